@@ -1,0 +1,34 @@
+# Zelbar: the two everyday commands are `make run` and `make test`.
+BUILD_DIR ?= build
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc)
+WERROR := $(if $(filter true 1,$(CI)),ON,OFF)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DZELBAR_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
+
+# The most complete form of the game so far: a bot-vs-bot match shown move by move.
+run: build
+	@$(BUILD_DIR)/cli/zelbar-cli play --white $(or $(WHITE),Easy) --black $(or $(BLACK),MonteCarlo) \
+		--show --delay-ms $(or $(DELAY_MS),400)
+
+test: build
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 600
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/*_bench; do \
+		echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; \
+	done
+
+clean:
+	@rm -rf $(BUILD_DIR)

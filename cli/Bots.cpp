@@ -1,0 +1,24 @@
+#include "Bots.h"
+
+#include "CommandLine.h"
+#include "Common/Errors.h"
+#include "Match/MatchRules.h"
+
+namespace Zelbar::Cli {
+
+Match::MoveEntity RandomBot::ChooseMove(const Match::MatchEntity& match) {
+    const auto moves = Match::MatchRules::LegalMoves(match);
+    if (moves.empty()) {
+        throw Common::InvalidOperationError("Random has no move");
+    }
+    return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random_)];
+}
+
+std::unique_ptr<Bot> MakeBot(const std::string& name, const BotOptions& options) {
+    if (name == "Random") {
+        return std::make_unique<RandomBot>(options.seed);
+    }
+    throw UsageError("unknown player \"" + name + "\" (Easy, Normal, MonteCarlo or Random)");
+}
+
+}  // namespace Zelbar::Cli

@@ -1,0 +1,166 @@
+#include "Match/MatchEntity.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "Common/Errors.h"
+#include "Match/Common/MatchUtil.h"
+
+namespace Zelbar::Match {
+
+using Zelbar::Common::IndexOutOfRangeError;
+using Zelbar::Common::InvalidOperationError;
+using Zelbar::Match::Common::MatchUtil;
+
+namespace {
+
+void ThrowOffBoard(const TokenEntity& element, int width, int depth) {
+    throw IndexOutOfRangeError("Token \"" + element.id + "\" at column " +
+                               std::to_string(element.positionX) + ", row " +
+                               std::to_string(element.positionZ) + " lies outside the " +
+                               std::to_string(width) + "x" + std::to_string(depth) + " board");
+}
+
+void Place(TokensMap& map, const TokenPtr& element, int width, int depth) {
+    if (!element) {
+        throw Zelbar::Common::DecodeError("A token of the match is null");
+    }
+    if (element->positionX < 0 || element->positionX >= width || element->positionZ < 0 ||
+        element->positionZ >= depth) {
+        ThrowOffBoard(*element, width, depth);
+    }
+    map[element->positionX][element->positionZ].push_back(element);
+}
+
+}  // namespace
+
+int MatchEntity::Width() const { return MatchUtil::GetNumberOfWidth(boardType); }
+
+int MatchEntity::Depth() const { return MatchUtil::GetNumberOfDepth(boardType); }
+
+TokensMap MatchEntity::TokensMap() const {
+    const int width = Width();
+    const int depth = Depth();
+    Match::TokensMap map(width, std::vector<std::vector<TokenPtr>>(depth));
+    for (const auto& [tokenId, token] : tokens) {
+        Place(map, token, width, depth);
+    }
+    for (const auto& obstacle : obstacles) {
+        Place(map, obstacle, width, depth);
+    }
+    for (auto& column : map) {
+        for (auto& square : column) {
+            std::stable_sort(square.begin(), square.end(), [](const auto& a, const auto& b) {
+                return a->positionY < b->positionY;
+            });
+        }
+    }
+    return map;
+}
+
+std::vector<TokenPtr> MatchEntity::FindAdjacentTokens(const TokenEntity& token) const {
+    const auto map = TokensMap();
+    std::vector<TokenPtr> adjacent;
+    for (int x = 0; x < static_cast<int>(map.size()); ++x) {
+        for (int z = 0; z < static_cast<int>(map[x].size()); ++z) {
+            const auto& square = map[x][z];
+            const bool own = x == token.positionX && z == token.positionZ;
+            if (!square.empty() && !own && std::abs(x - token.positionX) <= 1 &&
+                std::abs(z - token.positionZ) <= 1) {
+                adjacent.push_back(square.back());
+            }
+        }
+    }
+    return adjacent;
+}
+
+bool MatchEntity::CanMoveToken(const TokenEntity& token) const {
+    return std::none_of(tokens.begin(), tokens.end(), [&](const auto& entry) {
+        return entry.second->id != token.id && entry.second->IsUpperOf(token);
+    });
+}
+
+std::string MatchEntity::GetPositionsHash() const {
+    std::string hash;
+    hash.reserve(tokens.size() * 3);
+    char buffer[12];
+    for (const auto& [tokenId, token] : tokens) {
+        for (int value : {token->positionX, token->positionY, token->positionZ}) {
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+            hash.append(buffer, result.ptr);
+        }
+    }
+    return hash;
+}
+
+bool MatchEntity::IsRepetition(const std::string& latestPositionsHash) const {
+    const auto count = std::count_if(records.begin(), records.end(), [&](const auto& record) {
+        return record.positionsHash == latestPositionsHash;
+    });
+    return count >= maxRepetisionCount;
+}
+
+const std::string& MatchEntity::GetOpponentId(const std::string& playerId) const {
+    for (const auto& [key, player] : players) {
+        if (key != playerId) {
+            return key;
+        }
+    }
+    throw InvalidOperationError("Must be set the opponent id");
+}
+
+const MatchPlayerEntity& MatchEntity::GetOpponentEntity(const std::string& playerId) const {
+    return players.At(GetOpponentId(playerId));
+}
+
+const MatchPlayerEntity& MatchEntity::GetLoserEntity() const {
+    for (const auto& [key, player] : players) {
+        if (!winner || key != *winner) {
+            return player;
+        }
+    }
+    throw InvalidOperationError("Must be set the winner id");
+}
+
+const MatchPlayerEntity& MatchEntity::GetFirstPlayer() const {
+    if (players.size() < 2) {
+        throw IndexOutOfRangeError("The match needs two players, it has " +
+                                   std::to_string(players.size()));
+    }
+    const auto& first = players.EntryAt(0).second;
+    return first.isFirst ? first : players.EntryAt(1).second;
+}
+
+const MatchPlayerEntity& MatchEntity::GetSecondPlayer() const {
+    const auto& first = GetFirstPlayer();
+    return &first == &players.EntryAt(0).second ? players.EntryAt(1).second
+                                                : players.EntryAt(0).second;
+}
+
+const std::string& MatchEntity::GetMyName(const std::string& playerId) const {
+    return players.At(playerId).name;
+}
+
+int MatchEntity::GetMyCurrentRating(const std::string& playerId) const {
+    return players.At(playerId).ratingCurrent;
+}
+
+int MatchEntity::GetMyCurrentStreak(const std::string& playerId) const {
+    return players.At(playerId).currentStreak;
+}
+
+const std::optional<std::string>& MatchEntity::GetMyCurrentGradeId(
+    const std::string& playerId) const {
+    return players.At(playerId).currentGradeId;
+}
+
+int MatchEntity::NumOfSpectators() const {
+    return spectators ? static_cast<int>(spectators->size()) : 0;
+}
+
+int MatchEntity::GoalRowOf(const std::string& playerId) const {
+    return players.At(playerId).isFirst ? Depth() - 1 : 0;
+}
+
+}  // namespace Zelbar::Match

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Match/MatchEntity.h"
+#include "Match/MoveEntity.h"
+
+namespace Zelbar::Match {
+
+// The moves of a position and what a move does to a match.
+class MatchRules {
+public:
+    // Legal moves of the player in turnPlayerId: each uncovered token in tokens order, its square
+    // moves in neighbour order (row+1, row-1, column+1, column-1, then the diagonals +/+, -/+,
+    // +/-, -/-), then its goal entry. Empty once the match is over.
+    static std::vector<MoveEntity> LegalMoves(const MatchEntity& match);
+    static bool IsLegal(const MatchEntity& match, const MoveEntity& move);
+
+    // False when every one of opponentId's tokens lies below a token of playerId (perfect game).
+    static bool CanMoveOpponent(const MatchEntity& match, const std::string& playerId,
+                                const std::string& opponentId);
+
+    // Moves the token of a legal move in place (square or goal); returns the copy taken before.
+    static TokenPtr MoveTokenOnBoard(MatchEntity& match, const MoveEntity& move);
+
+    // Records a move already made on the board and decides how the match goes on: repetition,
+    // then goal entry, then perfect game, else the turn passes.
+    static MoveOutcome RecordMove(MatchEntity& match, const TokenPtr& from, const TokenPtr& to,
+                                  bool opponentCanMove, float timeLeft);
+
+    // Checks, moves and records. timeLeft defaults to the mover's current timeLeft. Throws
+    // IllegalMoveError for a finished match or a move the position does not allow.
+    static MoveOutcome ApplyMove(MatchEntity& match, const MoveEntity& move,
+                                 std::optional<float> timeLeft = std::nullopt);
+};
+
+}  // namespace Zelbar::Match

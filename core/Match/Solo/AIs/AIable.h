@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Common/Event.h"
+#include "Common/OrderedMap.h"
+#include "Learning/TokensInfoEntity.h"
+#include "Match/MatchEntity.h"
+#include "Match/Solo/AIs/AIBehaviorEntity.h"
+
+namespace Zelbar::Learning {
+class ZelbarAgent;
+}
+
+namespace Zelbar::Match::Solo::AIs {
+
+using Tokens = Zelbar::Common::OrderedMap<TokenPtr>;
+
+// The base of every computer opponent: what it knows of the match, the position of its turn,
+// the event it publishes its move on, and the move-search helpers.
+class AIable {
+public:
+    enum class MoveType { Forward = 0, Lateral = 1, Backward = 2 };
+
+    static constexpr int AIWinScore = 1;
+    static constexpr int PlayerWinScore = -1;
+
+    AIable(int width, int depth, std::string aiId, std::string playerId,
+           std::string firstPlayerId, Learning::ZelbarAgent* agent);
+    virtual ~AIable() = default;
+    AIable(const AIable&) = delete;
+    AIable& operator=(const AIable&) = delete;
+
+    // Does nothing unless armed; otherwise disarms and eventually raises one Behavior.
+    virtual void MakeDecision() = 0;
+
+    void MoveTokenRequest(const Tokens& tokens, const TokensMap& tokensMap);
+
+    std::vector<TokenPtr> FindMovableTokens(const Tokens& tokens, bool isAI) const;
+    std::vector<TokenPtr> FindTokensWithNoBeneathOpponent(
+        const Tokens& tokens, const std::vector<TokenPtr>& movableTokens) const;
+    std::vector<TokenPtr> FindAdjacentY0OpponentTokens(const Tokens& tokens,
+                                                       const TokenEntity& myMoveFromToken) const;
+    std::vector<TokenPtr> FindPossibleMoveToTokens(const TokensMap& tokensMap,
+                                                   const TokenEntity& moveFromToken) const;
+    MoveType ChoseMoveType(const AIMoveRateEntity& moveRateEntity);
+    TokenPtr ChoseMoveToToken(const TokenEntity& moveFromToken,
+                              const std::vector<TokenPtr>& moveToTokens, MoveType moveType);
+    bool CanGoal(const TokenEntity& tokenEntity, bool isAi) const;
+    std::optional<AIBehaviorEntity> PerfectGameBehavior(const Tokens& tokens, bool isAI) const;
+    // (from, to); to is null when the picked token has no square move.
+    std::pair<TokenPtr, TokenPtr> RandomAction(const std::vector<TokenPtr>& movableToTokens,
+                                               const TokensMap& tokensMap);
+    static bool IsAdjacent(const TokenEntity& tokenTo, const TokenEntity& tokenFrom);
+
+    // Reproducible play: replaces the time-seeded generator.
+    void Seed(std::uint64_t seed) { Random.seed(seed); }
+
+    int Width;
+    int Depth;
+    int AiGoalZPosition;
+    int PlayerGoalZPosition;
+    std::string AiId;
+    std::string PlayerId;
+    std::string FirstPlayerId;
+    bool CanMakeDecision = false;
+    Learning::ZelbarAgent* Agent;
+    std::optional<Learning::TokensInfoEntity> TokensInfo;
+    Zelbar::Common::Event<BehaviorResult> Behavior;
+
+protected:
+    std::mt19937_64 Random;
+};
+
+}  // namespace Zelbar::Match::Solo::AIs
