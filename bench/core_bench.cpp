@@ -13,7 +13,9 @@ using Zelbar::Match::MatchFactory;
 using Zelbar::Match::MatchRules;
 using Zelbar::Match::MoveEntity;
 
-MatchEntity Opening() { return MatchFactory::NewMatch({}); }
+MatchEntity Opening() {
+    return MatchFactory::NewMatch({});
+}
 
 // Random play that prefers climbing, stopped before anything ends the match: many stacks.
 MatchEntity Midgame() {
@@ -43,7 +45,9 @@ MatchEntity Midgame() {
     return match;
 }
 
-MatchEntity Position(int which) { return which == 0 ? Opening() : Midgame(); }
+MatchEntity Position(int which) {
+    return which == 0 ? Opening() : Midgame();
+}
 
 void BM_TokensMap(benchmark::State& state) {
     const auto match = Position(static_cast<int>(state.range(0)));

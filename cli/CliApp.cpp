@@ -18,27 +18,17 @@ using Command = std::function<int(const Arguments&, std::istream&, std::ostream&
 
 std::map<std::string, Command> Commands() {
     std::map<std::string, Command> commands = {
-        {"new-match",
-         [](const Arguments& a, std::istream&, std::ostream& out, std::ostream&) {
-             return MatchCommands::NewMatch(a, out);
-         }},
-        {"legal-moves",
-         [](const Arguments& a, std::istream& in, std::ostream& out, std::ostream&) {
-             return MatchCommands::LegalMoves(a, in, out);
-         }},
+        {"new-match", [](const Arguments& a, std::istream&, std::ostream& out,
+                         std::ostream&) { return MatchCommands::NewMatch(a, out); }},
+        {"legal-moves", [](const Arguments& a, std::istream& in, std::ostream& out,
+                           std::ostream&) { return MatchCommands::LegalMoves(a, in, out); }},
         {"apply", &MatchCommands::Apply},
-        {"hash",
-         [](const Arguments& a, std::istream& in, std::ostream& out, std::ostream&) {
-             return MatchCommands::Hash(a, in, out);
-         }},
-        {"tokens-map",
-         [](const Arguments& a, std::istream& in, std::ostream& out, std::ostream&) {
-             return MatchCommands::TokensMap(a, in, out);
-         }},
-        {"show",
-         [](const Arguments& a, std::istream& in, std::ostream& out, std::ostream&) {
-             return MatchCommands::Show(a, in, out);
-         }},
+        {"hash", [](const Arguments& a, std::istream& in, std::ostream& out,
+                    std::ostream&) { return MatchCommands::Hash(a, in, out); }},
+        {"tokens-map", [](const Arguments& a, std::istream& in, std::ostream& out,
+                          std::ostream&) { return MatchCommands::TokensMap(a, in, out); }},
+        {"show", [](const Arguments& a, std::istream& in, std::ostream& out,
+                    std::ostream&) { return MatchCommands::Show(a, in, out); }},
     };
     PlayCommands::Register(commands);
     return commands;

@@ -63,6 +63,8 @@ std::optional<float> CommandLine::FloatOption(const std::string& name) const {
     return value;
 }
 
-bool CommandLine::Flag(const std::string& name) const { return flagsSet_.contains(name); }
+bool CommandLine::Flag(const std::string& name) const {
+    return flagsSet_.contains(name);
+}
 
 }  // namespace Zelbar::Cli

@@ -13,14 +13,12 @@ public:
     static int NewMatch(const std::vector<std::string>& arguments, std::ostream& out);
     static int LegalMoves(const std::vector<std::string>& arguments, std::istream& in,
                           std::ostream& out);
-    static int Apply(const std::vector<std::string>& arguments, std::istream& in,
-                     std::ostream& out, std::ostream& err);
-    static int Hash(const std::vector<std::string>& arguments, std::istream& in,
-                    std::ostream& out);
+    static int Apply(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+                     std::ostream& err);
+    static int Hash(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out);
     static int TokensMap(const std::vector<std::string>& arguments, std::istream& in,
                          std::ostream& out);
-    static int Show(const std::vector<std::string>& arguments, std::istream& in,
-                    std::ostream& out);
+    static int Show(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out);
 
     // The match document on standard input; DecodeError when it is not one.
     static Match::MatchEntity ReadMatch(std::istream& in);

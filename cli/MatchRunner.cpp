@@ -27,9 +27,9 @@ GameResult MatchRunner::Play(Bot& white, Bot& black, const Observer& afterMove) 
         Bot& mover = match.turnPlayerId == "white" ? white : black;
         const auto started = std::chrono::steady_clock::now();
         const auto move = mover.ChooseMove(match);
-        result.milliseconds += std::chrono::duration<double, std::milli>(
-                                   std::chrono::steady_clock::now() - started)
-                                   .count();
+        result.milliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
         const auto outcome = Match::MatchRules::ApplyMove(match, move);
         ++result.moves;
         if (afterMove) {

@@ -22,8 +22,8 @@ class MatchRunner {
 public:
     using Observer = std::function<void(const Match::MatchEntity&, const Match::MoveEntity&)>;
 
-    MatchRunner(std::string boardType, int maxMoves) : boardType_(std::move(boardType)),
-                                                       maxMoves_(maxMoves) {}
+    MatchRunner(std::string boardType, int maxMoves)
+        : boardType_(std::move(boardType)), maxMoves_(maxMoves) {}
     GameResult Play(Bot& white, Bot& black, const Observer& afterMove = {}) const;
 
 private:

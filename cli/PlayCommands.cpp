@@ -39,10 +39,10 @@ struct Summary {
 };
 
 std::string Describe(const Match::MoveEntity& move) {
-    return move.isGoal ? move.tokenId + " enters its goal"
-                       : move.tokenId + " to (" + std::to_string(move.positionX) + "," +
-                             std::to_string(move.positionZ) + ") level " +
-                             std::to_string(move.positionY);
+    return move.isGoal
+               ? move.tokenId + " enters its goal"
+               : move.tokenId + " to (" + std::to_string(move.positionX) + "," +
+                     std::to_string(move.positionZ) + ") level " + std::to_string(move.positionY);
 }
 
 void PrintGame(std::ostream& out, int game, const GameResult& r, const std::string& whiteName,
@@ -130,8 +130,8 @@ int PlayCommands::Play(const std::vector<std::string>& arguments, std::ostream& 
                 << BoardText::Render(match) << std::endl;
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         };
-        const auto result = runner.Play(*white, *black, show ? MatchRunner::Observer(showMove)
-                                                             : MatchRunner::Observer());
+        const auto result = runner.Play(
+            *white, *black, show ? MatchRunner::Observer(showMove) : MatchRunner::Observer());
         summary.Add(result);
         PrintGame(out, game, result, whiteName, blackName, json);
     }

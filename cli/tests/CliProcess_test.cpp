@@ -40,13 +40,11 @@ protected:
     // Arguments are the tests' own words, so plain single quotes are enough.
     Result Run(const std::string& arguments, const std::string& input = "") {
         std::ofstream(dir_ / "in") << input;
-        const std::string command = std::string("'") + ZELBAR_CLI_PATH + "' " + arguments +
-                                    " <'" + (dir_ / "in").string() + "' >'" +
-                                    (dir_ / "out").string() + "' 2>'" +
-                                    (dir_ / "err").string() + "'";
+        const std::string command = std::string("'") + ZELBAR_CLI_PATH + "' " + arguments + " <'" +
+                                    (dir_ / "in").string() + "' >'" + (dir_ / "out").string() +
+                                    "' 2>'" + (dir_ / "err").string() + "'";
         const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir_ / "out"),
-                Slurp(dir_ / "err")};
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(dir_ / "out"), Slurp(dir_ / "err")};
     }
 
     std::string NewMatch(const std::string& options = "") {

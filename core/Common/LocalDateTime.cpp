@@ -17,7 +17,9 @@ std::chrono::minutes LocalOffset(std::time_t seconds) {
 
 }  // namespace
 
-std::string LocalDateTime::Now() { return Format(std::chrono::system_clock::now()); }
+std::string LocalDateTime::Now() {
+    return Format(std::chrono::system_clock::now());
+}
 
 std::string LocalDateTime::Format(TimePoint time) {
     return Format(time, LocalOffset(std::chrono::system_clock::to_time_t(

@@ -25,8 +25,8 @@ TEST(LocalDateTimeTest, FormatsFractionDigitsAndOffset) {
         {nanoseconds{99}, minutes{0}, "2026-12-22T21:04:12+00:00"},  // below one tick
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LocalDateTime::Format(
-                      time_point_cast<system_clock::duration>(base + c.fraction), c.offset),
+        EXPECT_EQ(LocalDateTime::Format(time_point_cast<system_clock::duration>(base + c.fraction),
+                                        c.offset),
                   c.text);
     }
 }

@@ -35,9 +35,13 @@ void Place(TokensMap& map, const TokenPtr& element, int width, int depth) {
 
 }  // namespace
 
-int MatchEntity::Width() const { return MatchUtil::GetNumberOfWidth(boardType); }
+int MatchEntity::Width() const {
+    return MatchUtil::GetNumberOfWidth(boardType);
+}
 
-int MatchEntity::Depth() const { return MatchUtil::GetNumberOfDepth(boardType); }
+int MatchEntity::Depth() const {
+    return MatchUtil::GetNumberOfDepth(boardType);
+}
 
 TokensMap MatchEntity::TokensMap() const {
     const int width = Width();
@@ -77,20 +81,30 @@ std::vector<TokenPtr> MatchEntity::FindAdjacentTokens(const TokenEntity& token) 
 
 bool MatchEntity::CanMoveToken(const TokenEntity& token) const {
     return std::none_of(tokens.begin(), tokens.end(), [&](const auto& entry) {
-        return entry.second->id != token.id && entry.second->IsUpperOf(token);
+        return entry.second->IsUpperOf(token) && entry.second->id != token.id;
     });
 }
 
 std::string MatchEntity::GetPositionsHash() const {
     std::string hash;
-    hash.reserve(tokens.size() * 3);
-    char buffer[12];
+    // Positions are small numbers: build the text in one buffer and allocate once.
+    char buffer[512];
+    std::size_t used = 0;
     for (const auto& [tokenId, token] : tokens) {
+        if (used + 36 > sizeof buffer) {
+            hash.append(buffer, used);
+            used = 0;
+        }
         for (int value : {token->positionX, token->positionY, token->positionZ}) {
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-            hash.append(buffer, result.ptr);
+            if (value >= 0 && value < 10) {
+                buffer[used++] = static_cast<char>('0' + value);
+            } else {
+                used = static_cast<std::size_t>(
+                    std::to_chars(buffer + used, buffer + sizeof buffer, value).ptr - buffer);
+            }
         }
     }
+    hash.append(buffer, used);
     return hash;
 }
 

@@ -28,8 +28,7 @@ MatchPlayerEntity MakePlayer(const std::string& id, bool isFirst, int timeLimit)
 MatchEntity MatchFactory::NewMatch(const NewMatchOptions& options) {
     if (options.firstPlayerId.empty() || options.secondPlayerId.empty() ||
         options.firstPlayerId == options.secondPlayerId) {
-        throw Zelbar::Common::InvalidOperationError(
-            "The two players need distinct, non-empty ids");
+        throw Zelbar::Common::InvalidOperationError("The two players need distinct, non-empty ids");
     }
     Common::MatchUtil::GetNumberOfWidth(options.boardType);  // refuse a malformed board early
     Common::MatchUtil::GetNumberOfDepth(options.boardType);

@@ -54,8 +54,8 @@ private:
                                        std::to_string(element.positionX) + ", row " +
                                        std::to_string(element.positionZ) + " lies off the board");
         }
-        auto& square = squares_[static_cast<std::size_t>(element.positionX * depth_ +
-                                                         element.positionZ)];
+        auto& square =
+            squares_[static_cast<std::size_t>(element.positionX * depth_ + element.positionZ)];
         square.heightSum += element.height;
         // A stable sort by level puts the last of equal levels on top.
         if (square.top == nullptr || element.positionY >= square.top->positionY) {
@@ -84,8 +84,8 @@ void AppendMovesOf(const BoardScan& board, const TokenEntity& token, int goalRow
         }
     }
     if (token.positionZ == goalRow) {
-        moves.push_back(MoveEntity{token.id, true, token.positionX, token.positionY,
-                                   token.positionZ});
+        moves.push_back(
+            MoveEntity{token.id, true, token.positionX, token.positionY, token.positionZ});
     }
 }
 
@@ -177,16 +177,23 @@ MoveOutcome MatchRules::ApplyMove(MatchEntity& match, const MoveEntity& move,
         throw IllegalMoveError("The match is over: no move can be made");
     }
     if (!IsLegal(match, move)) {
-        throw IllegalMoveError(
-            "Illegal move: token \"" + move.tokenId + "\" " +
-            (move.isGoal ? std::string("into its goal")
-                         : "to column " + std::to_string(move.positionX) + ", row " +
-                               std::to_string(move.positionZ)) +
-            " is not a legal move of \"" + match.turnPlayerId + "\"");
+        throw IllegalMoveError("Illegal move: token \"" + move.tokenId + "\" " +
+                               (move.isGoal ? std::string("into its goal")
+                                            : "to column " + std::to_string(move.positionX) +
+                                                  ", row " + std::to_string(move.positionZ)) +
+                               " is not a legal move of \"" + match.turnPlayerId + "\"");
     }
     const float moverTime = timeLeft.value_or(match.players.At(match.turnPlayerId).timeLeft);
-    TokenPtr from = MoveTokenOnBoard(match, move);
-    const TokenPtr& to = match.tokens.At(move.tokenId);
+    // A legal move already carries the level it lands on.
+    const TokenPtr to = match.tokens.At(move.tokenId);
+    TokenPtr from = TokenEntity::CloneEntity(*to);
+    if (move.isGoal) {
+        to->isOnGoal = true;
+    } else {
+        to->positionX = move.positionX;
+        to->positionY = move.positionY;
+        to->positionZ = move.positionZ;
+    }
     const bool opponentCanMove =
         move.isGoal || CanMoveOpponent(match, to->playerId, match.GetOpponentId(to->playerId));
     return RecordMove(match, from, to, opponentCanMove, moverTime);

@@ -116,9 +116,12 @@ TEST(LegalMovesTest, SquareMovesFollowTheNeighbourOrderThenTheGoal) {
     for (const auto& m : MovesOf(match, "w-0")) {
         got.emplace_back(m.positionX, m.positionZ, m.isGoal);
     }
-    EXPECT_EQ(got, (std::vector<std::tuple<int, int, bool>>{
-                       {2, 4, false}, {3, 5, false}, {1, 5, false}, {3, 4, false}, {1, 4, false},
-                       {2, 5, true}}));
+    EXPECT_EQ(got, (std::vector<std::tuple<int, int, bool>>{{2, 4, false},
+                                                            {3, 5, false},
+                                                            {1, 5, false},
+                                                            {3, 4, false},
+                                                            {1, 4, false},
+                                                            {2, 5, true}}));
 }
 
 TEST(LegalMovesTest, CoveredTokensCannotMoveWhoeverCoversThem) {
@@ -255,7 +258,8 @@ TEST(RepetitionRuleTest, TheFourthOccurrenceOfAPositionIsADraw) {
 }
 
 TEST(RepetitionRuleTest, AGoalEntryFromAThriceRecordedPositionIsADraw) {
-    auto match = MatchBuilder().Token("w-0", "white", 0, 0, 5).Token("b-0", "black", 4, 0, 2).Build();
+    auto match =
+        MatchBuilder().Token("w-0", "white", 0, 0, 5).Token("b-0", "black", 4, 0, 2).Build();
     const std::string hash = match.GetPositionsHash();
     for (int i = 0; i < 3; ++i) {
         match.records.push_back(MatchRecordEntity{.turn = i + 1, .positionsHash = hash});
@@ -267,7 +271,8 @@ TEST(RepetitionRuleTest, AGoalEntryFromAThriceRecordedPositionIsADraw) {
 }
 
 TEST(GoalRuleTest, AGoalEntryWinsAndKeepsThePosition) {
-    auto match = MatchBuilder().Token("w-0", "white", 0, 0, 5).Token("b-0", "black", 4, 0, 2).Build();
+    auto match =
+        MatchBuilder().Token("w-0", "white", 0, 0, 5).Token("b-0", "black", 4, 0, 2).Build();
     const auto outcome = MatchRules::ApplyMove(match, MoveEntity{"w-0", true, 0, 0, 5});
     EXPECT_EQ(outcome, MoveOutcome::Goal);
     EXPECT_EQ(match.winner, "white");
@@ -277,7 +282,9 @@ TEST(GoalRuleTest, AGoalEntryWinsAndKeepsThePosition) {
 }
 
 // A 3-column board: three tokens a side.
-MatchBuilder ThreeColumns() { return MatchBuilder("3x4"); }
+MatchBuilder ThreeColumns() {
+    return MatchBuilder("3x4");
+}
 
 TEST(PerfectGameTest, CoveringTheLastFreeTokenWins) {
     auto match = ThreeColumns()
@@ -316,8 +323,7 @@ TEST(PerfectGameTest, ATokenCoveredOnlyByItsOwnSideDoesNotCount) {
                       .Token("w-2", "white", 2, 0, 3)
                       .Build();
     // Moving elsewhere leaves b-1 covered only by black's own b-2.
-    EXPECT_EQ(MatchRules::ApplyMove(goesOn, *MoveTo(goesOn, "w-1", 2, 2)),
-              MoveOutcome::TurnPassed);
+    EXPECT_EQ(MatchRules::ApplyMove(goesOn, *MoveTo(goesOn, "w-1", 2, 2)), MoveOutcome::TurnPassed);
 }
 
 TEST(PerfectGameTest, CanMoveOpponentCountsDistinctCoveredTokens) {

@@ -64,8 +64,8 @@ void PlayRandomGames(MatchEntity (*make)(), int games, unsigned seed, GameStats&
             }
             const auto mover = match.turnPlayerId;
             const auto records = match.records.size();
-            const auto& move = moves[std::uniform_int_distribution<std::size_t>(
-                0, moves.size() - 1)(random)];
+            const auto& move =
+                moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)];
             const auto outcome = MatchRules::ApplyMove(match, move);
             ASSERT_EQ(match.records.size(), records + 1);
             ASSERT_EQ(match.records.back().positionsHash, match.GetPositionsHash());
@@ -74,9 +74,9 @@ void PlayRandomGames(MatchEntity (*make)(), int games, unsigned seed, GameStats&
             ASSERT_EQ(outcome == MoveOutcome::Goal, move.isGoal && !match.isRepetition);
             if (ply % 37 == 0) {
                 const auto document = Json::MatchJsonCodec::ToDocument(match);
-                ASSERT_EQ(Json::MatchJsonCodec::ToDocument(
-                              Json::MatchJsonCodec::FromDocument(document)),
-                          document);
+                ASSERT_EQ(
+                    Json::MatchJsonCodec::ToDocument(Json::MatchJsonCodec::FromDocument(document)),
+                    document);
             }
         }
         stats.ended += match.IsOver() ? 1 : 0;
@@ -84,8 +84,12 @@ void PlayRandomGames(MatchEntity (*make)(), int games, unsigned seed, GameStats&
     }
 }
 
-MatchEntity Small() { return MatchFactory::NewMatch({}); }
-MatchEntity Large() { return MatchFactory::NewMatch({.boardType = "6x7"}); }
+MatchEntity Small() {
+    return MatchFactory::NewMatch({});
+}
+MatchEntity Large() {
+    return MatchFactory::NewMatch({.boardType = "6x7"});
+}
 
 // Every dice kind and obstacles, the way backend layouts mix them.
 MatchEntity Variety() {

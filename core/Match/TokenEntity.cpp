@@ -13,9 +13,8 @@ bool TokenEntity::IsUpperOf(const TokenEntity& target) const {
 }
 
 bool TokenEntity::IsOn(const TokenEntity& target) const {
-    return IsSameSquare(target) &&
-           (positionY + height == target.positionY + target.height + 1 ||
-            positionY == target.positionY + 1);
+    return IsSameSquare(target) && (positionY + height == target.positionY + target.height + 1 ||
+                                    positionY == target.positionY + 1);
 }
 
 bool TokenEntity::CanBeDestination(const TokenEntity& tokenFrom) const {

@@ -36,16 +36,16 @@ TEST_P(TokenStackTest, UpperAndOnTests) {
     EXPECT_EQ(upper->IsOn(*lower), c.isOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TokenStackTest,
-    testing::Values(StackCase{"DirectlyOnOrdinary", 1, 1, 0, 1, true, true, true},
-                    StackCase{"TwoAbove", 2, 1, 0, 1, true, true, false},
-                    StackCase{"SameLevel", 0, 1, 0, 1, true, false, false},
-                    StackCase{"Below", 0, 1, 1, 1, true, false, false},
-                    StackCase{"OnTallDie", 2, 1, 0, 2, true, true, true},
-                    StackCase{"TallOnOrdinary", 1, 2, 0, 1, true, true, true},
-                    StackCase{"OtherSquare", 1, 1, 0, 1, false, false, false}),
-    [](const auto& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, TokenStackTest,
+                         testing::Values(StackCase{"DirectlyOnOrdinary", 1, 1, 0, 1, true, true,
+                                                   true},
+                                         StackCase{"TwoAbove", 2, 1, 0, 1, true, true, false},
+                                         StackCase{"SameLevel", 0, 1, 0, 1, true, false, false},
+                                         StackCase{"Below", 0, 1, 1, 1, true, false, false},
+                                         StackCase{"OnTallDie", 2, 1, 0, 2, true, true, true},
+                                         StackCase{"TallOnOrdinary", 1, 2, 0, 1, true, true, true},
+                                         StackCase{"OtherSquare", 1, 1, 0, 1, false, false, false}),
+                         [](const auto& param) { return param.param.name; });
 
 TEST(TokenEntityTest, CanBeDestinationComparesTopLevelWithJumpPowerStrictly) {
     auto top = MatchBuilder::Make("t", "a", 0, 1, 0);  // top level 2

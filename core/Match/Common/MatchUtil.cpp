@@ -37,8 +37,12 @@ std::pair<int, int> Parse(std::string_view boardType) {
 
 }  // namespace
 
-int MatchUtil::GetNumberOfWidth(std::string_view boardType) { return Parse(boardType).first; }
+int MatchUtil::GetNumberOfWidth(std::string_view boardType) {
+    return Parse(boardType).first;
+}
 
-int MatchUtil::GetNumberOfDepth(std::string_view boardType) { return Parse(boardType).second; }
+int MatchUtil::GetNumberOfDepth(std::string_view boardType) {
+    return Parse(boardType).second;
+}
 
 }  // namespace Zelbar::Match::Common

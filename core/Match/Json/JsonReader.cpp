@@ -39,9 +39,9 @@ void JsonReader::Read(const char* key, int& target) const {
     }
     if (value->is_number_integer()) {
         const auto wide = value->get<std::int64_t>();
-        if (value->is_number_unsigned() && value->get<std::uint64_t>() >
-                                               static_cast<std::uint64_t>(
-                                                   std::numeric_limits<std::int32_t>::max())) {
+        if (value->is_number_unsigned() &&
+            value->get<std::uint64_t>() >
+                static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
             Fail(key, "a 32-bit integer");
         }
         if (wide < std::numeric_limits<std::int32_t>::min() ||

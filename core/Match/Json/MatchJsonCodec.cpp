@@ -79,8 +79,7 @@ MatchRecordEntity RecordFromJson(const Json& value, const std::string& path) {
     return record;
 }
 
-const Json* ContainerMember(const JsonReader& in, const char* key, bool wantArray,
-                            bool nullable) {
+const Json* ContainerMember(const JsonReader& in, const char* key, bool wantArray, bool nullable) {
     const Json* value = in.Member(key);
     if (value == nullptr || (value->is_null() && nullable)) {
         return nullptr;

@@ -36,7 +36,7 @@ MatchEntity FinishedMatch() {
     match.players.At("Easy").name = "Easy Zelbar Bot";
     match.players.At("Easy").timeLeft = 999.0F;
     const std::vector<MoveEntity> moves = {
-        {"player1-2", false, 2, 0, 1}, {"Easy-2", false, 2, 0, 4}, {"player1-2", false, 2, 0, 2},
+        {"player1-2", false, 2, 0, 1}, {"Easy-2", false, 2, 0, 4},    {"player1-2", false, 2, 0, 2},
         {"Easy-2", false, 2, 0, 3},    {"player1-2", false, 2, 1, 3}, {"Easy-1", false, 3, 0, 4},
         {"player1-2", false, 2, 0, 4}, {"Easy-1", false, 3, 0, 3},    {"player1-2", false, 2, 0, 5},
         {"Easy-0", false, 4, 0, 4},    {"player1-2", true, 2, 0, 5},
@@ -88,8 +88,7 @@ TEST(SavedJsonTest, FloatsAreWrittenShortestWithAFractionAlways) {
     const struct {
         float value;
         const char* text;
-    } cases[] = {{999.0F, "999.0"}, {0.1F, "0.1"}, {57.3F, "57.3"}, {0.0F, "0.0"},
-                 {3.99F, "3.99"}};
+    } cases[] = {{999.0F, "999.0"}, {0.1F, "0.1"}, {57.3F, "57.3"}, {0.0F, "0.0"}, {3.99F, "3.99"}};
     for (const auto& c : cases) {
         match.players.At("white").timeLeft = c.value;
         const auto text = MatchJsonCodec::ToSavedJson(match);
