@@ -3,6 +3,8 @@
 #include "CommandLine.h"
 #include "Common/Errors.h"
 #include "Match/MatchRules.h"
+#include "Match/Solo/AIs/OpponentFactory.h"
+#include "OpponentBot.h"
 
 namespace Zelbar::Cli {
 
@@ -17,6 +19,9 @@ Match::MoveEntity RandomBot::ChooseMove(const Match::MatchEntity& match) {
 std::unique_ptr<Bot> MakeBot(const std::string& name, const BotOptions& options) {
     if (name == "Random") {
         return std::make_unique<RandomBot>(options.seed);
+    }
+    if (Match::Solo::AIs::OpponentFactory::IsKnown(name)) {
+        return std::make_unique<OpponentBot>(name, options);
     }
     throw UsageError("unknown player \"" + name + "\" (Easy, Normal, MonteCarlo or Random)");
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Common/Json.h"
+#include "Learning/MlpModelFile.h"
 
 namespace {
 
@@ -150,6 +151,86 @@ TEST_F(CliTest, HelpListsTheCommands) {
     for (const char* command : {"new-match", "legal-moves", "apply", "hash", "tokens-map"}) {
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     }
+}
+
+// A game-shaped policy with fixed weights: enough to play, not to play well.
+std::string WriteTestModel(const std::filesystem::path& dir) {
+    Zelbar::Learning::MlpLayer hidden{Eigen::MatrixXf::Zero(16, 990), Eigen::VectorXf::Zero(16),
+                                      Zelbar::Learning::Activation::Relu};
+    for (int i = 0; i < 16; ++i) {
+        hidden.Weights(i, (i * 61) % 990) = 1.0F;
+    }
+    Zelbar::Learning::MlpLayer output{Eigen::MatrixXf::Zero(188, 16),
+                                      Eigen::VectorXf::LinSpaced(188, 0.0F, 1.0F),
+                                      Zelbar::Learning::Activation::Identity};
+    const auto path = (dir / "test.zmlp").string();
+    Zelbar::Learning::MlpModelFile::WriteFile(path, {hidden, output});
+    return path;
+}
+
+TEST_F(CliTest, AiGivesALegalMoveForEachDifficulty) {
+    const auto match = NewMatch();
+    const auto legal = Json::parse(Run("legal-moves", match).out);
+    const std::string model = WriteTestModel(dir_);
+    for (const std::string difficulty : {"Easy", "MonteCarlo", "Normal"}) {
+        const auto result = Run(
+            "ai --difficulty " + difficulty + " --seed 3 --model '" + model + "' --iterations 300",
+            match);
+        ASSERT_EQ(result.status, 0) << difficulty << ": " << result.err;
+        const auto move = Json::parse(result.out);
+        EXPECT_NE(std::find(legal.begin(), legal.end(), move), legal.end())
+            << difficulty << " chose " << move.dump();
+    }
+}
+
+TEST_F(CliTest, AiRefusesUnknownOpponentsMissingModelsAndFinishedMatches) {
+    const auto match = NewMatch();
+    EXPECT_EQ(Run("ai --difficulty Hard", match).status, 2);
+    EXPECT_EQ(Run("ai", match).status, 2);
+    const auto missing = Run("ai --difficulty Normal --model /nonexistent/model.zmlp", match);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("model"), std::string::npos);
+    auto ended = Json::parse(match);
+    ended["isRepetition"] = true;
+    EXPECT_EQ(Run("ai --difficulty Easy", ended.dump()).status, 2);
+}
+
+TEST_F(CliTest, PlayReportsEveryGameAndASummary) {
+    const auto result = Run("play --white Easy --black Random --games 5 --seed 9 --json");
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::istringstream lines(result.out);
+    std::vector<Json> objects;
+    for (std::string line; std::getline(lines, line);) {
+        objects.push_back(Json::parse(line));
+    }
+    ASSERT_EQ(objects.size(), 6U);
+    const auto& summary = objects.back();
+    EXPECT_EQ(summary["games"], 5);
+    EXPECT_EQ(summary["whiteWins"].get<int>() + summary["blackWins"].get<int>() +
+                  summary["draws"].get<int>() + summary["capped"].get<int>(),
+              5);
+    for (const char* key : {"avgMoves", "msPerMove"}) {
+        EXPECT_TRUE(summary.contains(key)) << key;
+    }
+    EXPECT_EQ(objects[0]["game"], 1);
+    // The same seed plays the same games.
+    std::istringstream again(Run("play --white Easy --black Random --games 5 --seed 9 --json").out);
+    for (std::size_t i = 0; i < 5; ++i) {
+        std::string line;
+        ASSERT_TRUE(std::getline(again, line));
+        const auto game = Json::parse(line);
+        for (const char* key : {"winner", "reason", "moves"}) {
+            EXPECT_EQ(game[key], objects[i][key]) << key << " of game " << i + 1;
+        }
+    }
+}
+
+TEST_F(CliTest, PlayShowsTheBoardAfterEachMove) {
+    const auto result = Run("play --white Random --black Random --max-moves 3 --show");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("move 3: "), std::string::npos);
+    EXPECT_NE(result.out.find("stopped at the move cap"), std::string::npos);
+    EXPECT_EQ(Run("play --white Hard --black Easy").status, 2);
 }
 
 }  // namespace

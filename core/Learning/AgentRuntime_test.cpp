@@ -60,7 +60,7 @@ TEST_F(AgentRuntimeTest, NothingHappensUntilTheNextStep) {
     EXPECT_TRUE(runtime.Step().empty());
 }
 
-TEST_F(AgentRuntimeTest, ArgmaxTakesTheLowestOfTiedActionsAndRespectsTheMask) {
+TEST_F(AgentRuntimeTest, ArgmaxTakesTheLowestOfTiedActionsAndHonoursTheMask) {
     agent.RequestDecision();
     runtime.Step();
     agent.Masked = {1};

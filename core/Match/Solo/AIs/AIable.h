@@ -30,8 +30,8 @@ public:
     static constexpr int AIWinScore = 1;
     static constexpr int PlayerWinScore = -1;
 
-    AIable(int width, int depth, std::string aiId, std::string playerId,
-           std::string firstPlayerId, Learning::ZelbarAgent* agent);
+    AIable(int width, int depth, std::string aiId, std::string playerId, std::string firstPlayerId,
+           Learning::ZelbarAgent* agent);
     virtual ~AIable() = default;
     AIable(const AIable&) = delete;
     AIable& operator=(const AIable&) = delete;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Bots.h"
+#include "Learning/AgentRuntime.h"
+#include "Learning/ZelbarAgent.h"
+#include "Match/Solo/AIs/AIable.h"
+
+namespace Zelbar::Cli {
+
+// A computer opponent playing one side: armed with the position, asked to decide, and waited
+// for (the Monte Carlo search answers from its worker, the policy on the runtime's step). A
+// turn the opponent cannot decide, or decides illegally, is played by the Easy rules.
+class OpponentBot final : public Bot {
+public:
+    OpponentBot(std::string difficulty, const BotOptions& options);
+    ~OpponentBot() override;
+
+    void StartMatch(const Match::MatchEntity& match, const std::string& myId) override;
+    Match::MoveEntity ChooseMove(const Match::MatchEntity& match) override;
+
+private:
+    Match::Solo::AIs::BehaviorResult Decide(Match::Solo::AIs::AIable& ai,
+                                            const Match::MatchEntity& match, bool pumpRuntime);
+    std::optional<Match::MoveEntity> LegalMoveOf(const Match::Solo::AIs::BehaviorResult& result,
+                                                 const Match::MatchEntity& match) const;
+
+    std::string difficulty_;
+    BotOptions options_;
+    std::unique_ptr<Learning::AgentRuntime> runtime_;
+    std::unique_ptr<Learning::ZelbarAgent> agent_;
+    std::unique_ptr<Match::Solo::AIs::AIable> ai_;
+    std::unique_ptr<Match::Solo::AIs::AIable> easy_;
+};
+
+// The policy file "Normal" plays with: the given path, else $ZELBAR_MODEL, else the shipped one.
+std::string ResolveModelPath(const std::string& given);
+
+}  // namespace Zelbar::Cli

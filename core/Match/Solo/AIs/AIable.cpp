@@ -1,0 +1,236 @@
+#include "Match/Solo/AIs/AIable.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+
+#include "Common/Errors.h"
+
+namespace Zelbar::Match::Solo::AIs {
+
+namespace {
+
+// Neighbour order of the square moves: row+1, row-1, column+1, column-1, then the diagonals.
+constexpr std::array<std::array<int, 2>, 8> kNeighbours = {
+    {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
+
+// A full stack of ordinary dice: nothing may climb onto it.
+constexpr std::size_t kMaxStack = 3;
+
+bool IsCovered(const Tokens& tokens, const TokenEntity& token) {
+    return std::any_of(tokens.begin(), tokens.end(),
+                       [&](const auto& entry) { return entry.second->IsUpperOf(token); });
+}
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+AIable::AIable(int width, int depth, std::string aiId, std::string playerId,
+               std::string firstPlayerId, Learning::ZelbarAgent* agent)
+    : Width(width),
+      Depth(depth),
+      AiGoalZPosition(aiId == firstPlayerId ? depth - 1 : 0),
+      PlayerGoalZPosition(playerId == firstPlayerId ? depth - 1 : 0),
+      AiId(std::move(aiId)),
+      PlayerId(std::move(playerId)),
+      FirstPlayerId(std::move(firstPlayerId)),
+      Agent(agent),
+      Random(ClockSeed()) {}
+
+void AIable::MoveTokenRequest(const Tokens& tokens, const TokensMap& tokensMap) {
+    const std::string& secondPlayerId = PlayerId == FirstPlayerId ? AiId : PlayerId;
+    TokensInfo.emplace(tokens, tokensMap, FirstPlayerId, secondPlayerId, Width);
+    CanMakeDecision = true;
+}
+
+std::vector<TokenPtr> AIable::FindMovableTokens(const Tokens& tokens, bool isAI) const {
+    std::vector<TokenPtr> movable;
+    for (const auto& [id, token] : tokens) {
+        if ((token->playerId == AiId) == isAI && !IsCovered(tokens, *token)) {
+            movable.push_back(TokenEntity::CloneEntity(*token));
+        }
+    }
+    return movable;
+}
+
+std::vector<TokenPtr> AIable::FindTokensWithNoBeneathOpponent(
+    const Tokens& tokens, const std::vector<TokenPtr>& movableTokens) const {
+    std::vector<TokenPtr> found;
+    for (const auto& movable : movableTokens) {
+        const bool aboveOpponent = std::any_of(tokens.begin(), tokens.end(), [&](const auto& e) {
+            return e.second->playerId != AiId && movable->IsUpperOf(*e.second);
+        });
+        if (!aboveOpponent) {
+            found.push_back(movable);
+        }
+    }
+    return found;
+}
+
+std::vector<TokenPtr> AIable::FindAdjacentY0OpponentTokens(
+    const Tokens& tokens, const TokenEntity& myMoveFromToken) const {
+    std::vector<TokenPtr> found;
+    for (const auto& [id, token] : tokens) {
+        if (token->playerId != AiId && token->positionY == 0 && !IsCovered(tokens, *token) &&
+            IsAdjacent(*token, myMoveFromToken)) {
+            found.push_back(TokenEntity::CloneEntity(*token));
+        }
+    }
+    return found;
+}
+
+std::vector<TokenPtr> AIable::FindPossibleMoveToTokens(const TokensMap& tokensMap,
+                                                       const TokenEntity& moveFromToken) const {
+    std::vector<TokenPtr> moves;
+    for (const auto& [dx, dz] : kNeighbours) {
+        const int x = moveFromToken.positionX + dx;
+        const int z = moveFromToken.positionZ + dz;
+        if (x < 0 || x >= Width || z < 0 || z >= Depth) {
+            continue;
+        }
+        const auto& square =
+            tokensMap.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(z));
+        if (square.size() >= kMaxStack) {
+            continue;
+        }
+        auto move = TokenEntity::CloneEntity(moveFromToken);
+        move->positionX = x;
+        move->positionZ = z;
+        move->positionY = static_cast<int>(square.size());
+        moves.push_back(std::move(move));
+    }
+    return moves;
+}
+
+AIable::MoveType AIable::ChoseMoveType(const AIMoveRateEntity& moveRateEntity) {
+    const int total = moveRateEntity.Forward + moveRateEntity.Lateral + moveRateEntity.Backward;
+    if (total <= 0) {
+        // An empty range to draw from: no direction can match.
+        throw Zelbar::Common::InvalidOperationError("Invalid AIMoveRate");
+    }
+    const int r = std::uniform_int_distribution<int>(0, total - 1)(Random);
+    if (r < moveRateEntity.Forward) {
+        return MoveType::Forward;
+    }
+    if (r < moveRateEntity.Forward + moveRateEntity.Lateral) {
+        return MoveType::Lateral;
+    }
+    return MoveType::Backward;
+}
+
+TokenPtr AIable::ChoseMoveToToken(const TokenEntity& moveFromToken,
+                                  const std::vector<TokenPtr>& moveToTokens, MoveType moveType) {
+    // Rows grow towards the goal unless the goal lies beyond row 0.
+    const int towardsGoal = AiGoalZPosition != 0 ? 1 : -1;
+    std::vector<TokenPtr> kept;
+    for (const auto& candidate : moveToTokens) {
+        const int step = (candidate->positionZ - moveFromToken.positionZ) * towardsGoal;
+        const bool wanted = (moveType == MoveType::Forward && step > 0) ||
+                            (moveType == MoveType::Lateral && step == 0) ||
+                            (moveType == MoveType::Backward && step < 0);
+        if (wanted) {
+            kept.push_back(candidate);
+        }
+    }
+    if (kept.empty()) {
+        return nullptr;
+    }
+    return kept[std::uniform_int_distribution<std::size_t>(0, kept.size() - 1)(Random)];
+}
+
+bool AIable::CanGoal(const TokenEntity& tokenEntity, bool isAi) const {
+    return tokenEntity.positionZ == (isAi ? AiGoalZPosition : PlayerGoalZPosition);
+}
+
+std::optional<AIBehaviorEntity> AIable::PerfectGameBehavior(const Tokens& tokens, bool isAI) const {
+    const std::string& side = isAI ? AiId : PlayerId;
+    std::vector<TokenPtr> mine;
+    std::vector<TokenPtr> theirs;
+    for (const auto& [id, token] : tokens) {
+        (token->playerId == side ? mine : theirs).push_back(token);
+    }
+
+    std::vector<std::string> covered;
+    std::vector<TokenPtr> candidates;
+    for (const auto& m : mine) {
+        bool standsOnTheirs = false;
+        for (const auto& t : theirs) {
+            if (m->IsUpperOf(*t)) {
+                if (std::find(covered.begin(), covered.end(), t->id) == covered.end()) {
+                    covered.push_back(t->id);
+                }
+                standsOnTheirs = standsOnTheirs || m->IsOn(*t);
+            }
+        }
+        // Moving a token that stands on one of theirs would free it.
+        if (!standsOnTheirs) {
+            candidates.push_back(m);
+        }
+    }
+    if (static_cast<int>(covered.size()) < Width - 2) {
+        return std::nullopt;
+    }
+    std::erase_if(candidates, [&](const TokenPtr& m) { return IsCovered(tokens, *m); });
+    if (candidates.empty()) {
+        return std::nullopt;
+    }
+
+    std::vector<TokenPtr> free;
+    for (const auto& t : theirs) {
+        if (std::find(covered.begin(), covered.end(), t->id) == covered.end()) {
+            free.push_back(t);
+        }
+    }
+    TokenPtr target;
+    if (free.size() == 1) {
+        target = free[0];
+    } else if (free.size() == 2) {
+        if (free[0]->IsOn(*free[1])) {
+            target = free[0];
+        } else if (free[1]->IsOn(*free[0])) {
+            target = free[1];
+        }
+    }
+    if (!target) {
+        return std::nullopt;
+    }
+
+    for (const auto& m : candidates) {
+        if (IsAdjacent(*target, *m)) {
+            auto to = TokenEntity::CloneEntity(*m);
+            to->positionX = target->positionX;
+            to->positionZ = target->positionZ;
+            to->positionY = target->positionY + 1;
+            return AIBehaviorEntity{isAI ? AIWinScore : PlayerWinScore,
+                                    TokenEntity::CloneEntity(*m), std::move(to), false};
+        }
+    }
+    return std::nullopt;
+}
+
+std::pair<TokenPtr, TokenPtr> AIable::RandomAction(const std::vector<TokenPtr>& movableToTokens,
+                                                   const TokensMap& tokensMap) {
+    if (movableToTokens.empty()) {
+        return {nullptr, nullptr};
+    }
+    const auto& from = movableToTokens[std::uniform_int_distribution<std::size_t>(
+        0, movableToTokens.size() - 1)(Random)];
+    const auto moves = FindPossibleMoveToTokens(tokensMap, *from);
+    if (moves.empty()) {
+        return {TokenEntity::CloneEntity(*from), nullptr};
+    }
+    return {TokenEntity::CloneEntity(*from),
+            moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(Random)]};
+}
+
+bool AIable::IsAdjacent(const TokenEntity& tokenTo, const TokenEntity& tokenFrom) {
+    return std::abs(tokenTo.positionX - tokenFrom.positionX) <= 1 &&
+           std::abs(tokenTo.positionZ - tokenFrom.positionZ) <= 1 &&
+           !tokenTo.IsSameSquare(tokenFrom) && tokenTo.positionY != 2;
+}
+
+}  // namespace Zelbar::Match::Solo::AIs

@@ -1,0 +1,106 @@
+#include "Match/Solo/AIs/MonteCarlo.h"
+
+#include <exception>
+#include <iostream>
+
+#include "Common/Errors.h"
+#include "Match/Solo/AIs/MonteCarloTree.h"
+#include "Match/Solo/AIs/SearchBoard.h"
+
+namespace Zelbar::Match::Solo::AIs {
+
+std::atomic<int> MonteCarlo::NumTotalTorial{0};
+
+namespace {
+
+// A private copy for the worker, so the search never reads objects the match may change.
+Tokens CopyTokens(const Tokens& tokens) {
+    Tokens copy;
+    copy.Reserve(tokens.size());
+    for (const auto& [id, token] : tokens) {
+        copy.Set(id, TokenEntity::CloneEntity(*token));
+    }
+    return copy;
+}
+
+AIBehaviorEntity ToBehavior(const Tokens& tokens, const SearchSetup& setup,
+                            const MonteCarloTree::Node& child) {
+    const SearchMove& move = child.PreviousBehavior;
+    const auto& token = *tokens.EntryAt(static_cast<std::size_t>(move.Token)).second;
+    auto to = TokenEntity::CloneEntity(token);
+    if (move.Kind == SearchMoveKind::Goal) {
+        to->isOnGoal = true;
+    } else {
+        to->positionX = setup.Column[static_cast<std::size_t>(move.Square)];
+        to->positionZ = setup.Row[static_cast<std::size_t>(move.Square)];
+        to->positionY = move.Level;
+    }
+    return AIBehaviorEntity{child.Score, TokenEntity::CloneEntity(token), std::move(to),
+                            move.Kind != SearchMoveKind::PerfectGame};
+}
+
+}  // namespace
+
+MonteCarlo::MonteCarlo(int width, int depth, std::string aiId, std::string playerId,
+                       std::string firstPlayerId, Learning::ZelbarAgent* agent, int numIterations)
+    : AIable(width, depth, std::move(aiId), std::move(playerId), std::move(firstPlayerId), agent),
+      _numIterations(numIterations) {}
+
+MonteCarlo::~MonteCarlo() {
+    // Whoever listens is going away too: a search stopped here reports nothing.
+    _closing = true;
+    StopSearch();
+}
+
+void MonteCarlo::StopSearch() {
+    if (_worker.joinable()) {
+        _worker.request_stop();
+        _worker.join();
+    }
+}
+
+void MonteCarlo::MakeDecision() {
+    if (!CanMakeDecision) {
+        return;
+    }
+    CanMakeDecision = false;
+    StopSearch();
+    _worker = std::jthread([this, tokens = CopyTokens(TokensInfo->Tokens),
+                            tokensMap = TokensInfo->TokensMap](std::stop_token stopToken) {
+        BehaviorResult result;
+        try {
+            result = MonteCarloSearch(tokens, tokensMap, stopToken);
+        } catch (const std::exception& error) {
+            std::cerr << "MonteCarlo: search failed: " << error.what() << '\n';
+            result = std::current_exception();
+        }
+        if (!_closing) {
+            Behavior.Raise(result);
+        }
+    });
+}
+
+AIBehaviorEntity MonteCarlo::MonteCarloSearch(const Tokens& tokens, const TokensMap& tokensMap,
+                                              std::stop_token stopToken) {
+    const SearchSetup setup = MakeSearchSetup(*this, tokens);
+    const PackedPosition root = PackPosition(setup, tokens, tokensMap);
+    // Each expansion but the root's takes a leaf's 50 play-outs, one per iteration.
+    const std::size_t expansions =
+        1 + static_cast<std::size_t>(_numIterations / MonteCarloTree::_maxNumTrial);
+    const std::size_t maxChildren = static_cast<std::size_t>(setup.NumTokens) * 8;
+    MonteCarloTree tree(setup, root, Random, NumTotalTorial, 1 + expansions * maxChildren / 2);
+
+    tree.Expand(MonteCarloTree::Root());
+    if (tree.At(MonteCarloTree::Root()).NumChildren == 0) {
+        throw Zelbar::Common::InvalidOperationError("The computer has no move to search");
+    }
+    for (int i = 0; i < _numIterations; ++i) {
+        tree.Evaluate(MonteCarloTree::Root(), stopToken);
+        NumTotalTorial = i;
+    }
+    _lastNodeCount = tree.NodeCount();
+    _lastTreeBytes = tree.CapacityBytes();
+    return ToBehavior(tokens, setup, tree.At(tree.MostTriedChild(MonteCarloTree::Root())));
+}
+
+}  // namespace Zelbar::Match::Solo::AIs

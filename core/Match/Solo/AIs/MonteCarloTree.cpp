@@ -1,0 +1,202 @@
+#include "Match/Solo/AIs/MonteCarloTree.h"
+
+#include <bit>
+#include <cmath>
+
+#include "Common/Errors.h"
+
+namespace Zelbar::Match::Solo::AIs {
+
+namespace {
+
+// One play-out step takes one 64-bit draw: each half scaled to its range (Lemire's method
+// without the rejection step; its bias of at most n / 2^32 is far below anything observable).
+int Scale(std::uint64_t draw, int n) {
+    return static_cast<int>(((draw & 0xFFFFFFFFU) * static_cast<std::uint64_t>(n)) >> 32);
+}
+
+int NthBit(unsigned mask, int n) {
+    for (; n > 0; --n) {
+        mask &= mask - 1;
+    }
+    return std::countr_zero(mask);
+}
+
+int WinScore(bool isAI) {
+    return isAI ? AIable::AIWinScore : AIable::PlayerWinScore;
+}
+
+}  // namespace
+
+static_assert(sizeof(MonteCarloTree::Node) <= 32, "nodes are kept to half a cache line");
+
+MonteCarloTree::MonteCarloTree(const SearchSetup& setup, const PackedPosition& root,
+                               std::mt19937_64& random, const std::atomic<int>& totalTrial,
+                               std::size_t expectedNodes)
+    : setup_(setup), random_(random), totalTrial_(totalTrial) {
+    nodes_.reserve(std::max<std::size_t>(expectedNodes, 1));
+    Node node;
+    node.IsAITurn = true;
+    node.Position = root;
+    nodes_.push_back(node);
+}
+
+int MonteCarloTree::PickUniform(int count) {
+    return std::uniform_int_distribution<int>(0, count - 1)(random_);
+}
+
+void MonteCarloTree::AddChild(const Node& parent, const SearchMove& move, bool isEnd, int score) {
+    Node child;
+    child.Score = static_cast<std::int8_t>(score);
+    child.IsEnd = isEnd;
+    child.IsAITurn = !parent.IsAITurn;
+    child.PreviousBehavior = move;
+    child.Position = parent.Position;
+    if (move.Kind != SearchMoveKind::Goal) {
+        child.Position[static_cast<std::size_t>(move.Token)] = PackCell(move.Square, move.Level);
+    }
+    nodes_.push_back(child);
+}
+
+void MonteCarloTree::Expand(std::uint32_t index) {
+    const Node parent = nodes_[index];  // a copy: adding children may move the array
+    const bool side = parent.IsAITurn;
+    const SearchBoard board(setup_, parent.Position);
+    const auto firstChild = static_cast<std::uint32_t>(nodes_.size());
+
+    if (const SearchMove perfect = board.PerfectGameMove(side); perfect.Token >= 0) {
+        AddChild(parent, perfect, true, WinScore(side));
+    } else if (const int goal = board.FirstGoalToken(side); goal >= 0) {
+        const SearchMove entry{static_cast<std::int8_t>(goal),
+                               static_cast<std::int8_t>(board.Square(goal)),
+                               static_cast<std::int8_t>(board.Level(goal)), SearchMoveKind::Goal};
+        AddChild(parent, entry, true, WinScore(side));
+    } else {
+        std::array<SearchMove, 8> moves;
+        const std::int8_t* tokens = setup_.TokensOf(side);
+        for (int i = 0; i < setup_.NumTokensOf(side); ++i) {
+            const int token = tokens[i];
+            if (!board.IsMovable(token)) {
+                continue;
+            }
+            const int n = board.SquareMoves(token, moves.data());
+            for (int m = 0; m < n; ++m) {
+                AddChild(parent, moves[static_cast<std::size_t>(m)], false, 0);
+            }
+        }
+    }
+    Node& node = nodes_[index];
+    node.FirstChild = firstChild;
+    node.NumChildren = static_cast<std::uint8_t>(nodes_.size() - firstChild);
+}
+
+std::uint32_t MonteCarloTree::NextChildNode(std::uint32_t index) {
+    const Node& node = nodes_[index];
+    const std::uint32_t end = node.FirstChild + node.NumChildren;
+    untried_.clear();
+    for (std::uint32_t c = node.FirstChild; c < end; ++c) {
+        if (nodes_[c].IsEnd) {
+            return c;
+        }
+        if (nodes_[c].NumTrial == 0) {
+            untried_.push_back(c);
+        }
+    }
+    if (!untried_.empty()) {
+        return untried_[static_cast<std::size_t>(PickUniform(static_cast<int>(untried_.size())))];
+    }
+    const double logTotal = std::log10(static_cast<double>(totalTrial_.load()));
+    auto ucb = [&](const Node& c) {
+        const double trials = c.NumTrial;
+        return (trials - c.Wins) / trials + std::sqrt(logTotal / trials);
+    };
+    std::uint32_t best = node.FirstChild;
+    double bestValue = ucb(nodes_[best]);
+    for (std::uint32_t c = node.FirstChild + 1; c < end; ++c) {
+        const double value = ucb(nodes_[c]);
+        // Ties and undefined values go to the later child.
+        if (!(bestValue > value)) {
+            best = c;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+void MonteCarloTree::Evaluate(std::uint32_t index, const std::stop_token& stop) {
+    if (nodes_[index].IsEnd) {
+        // The winning move into an end node was the other side's: no win here.
+        ++nodes_[index].NumTrial;
+        return;
+    }
+    if (nodes_[index].NumChildren > 0) {
+        const std::uint32_t child = NextChildNode(index);
+        Evaluate(child, stop);
+        Node& node = nodes_[index];
+        if (nodes_[child].Score == WinScore(node.IsAITurn)) {
+            ++node.Wins;
+        }
+        ++node.NumTrial;
+        return;
+    }
+    const int score = Playout(nodes_[index].Position, nodes_[index].IsAITurn, stop);
+    Node& node = nodes_[index];
+    if (score == WinScore(node.IsAITurn)) {
+        ++node.Wins;
+    }
+    ++node.NumTrial;
+    node.Score = static_cast<std::int8_t>(score);
+    if (node.NumTrial == _maxNumTrial) {
+        Expand(index);
+    }
+}
+
+int MonteCarloTree::Playout(const PackedPosition& position, bool isAITurn,
+                            const std::stop_token& stop) {
+    SearchBoard board(setup_, position);
+    bool side = isAITurn;
+    for (int played = 0;; ++played) {
+        if (played % 64 == 0 && stop.stop_requested()) {
+            throw Zelbar::Common::InvalidOperationError("Canceled");
+        }
+        if (board.FirstGoalToken(side) >= 0 || board.PerfectGameMove(side).Token >= 0) {
+            return WinScore(side);
+        }
+        if (played == MaxPlayoutMoves) {
+            return 0;
+        }
+        // A uniformly random token among those that can step somewhere, then one of its steps:
+        // drawing again after a token without steps keeps the choice uniform.
+        unsigned movers = board.MovableMask(side);
+        bool moved = false;
+        while (movers != 0 && !moved) {
+            const std::uint64_t draw = random_();
+            const int token = NthBit(movers, Scale(draw, CountBits(movers)));
+            const unsigned free = board.FreeNeighbours(token);
+            if (free != 0) {
+                board.Apply(board.StepTo(token, NthBit(free, Scale(draw >> 32, CountBits(free)))));
+                moved = true;
+            } else {
+                movers &= ~(1U << token);
+            }
+        }
+        if (!moved) {
+            // A side that cannot move would wait for its clock to run out.
+            return WinScore(!side);
+        }
+        side = !side;
+    }
+}
+
+std::uint32_t MonteCarloTree::MostTriedChild(std::uint32_t index) const {
+    const Node& node = nodes_[index];
+    std::uint32_t best = node.FirstChild;
+    for (std::uint32_t c = node.FirstChild + 1; c < node.FirstChild + node.NumChildren; ++c) {
+        if (nodes_[c].NumTrial >= nodes_[best].NumTrial) {
+            best = c;
+        }
+    }
+    return best;
+}
+
+}  // namespace Zelbar::Match::Solo::AIs
