@@ -30,10 +30,7 @@ MatchEntity Midgame() {
                                           [](const MoveEntity& m) { return m.positionY > 0; });
         const auto pool = climbs > 0 ? climbs : static_cast<long>(moves.size());
         for (int attempt = 0; attempt < 8; ++attempt) {
-            auto copy = match;
-            for (auto& [id, token] : copy.tokens) {
-                token = Zelbar::Match::TokenEntity::CloneEntity(*token);
-            }
+            auto copy = match.Clone();
             const auto& move = moves[std::uniform_int_distribution<long>(0, pool - 1)(random)];
             MatchRules::ApplyMove(copy, move);
             if (!copy.IsOver()) {
@@ -82,11 +79,9 @@ void BM_ApplyMove(benchmark::State& state) {
     for (auto _ : state) {
         if (next == kBatch) {
             state.PauseTiming();
-            copies.assign(kBatch, base);
-            for (auto& copy : copies) {
-                for (auto& [id, token] : copy.tokens) {
-                    token = Zelbar::Match::TokenEntity::CloneEntity(*token);
-                }
+            copies.clear();
+            for (std::size_t i = 0; i < kBatch; ++i) {
+                copies.push_back(base.Clone());
             }
             next = 0;
             state.ResumeTiming();

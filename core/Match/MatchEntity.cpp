@@ -35,6 +35,37 @@ void Place(TokensMap& map, const TokenPtr& element, int width, int depth) {
 
 }  // namespace
 
+MatchEntity MatchEntity::Clone() const {
+    MatchEntity copy = *this;
+    std::vector<std::pair<const TokenEntity*, TokenPtr>> cloned;
+    const auto cloneOf = [&](TokenPtr& token) {
+        if (!token) {
+            return;
+        }
+        for (const auto& [original, clone] : cloned) {
+            if (original == token.get()) {
+                token = clone;
+                return;
+            }
+        }
+        auto clone = TokenEntity::CloneEntity(*token);
+        cloned.emplace_back(token.get(), clone);
+        token = std::move(clone);
+    };
+    for (auto& entry : copy.tokens) {
+        cloneOf(entry.second);
+    }
+    cloneOf(copy.previousMovedToken);
+    for (auto& obstacle : copy.obstacles) {
+        cloneOf(obstacle);
+    }
+    for (auto& record : copy.records) {
+        cloneOf(record.tokenTo);
+        cloneOf(record.tokenFrom);
+    }
+    return copy;
+}
+
 int MatchEntity::Width() const {
     return MatchUtil::GetNumberOfWidth(boardType);
 }

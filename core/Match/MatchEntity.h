@@ -65,6 +65,10 @@ struct MatchEntity {
     const std::optional<std::string>& GetMyCurrentGradeId(const std::string& playerId) const;
     int NumOfSpectators() const;
 
+    // A copy that shares no token object with this record (a plain copy shares them all);
+    // objects shared inside the record stay shared inside the copy.
+    MatchEntity Clone() const;
+
     // No further move can be made: a winner, a draw, or the match closed or invalid.
     bool IsOver() const { return winner.has_value() || isRepetition || isEnded || isInvalid; }
     int Width() const;

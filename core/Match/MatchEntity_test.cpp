@@ -211,5 +211,19 @@ TEST(OrderedMapTest, ReplacingAValueKeepsItsPlace) {
     EXPECT_EQ(map.EntryAt(0).first, "a");
 }
 
+TEST(CloneTest, SharesNoTokenWithTheOriginalButKeepsInnerSharing) {
+    auto match = MatchBuilder().Token("w-0", "white", 0, 0, 0).Obstacle("o", 3, 0, 3).Build();
+    match.previousMovedToken = match.tokens.At("w-0");
+    match.records.push_back(MatchRecordEntity{1, match.tokens.At("w-0"), nullptr, 1.0F, "000"});
+    const auto copy = match.Clone();
+    EXPECT_NE(copy.tokens.At("w-0"), match.tokens.At("w-0"));
+    EXPECT_NE(copy.obstacles[0], match.obstacles[0]);
+    EXPECT_EQ(copy.previousMovedToken, copy.tokens.At("w-0"));
+    EXPECT_EQ(copy.records[0].tokenTo, copy.tokens.At("w-0"));
+    EXPECT_FALSE(copy.records[0].tokenFrom);
+    copy.tokens.At("w-0")->positionX = 4;
+    EXPECT_EQ(match.tokens.At("w-0")->positionX, 0);
+}
+
 }  // namespace
 }  // namespace Zelbar::Match

@@ -161,7 +161,7 @@ TEST(LegalMovesTest, NoMovesOnceTheMatchIsOver) {
     for (auto end : {+[](MatchEntity& m) { m.winner = "black"; },
                      +[](MatchEntity& m) { m.isRepetition = true; },
                      +[](MatchEntity& m) { m.isEnded = true; }}) {
-        auto ended = match;
+        auto ended = match.Clone();
         end(ended);
         EXPECT_TRUE(MatchRules::LegalMoves(ended).empty());
         EXPECT_THROW(MatchRules::ApplyMove(ended, MatchRules::LegalMoves(match)[0]),
@@ -286,15 +286,20 @@ MatchBuilder ThreeColumns() {
     return MatchBuilder("3x4");
 }
 
+// Black's b-2 is the only uncovered black token; w-2 can climb onto it.
+MatchEntity OneFreeTokenLeft() {
+    return ThreeColumns()
+        .Token("b-0", "black", 0, 0, 1)
+        .Token("w-0", "white", 0, 1, 1)
+        .Token("b-1", "black", 1, 0, 1)
+        .Token("w-1", "white", 1, 1, 1)
+        .Token("b-2", "black", 2, 0, 2)
+        .Token("w-2", "white", 2, 0, 1)
+        .Build();
+}
+
 TEST(PerfectGameTest, CoveringTheLastFreeTokenWins) {
-    auto match = ThreeColumns()
-                     .Token("b-0", "black", 0, 0, 1)
-                     .Token("w-0", "white", 0, 1, 1)
-                     .Token("b-1", "black", 1, 0, 1)
-                     .Token("w-1", "white", 1, 1, 1)
-                     .Token("b-2", "black", 2, 0, 2)
-                     .Token("w-2", "white", 2, 0, 1)
-                     .Build();
+    auto match = OneFreeTokenLeft();
     const auto outcome = MatchRules::ApplyMove(match, *MoveTo(match, "w-2", 2, 2));
     EXPECT_EQ(outcome, MoveOutcome::PerfectGame);
     EXPECT_EQ(match.winner, "white");
@@ -302,28 +307,22 @@ TEST(PerfectGameTest, CoveringTheLastFreeTokenWins) {
 }
 
 TEST(PerfectGameTest, ATokenCoveredOnlyByItsOwnSideDoesNotCount) {
-    auto match = ThreeColumns()
-                     .Token("b-0", "black", 0, 0, 1)
-                     .Token("w-0", "white", 0, 1, 1)
-                     .Token("b-1", "black", 1, 0, 2)
-                     .Token("b-2", "black", 1, 1, 2)  // covers b-1
-                     .Token("w-1", "white", 2, 0, 1)
-                     .Token("w-2", "white", 2, 0, 3)
-                     .Build();
-    const auto outcome = MatchRules::ApplyMove(match, *MoveTo(match, "w-1", 1, 2));
-    EXPECT_EQ(match.tokens.At("w-1")->positionY, 2);  // on b-2, so b-1 and b-2 are covered
-    EXPECT_EQ(outcome, MoveOutcome::PerfectGame);
-
-    auto goesOn = ThreeColumns()
-                      .Token("b-0", "black", 0, 0, 1)
-                      .Token("w-0", "white", 0, 1, 1)
-                      .Token("b-1", "black", 1, 0, 2)
-                      .Token("b-2", "black", 1, 1, 2)
-                      .Token("w-1", "white", 2, 0, 1)
-                      .Token("w-2", "white", 2, 0, 3)
-                      .Build();
-    // Moving elsewhere leaves b-1 covered only by black's own b-2.
+    // b-1 is covered only by black's own b-2.
+    const auto position = ThreeColumns()
+                              .Token("b-0", "black", 0, 0, 1)
+                              .Token("w-0", "white", 0, 1, 1)
+                              .Token("b-1", "black", 1, 0, 2)
+                              .Token("b-2", "black", 1, 1, 2)
+                              .Token("w-1", "white", 2, 0, 1)
+                              .Token("w-2", "white", 2, 0, 3)
+                              .Build();
+    auto goesOn = position.Clone();
     EXPECT_EQ(MatchRules::ApplyMove(goesOn, *MoveTo(goesOn, "w-1", 2, 2)), MoveOutcome::TurnPassed);
+
+    auto covered = position.Clone();  // climbing onto b-2 covers both black tokens of that square
+    EXPECT_EQ(MatchRules::ApplyMove(covered, *MoveTo(covered, "w-1", 1, 2)),
+              MoveOutcome::PerfectGame);
+    EXPECT_EQ(covered.tokens.At("w-1")->positionY, 2);
 }
 
 TEST(PerfectGameTest, CanMoveOpponentCountsDistinctCoveredTokens) {
@@ -344,18 +343,8 @@ TEST(PerfectGameTest, CanMoveOpponentCountsDistinctCoveredTokens) {
 }
 
 TEST(ApplyMoveTest, RepetitionOutranksAPerfectGame) {
-    auto match = ThreeColumns()
-                     .Token("b-0", "black", 0, 0, 1)
-                     .Token("w-0", "white", 0, 1, 1)
-                     .Token("b-1", "black", 1, 0, 1)
-                     .Token("w-1", "white", 1, 1, 1)
-                     .Token("b-2", "black", 2, 0, 2)
-                     .Token("w-2", "white", 2, 0, 1)
-                     .Build();
-    auto after = match;
-    for (auto& [id, token] : after.tokens) {
-        token = TokenEntity::CloneEntity(*token);
-    }
+    auto match = OneFreeTokenLeft();
+    auto after = match.Clone();
     MatchRules::ApplyMove(after, *MoveTo(after, "w-2", 2, 2));
     for (int i = 0; i < 3; ++i) {
         match.records.push_back(MatchRecordEntity{.positionsHash = after.GetPositionsHash()});

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Common/Errors.h"
+#include "Learning/PolicyPerspective.h"
 
 namespace Zelbar::Match::Solo::AIs {
 
@@ -15,11 +16,6 @@ using Zelbar::Common::IndexOutOfRangeError;
 using Zelbar::Common::InvalidOperationError;
 
 namespace {
-
-constexpr int CellsPerRow = 15;  // 5 columns x 3 levels
-constexpr int NetworkWidth = 5;
-constexpr int NetworkDepth = 6;
-constexpr int EmptyLevel = ZelbarAgent::VectorObservationRange - 1;
 
 Learning::ZelbarAgent* RequireAgent(Learning::ZelbarAgent* agent) {
     if (agent == nullptr) {
@@ -91,17 +87,7 @@ void Normal::MakeDecision() {
 }
 
 std::tuple<int, int, int> Normal::GetPosition(int positionIndex, bool isInverse) {
-    if (positionIndex < 0 || positionIndex >= ZelbarAgent::NumPositionIndices) {
-        throw InvalidOperationError("Invalid index");
-    }
-    const int q = positionIndex / CellsPerRow;
-    const int r = positionIndex % CellsPerRow;
-    const int y = r / NetworkWidth;
-    const int x = r % NetworkWidth;
-    if (isInverse) {
-        return {NetworkWidth - 1 - x, y, NetworkDepth - 1 - q};
-    }
-    return {x, y, q};
+    return Learning::PolicyPerspective::GetPosition(positionIndex, isInverse);
 }
 
 bool Normal::IsPerfectGame(const Tokens& tokens, const std::string& playerId,
@@ -143,18 +129,7 @@ AgentActionPosition Normal::AsNetworkSees(const TokenEntity& token) const {
 }
 
 void Normal::CollectObservations(Learning::VectorSensor& sensor) const {
-    const auto& position = Position();
-    const bool inverse = IsInverse();
-    for (int index = 0; index < ZelbarAgent::NumPositionIndices; ++index) {
-        const auto [x, y, z] = GetPosition(index, inverse);
-        const auto& stack =
-            position.TokensMap.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(z));
-        const int value =
-            y < static_cast<int>(stack.size())
-                ? position.GetTokenIndex(stack[static_cast<std::size_t>(y)]->id, inverse)
-                : EmptyLevel;
-        sensor.AddOneHotObservation(value, ZelbarAgent::VectorObservationRange);
-    }
+    Learning::PolicyPerspective::CollectObservations(Position(), IsInverse(), sensor);
 }
 
 void Normal::CollectDiscreteActionMasks(Learning::ActionMasker& masker) const {
@@ -170,29 +145,7 @@ void Normal::CollectDiscreteActionMasks(Learning::ActionMasker& masker) const {
 }
 
 std::vector<int> Normal::LegalActions() const {
-    const auto& position = Position();
-    const auto& actions = ZelbarAgent::ActionsEntity;
-    const auto movable = FindMovableTokens(position.Tokens, true);
-    std::vector<int> legal;
-    for (const auto& token : movable) {
-        if (CanGoal(*token, true)) {
-            const auto from = AsNetworkSees(*token);
-            legal.push_back(actions.GetActionIndex(from.PositionX, from.PositionZ, from.PositionX,
-                                                   from.PositionZ, true));
-        }
-    }
-    if (!legal.empty()) {
-        return legal;  // entering the goal wins, so nothing else is offered
-    }
-    for (const auto& token : movable) {
-        const auto from = AsNetworkSees(*token);
-        for (const auto& destination : FindPossibleMoveToTokens(position.TokensMap, *token)) {
-            const auto to = AsNetworkSees(*destination);
-            legal.push_back(actions.GetActionIndex(from.PositionX, from.PositionZ, to.PositionX,
-                                                   to.PositionZ, false));
-        }
-    }
-    return legal;
+    return Learning::PolicyPerspective::LegalActions(*this, Position(), true, IsInverse());
 }
 
 void Normal::OnActionReceived(std::span<const float> vectorAction) {
