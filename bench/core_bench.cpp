@@ -72,7 +72,8 @@ void BM_PositionsHash(benchmark::State& state) {
 void BM_ApplyMove(benchmark::State& state) {
     const auto base = Position(static_cast<int>(state.range(0)));
     const auto moves = MatchRules::LegalMoves(base);
-    constexpr std::size_t kBatch = 512;
+    // Small enough that the copies stay in cache, as a live match does between its moves.
+    constexpr std::size_t kBatch = 32;
     std::vector<MatchEntity> copies;
     std::size_t next = kBatch;
     std::size_t moveIndex = 0;

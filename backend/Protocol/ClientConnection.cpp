@@ -1,0 +1,183 @@
+#include "Protocol/ClientConnection.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include "Protocol/RequestDispatcher.h"
+#include "Protocol/RequestError.h"
+#include "Protocol/RequestParser.h"
+
+namespace Zelbar::Backend::Protocol {
+
+ClientConnection::ClientConnection(std::unique_ptr<QWebSocket> socket, BackendServices& services,
+                                   RequestDispatcher& dispatcher, QObject* parent)
+    : QObject(parent),
+      _socket(std::move(socket)),
+      _services(services),
+      _dispatcher(dispatcher),
+      _rate(services.limits.requestsPerSecond, services.limits.requestBurst) {
+    // Frames a little over the message bound still get a readable error; far larger ones
+    // close the connection (code 1009) before they are buffered.
+    const auto hardLimit = static_cast<quint64>(services.limits.maxMessageBytes) * 2 + 1024;
+    _socket->setMaxAllowedIncomingFrameSize(hardLimit);
+    _socket->setMaxAllowedIncomingMessageSize(hardLimit);
+    connect(_socket.get(), &QWebSocket::textMessageReceived, this, &ClientConnection::OnText);
+    connect(_socket.get(), &QWebSocket::binaryMessageReceived, this, [this](const QByteArray&) {
+        _idle.start();
+        ReplyError(nullptr, "bad-request", "binary frames are not accepted");
+    });
+    connect(_socket.get(), &QWebSocket::pong, this, [this] { _idle.start(); });
+    connect(_socket.get(), &QWebSocket::disconnected, this, &ClientConnection::OnDisconnected);
+    _idle.setSingleShot(true);
+    _idle.setInterval(services.limits.idleTimeoutSeconds * 1000);
+    connect(&_idle, &QTimer::timeout, this, [this] { Shut("idle"); });
+    _idle.start();
+    _keepalive.setInterval(services.limits.idleTimeoutSeconds * 1000 / 3);
+    connect(&_keepalive, &QTimer::timeout, this, [this] { _socket->ping(); });
+    _keepalive.start();
+    Push({{"op", "hello"}, {"protocol", 1}, {"server", "zelbar-backend"}});
+}
+
+ClientConnection::~ClientConnection() {
+    _socket->disconnect(this);
+    _closed = true;
+    EndListeners("closed");
+}
+
+void ClientConnection::SignIn(const std::string& userId) {
+    _userId = userId;
+}
+
+void ClientConnection::Push(const Store::Json& message) {
+    if (!_closed) {
+        _socket->sendTextMessage(QString::fromStdString(message.dump()));
+    }
+}
+
+// Replies wait for the store's commit, so nothing is acknowledged before it is durable; error
+// replies wait too, so replies keep their requests' order.
+void ClientConnection::Reply(const Store::Json& id, const Store::Json& result) {
+    _services.store.WhenDurable(
+        [self = QPointer(this), id, result, actions = std::move(_afterReply)](bool committed) {
+            if (!self) {
+                return;
+            }
+            if (!committed) {
+                self->Push(Failure(id, "internal", "the write could not be committed", {}));
+                return;
+            }
+            self->Push({{"id", id}, {"ok", true}, {"result", result}});
+            for (const auto& action : actions) {
+                action();
+            }
+        });
+    _afterReply.clear();
+}
+
+Store::Json ClientConnection::Failure(const Store::Json& id, const std::string& code,
+                                      const std::string& message, const std::string& functionCode) {
+    Store::Json error{{"code", code}, {"message", message}};
+    if (!functionCode.empty()) {
+        error["functionCode"] = functionCode;
+    }
+    return {{"id", id}, {"ok", false}, {"error", error}};
+}
+
+void ClientConnection::ReplyError(const Store::Json& id, const std::string& code,
+                                  const std::string& message, const std::string& functionCode) {
+    _afterReply.clear();
+    _services.store.WhenDurable(
+        [self = QPointer(this), reply = Failure(id, code, message, functionCode)](bool) {
+            if (self) {
+                self->Push(reply);
+            }
+        });
+}
+
+void ClientConnection::OnText(const QString& text) {
+    _idle.start();
+    const auto utf8 = text.toStdString();
+    if (static_cast<std::int64_t>(utf8.size()) > _services.limits.maxMessageBytes) {
+        ReplyError(nullptr, "message-too-large", "the message exceeds the size limit");
+        return;
+    }
+    if (!_rate.TryTake()) {
+        ReplyError(RequestParser::IdOf(utf8), "rate-limited", "too many requests; slow down");
+        return;
+    }
+    Store::Json id = nullptr;
+    _afterReply.clear();
+    try {
+        const auto request = RequestParser::Parse(utf8, _services.limits.maxDepth);
+        id = request.id;
+        Reply(id, _dispatcher.Dispatch(*this, request));
+    } catch (const RequestError& e) {
+        ReplyError(id, e.Code(), e.what(), e.FunctionCode());
+    } catch (const Store::StoreError& e) {
+        ReplyError(id, e.Code(), e.what());
+    } catch (const Store::Json::exception& e) {
+        ReplyError(id, "bad-request", std::string("wrong type: ") + e.what());
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "request failed:" << e.what();
+        ReplyError(id, "internal", "the server could not complete the request");
+    }
+}
+
+std::string ClientConnection::AddListener(const Store::DocumentKey& key) {
+    const auto listenerId = "L" + std::to_string(_nextListener++);
+    _listeners[listenerId] =
+        _services.feed.Subscribe(key, [this, listenerId](const Store::DocumentChange& change) {
+            PushSnapshot(listenerId, change);
+        });
+    return listenerId;
+}
+
+void ClientConnection::PushSnapshot(const std::string& listenerId,
+                                    const Store::DocumentChange& change) {
+    if (!_services.policy.AllowsRead(_userId, change.key, change.data)) {
+        RemoveListener(listenerId);
+        Push(
+            {{"op", "listenerEnded"}, {"listenerId", listenerId}, {"reason", "permission-denied"}});
+        return;
+    }
+    Push({{"op", "snapshot"},
+          {"listenerId", listenerId},
+          {"exists", change.data.has_value()},
+          {"data", change.data ? *change.data : Store::Json(nullptr)}});
+}
+
+bool ClientConnection::RemoveListener(const std::string& listenerId) {
+    const auto found = _listeners.find(listenerId);
+    if (found == _listeners.end()) {
+        return false;
+    }
+    _services.feed.Unsubscribe(found->second);
+    _listeners.erase(found);
+    return true;
+}
+
+void ClientConnection::EndListeners(const std::string& reason) {
+    for (const auto& [listenerId, subscription] : _listeners) {
+        _services.feed.Unsubscribe(subscription);
+        Push({{"op", "listenerEnded"}, {"listenerId", listenerId}, {"reason", reason}});
+    }
+    _listeners.clear();
+}
+
+void ClientConnection::Shut(const std::string& reason) {
+    EndListeners(reason);
+    _closed = true;
+    _socket->close(reason == "shutdown" ? QWebSocketProtocol::CloseCodeGoingAway
+                                        : QWebSocketProtocol::CloseCodeNormal,
+                   QString::fromStdString(reason));
+}
+
+void ClientConnection::OnDisconnected() {
+    _closed = true;
+    EndListeners("closed");
+    _idle.stop();
+    _keepalive.stop();
+    emit Closed(this);
+}
+
+}  // namespace Zelbar::Backend::Protocol

@@ -1,0 +1,23 @@
+#include "Protocol/RateLimiter.h"
+
+#include <algorithm>
+
+namespace Zelbar::Backend::Protocol {
+
+RateLimiter::RateLimiter(double perSecond, double burst)
+    : _perSecond(perSecond), _burst(burst), _tokens(burst) {
+    _clock.start();
+}
+
+bool RateLimiter::TryTake() {
+    const qint64 now = _clock.nsecsElapsed();
+    _tokens = std::min(_burst, _tokens + (now - _lastNanoseconds) * 1e-9 * _perSecond);
+    _lastNanoseconds = now;
+    if (_tokens < 1) {
+        return false;
+    }
+    _tokens -= 1;
+    return true;
+}
+
+}  // namespace Zelbar::Backend::Protocol

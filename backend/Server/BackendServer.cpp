@@ -1,0 +1,81 @@
+#include "Server/BackendServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+
+#include "Access/PlatformRules.h"
+#include "Auth/SigningKeyFile.h"
+
+namespace Zelbar::Backend::Server {
+
+BackendServer::BackendServer(Settings settings, std::unique_ptr<Store::DocumentStore> store)
+    : _settings(std::move(settings)),
+      _store(std::move(store)),
+      _auth(*_store,
+            Auth::AccessTokenSigner(Auth::SigningKeyFile::LoadOrCreate(
+                QDir(_settings.dataDirectory).filePath(QStringLiteral("signing.key")))),
+            _settings.accessTokenSeconds),
+      _policy(Access::PlatformRules()),
+      _services{*_store, _feed, _auth, _policy, _functions, _settings.limits},
+      _dispatcher(_services),
+      _http(_settings.storageDirectory) {
+    _store->SetChangeObserver([this](const Store::DocumentChange& change) {
+        _feed.Deliver(change);
+        _triggers.OnChange(change);
+    });
+    connect(&_http, &HttpFrontServer::newWebSocketConnection, this, &BackendServer::Accept);
+    for (const auto& provider : _settings.identityProviders) {
+        _auth.AddProvider(Auth::IdTokenVerifier(provider, LoadKeys(provider)));
+    }
+}
+
+Auth::RsaKeySet BackendServer::LoadKeys(const Auth::IdentityProvider& provider) {
+    QFile file(QString::fromStdString(provider.keysFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read the keys of identity provider " + provider.id);
+    }
+    return Auth::RsaKeySet::FromJwks(
+        Store::Json::parse(file.readAll().toStdString(), nullptr, false));
+}
+
+BackendServer::~BackendServer() {
+    _store->SetChangeObserver({});
+    const auto connections = _connections;
+    for (auto* connection : connections) {
+        delete connection;
+    }
+}
+
+quint16 BackendServer::Listen() {
+    return _http.listen(_settings.listenAddress, _settings.listenPort);
+}
+
+void BackendServer::Accept() {
+    while (_http.hasPendingWebSocketConnections()) {
+        auto* connection = new Protocol::ClientConnection(_http.nextPendingWebSocketConnection(),
+                                                          _services, _dispatcher);
+        _connections.insert(connection);
+        connect(connection, &Protocol::ClientConnection::Closed, this,
+                [this](Protocol::ClientConnection* closed) {
+                    _connections.erase(closed);
+                    closed->deleteLater();
+                });
+    }
+}
+
+void BackendServer::Shutdown() {
+    _jobs.StopAll();
+    for (auto* server : _http.servers()) {
+        server->close();
+    }
+    // In-flight writes are committed and acknowledged before the connections close. A closing
+    // connection may leave the set at once, hence the copy.
+    _store->Flush();
+    const auto connections = _connections;
+    for (auto* connection : connections) {
+        connection->Shut("shutdown");
+    }
+}
+
+}  // namespace Zelbar::Backend::Server

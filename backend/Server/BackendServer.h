@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <set>
+
+#include "Access/AccessPolicy.h"
+#include "Auth/AuthManager.h"
+#include "Functions/FunctionRegistry.h"
+#include "Functions/JobScheduler.h"
+#include "Functions/TriggerRegistry.h"
+#include "Protocol/BackendServices.h"
+#include "Protocol/ClientConnection.h"
+#include "Protocol/RequestDispatcher.h"
+#include "Server/HttpFrontServer.h"
+#include "Server/Settings.h"
+#include "Store/ChangeFeed.h"
+#include "Store/DocumentStore.h"
+
+namespace Zelbar::Backend::Server {
+
+// Owns the store, the services and the connections; accepts clients on the one port.
+class BackendServer : public QObject {
+    Q_OBJECT
+
+public:
+    BackendServer(Settings settings, std::unique_ptr<Store::DocumentStore> store);
+    ~BackendServer() override;
+
+    // The port listened on (the chosen one when the settings ask for port 0); 0 on failure.
+    quint16 Listen();
+    // Ends every listener (telling it), closes the connections and stops accepting.
+    void Shutdown();
+
+    Functions::FunctionRegistry& Functions() { return _functions; }
+    Functions::TriggerRegistry& Triggers() { return _triggers; }
+    Functions::JobScheduler& Jobs() { return _jobs; }
+    Access::AccessPolicy& Policy() { return _policy; }
+    Store::DocumentStore& DocumentStore() { return *_store; }
+
+private:
+    void Accept();
+    static Auth::RsaKeySet LoadKeys(const Auth::IdentityProvider& provider);
+
+    Settings _settings;
+    std::unique_ptr<Store::DocumentStore> _store;
+    Store::ChangeFeed _feed;
+    Auth::AuthManager _auth;
+    Access::AccessPolicy _policy;
+    Functions::FunctionRegistry _functions;
+    Functions::TriggerRegistry _triggers;
+    Functions::JobScheduler _jobs;
+    Protocol::BackendServices _services;
+    Protocol::RequestDispatcher _dispatcher;
+    HttpFrontServer _http;
+    std::set<Protocol::ClientConnection*> _connections;
+};
+
+}  // namespace Zelbar::Backend::Server

@@ -1,0 +1,60 @@
+#include "Server/HttpFrontServer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QMimeDatabase>
+
+namespace Zelbar::Backend::Server {
+
+HttpFrontServer::HttpFrontServer(QString storageDirectory, QObject* parent)
+    : QAbstractHttpServer(parent), _storage(QDir(storageDirectory).canonicalPath()) {}
+
+QString HttpFrontServer::ConfinedPath(const QString& urlPath) const {
+    if (_storage.isEmpty() || !urlPath.startsWith(QLatin1String(FilesPrefix))) {
+        return {};
+    }
+    const auto relative = urlPath.mid(qsizetype(std::char_traits<char>::length(FilesPrefix)));
+    const auto segments = relative.split(u'/');
+    for (const auto& segment : segments) {
+        if (segment.isEmpty() || segment == u"." || segment == u"..") {
+            return {};
+        }
+    }
+    // Resolving links too: a link inside the folder must not lead out of it.
+    const auto canonical = QFileInfo(_storage + u'/' + relative).canonicalFilePath();
+    if (canonical.isEmpty() || !canonical.startsWith(_storage + u'/')) {
+        return {};
+    }
+    return QFileInfo(canonical).isFile() ? canonical : QString();
+}
+
+bool HttpFrontServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    // Accepting an upgrade request without answering it is what makes the base class hand the
+    // socket over as a WebSocket.
+    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    auto responder = makeResponder(request, socket);
+    if (request.method() != QHttpServerRequest::Method::Get) {
+        responder.write(QHttpServerResponder::StatusCode::MethodNotAllowed);
+        return true;
+    }
+    const auto path = ConfinedPath(request.url().path(QUrl::FullyDecoded));
+    auto* file = new QFile(path);
+    if (path.isEmpty() || !file->open(QIODevice::ReadOnly)) {
+        delete file;
+        responder.write(QHttpServerResponder::StatusCode::NotFound);
+        return true;
+    }
+    const auto mime = QMimeDatabase().mimeTypeForFile(path).name().toUtf8();
+    responder.write(file, mime);  // takes ownership of the file
+    return true;
+}
+
+void HttpFrontServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}
+
+}  // namespace Zelbar::Backend::Server

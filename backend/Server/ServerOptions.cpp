@@ -1,0 +1,114 @@
+#include "Server/ServerOptions.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+#include "Store/Json.h"
+
+namespace Zelbar::Backend::Server {
+
+namespace {
+template <typename T>
+void Read(const Store::Json& object, const char* key, T& target) {
+    if (object.contains(key)) {
+        target = object[key].get<T>();
+    }
+}
+}  // namespace
+
+bool ServerOptions::ParseListen(const QString& text, Settings& settings) {
+    const auto colon = text.lastIndexOf(u':');
+    bool portOk = false;
+    const auto port = text.mid(colon + 1).toUInt(&portOk);
+    const QHostAddress address(colon > 0 ? text.left(colon) : QStringLiteral("127.0.0.1"));
+    if (colon < 0 || !portOk || port > 65535 || address.isNull()) {
+        return false;
+    }
+    settings.listenAddress = address;
+    settings.listenPort = static_cast<quint16>(port);
+    return true;
+}
+
+bool ServerOptions::ReadConfigFile(const QString& path, Settings& settings) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const auto config = Store::Json::parse(file.readAll().toStdString(), nullptr, false);
+    if (!config.is_object()) {
+        return false;
+    }
+    try {
+        Read(config, "accessTokenSeconds", settings.accessTokenSeconds);
+        Read(config, "testFunctions", settings.testFunctions);
+        if (config.contains("storage")) {
+            settings.storageDirectory =
+                QString::fromStdString(config["storage"].get<std::string>());
+        }
+        for (const auto& provider : config.value("identityProviders", Store::Json::array())) {
+            settings.identityProviders.push_back({provider.at("id"), provider.at("issuer"),
+                                                  provider.at("audience"),
+                                                  provider.at("keysFile")});
+        }
+        const auto limits = config.value("limits", Store::Json::object());
+        auto& l = settings.limits;
+        Read(limits, "maxMessageBytes", l.maxMessageBytes);
+        Read(limits, "maxDocumentBytes", l.maxDocumentBytes);
+        Read(limits, "maxDepth", l.maxDepth);
+        Read(limits, "maxListenersPerConnection", l.maxListenersPerConnection);
+        Read(limits, "requestsPerSecond", l.requestsPerSecond);
+        Read(limits, "requestBurst", l.requestBurst);
+        Read(limits, "idleTimeoutSeconds", l.idleTimeoutSeconds);
+    } catch (const Store::Json::exception&) {
+        return false;
+    }
+    return true;
+}
+
+std::optional<Settings> ServerOptions::Parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The Zelbar game backend."));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("listen"), QStringLiteral("Address and port (default 127.0.0.1:5001)."),
+         QStringLiteral("HOST:PORT")},
+        {QStringLiteral("data"), QStringLiteral("Data folder (default ./data)."),
+         QStringLiteral("DIR")},
+        {QStringLiteral("config"), QStringLiteral("JSON settings file."), QStringLiteral("FILE")},
+        {QStringLiteral("log-level"), QStringLiteral("debug, info, warning or error."),
+         QStringLiteral("LEVEL")},
+    });
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        parser.showHelp(0);
+    }
+    Settings settings;
+    if (parser.isSet(QStringLiteral("listen")) &&
+        !ParseListen(parser.value(QStringLiteral("listen")), settings)) {
+        std::fprintf(stderr, "--listen needs HOST:PORT\n");
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("data"))) {
+        settings.dataDirectory = parser.value(QStringLiteral("data"));
+    }
+    if (parser.isSet(QStringLiteral("log-level"))) {
+        settings.logLevel = parser.value(QStringLiteral("log-level"));
+    }
+    if (parser.isSet(QStringLiteral("config")) &&
+        !ReadConfigFile(parser.value(QStringLiteral("config")), settings)) {
+        std::fprintf(stderr, "cannot read the settings file\n");
+        return std::nullopt;
+    }
+    if (settings.storageDirectory.isEmpty()) {
+        settings.storageDirectory =
+            QDir(settings.dataDirectory).filePath(QStringLiteral("storage"));
+    }
+    return settings;
+}
+
+}  // namespace Zelbar::Backend::Server

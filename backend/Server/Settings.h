@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "Auth/IdentityProvider.h"
+
+namespace Zelbar::Backend::Server {
+
+// What a client may make the server hold or do; every bound has an error reply.
+struct Limits {
+    std::int64_t maxMessageBytes = 1 << 20;  // larger text frames get "message-too-large"
+    std::int64_t maxDocumentBytes = 256 << 10;
+    int maxDepth = 20;  // nesting of maps and lists in a document
+    int maxListenersPerConnection = 100;
+    double requestsPerSecond = 100;  // sustained rate per connection
+    double requestBurst = 200;       // requests a connection may send at once
+    int idleTimeoutSeconds = 90;     // closed when nothing (not even a pong) arrives
+};
+
+struct Settings {
+    QHostAddress listenAddress = QHostAddress::LocalHost;
+    quint16 listenPort = 5001;
+    QString dataDirectory = QStringLiteral("data");
+    QString storageDirectory;  // files served over HTTP; defaults to <data>/storage
+    QString logLevel = QStringLiteral("info");
+    qint64 accessTokenSeconds = 3600;
+    bool testFunctions = false;  // registers the functions the protocol tests call
+    Limits limits;
+    std::vector<Auth::IdentityProvider> identityProviders;
+};
+
+}  // namespace Zelbar::Backend::Server

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Store/DocumentKey.h"
+#include "Store/FieldUpdate.h"
+#include "Store/Json.h"
+#include "Store/StoreError.h"
+
+namespace Zelbar::Backend::Store {
+
+struct StoredDocument {
+    std::string id;
+    Json data;
+};
+
+struct EqualityFilter {
+    std::vector<std::string> field;
+    Json value;
+};
+
+struct Ordering {
+    std::vector<std::string> field;
+    bool descending = false;
+};
+
+struct DocumentQuery {
+    std::string collection;
+    std::vector<EqualityFilter> filters;
+    std::optional<Ordering> ordering;
+};
+
+// One committed change; data is empty when the document no longer exists.
+struct DocumentChange {
+    DocumentKey key;
+    std::optional<Json> data;
+    std::uint64_t sequence = 0;
+};
+
+// Runs inside the write's transaction with the document before and after it; throwing a
+// StoreError from it rolls the write back. Access rules and size bounds are checked here so
+// that a check and its write can never be split by another writer.
+using WriteGuard =
+    std::function<void(const std::optional<Json>& before, const std::optional<Json>& after)>;
+
+using ChangeObserver = std::function<void(const DocumentChange&)>;
+
+// The document store every handler talks to. Writes may be grouped into one commit (one disk
+// sync for many writes); nothing is acknowledged before WhenDurable says so. Committed
+// changes go to the observer in commit order.
+class DocumentStore {
+public:
+    virtual ~DocumentStore() = default;
+
+    virtual std::optional<Json> Get(const DocumentKey& key) = 0;
+    // Documents lacking the ordering field are left out, as an ordered query cannot place them.
+    virtual std::vector<StoredDocument> Query(const DocumentQuery& query) = 0;
+    virtual void Set(const DocumentKey& key, const Json& data, const WriteGuard& guard) = 0;
+    virtual std::string Add(const std::string& collection, const Json& data,
+                            const WriteGuard& guard) = 0;
+    // Throws StoreError "not-found" when the document does not exist.
+    virtual Json Update(const DocumentKey& key, const std::vector<FieldUpdate>& updates,
+                        const WriteGuard& guard) = 0;
+    virtual void Delete(const DocumentKey& key, const WriteGuard& guard) = 0;
+
+    virtual void SetChangeObserver(ChangeObserver observer) = 0;
+    // Runs `then` once every write made so far is committed (false: it was rolled back), after
+    // the observer has been told of the commit's changes; at once when nothing is pending.
+    virtual void WhenDurable(std::function<void(bool committed)> then) = 0;
+    // Commits the pending writes now.
+    virtual void Flush() = 0;
+};
+
+}  // namespace Zelbar::Backend::Store

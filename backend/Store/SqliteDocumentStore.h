@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTimer>
+#include <vector>
+
+#include "Store/DocumentStore.h"
+
+namespace Zelbar::Backend::Store {
+
+// The embedded engine: one SQLite file in WAL mode with synchronous=FULL, so a write is on
+// disk (and survives power loss) before it is acknowledged. The writes of one event-loop turn
+// share one transaction (group commit), each in its own savepoint so a refused write leaves
+// the others alone. All access is from one thread.
+class SqliteDocumentStore final : public DocumentStore {
+public:
+    explicit SqliteDocumentStore(const QString& databaseFile);
+    ~SqliteDocumentStore() override;
+
+    std::optional<Json> Get(const DocumentKey& key) override;
+    std::vector<StoredDocument> Query(const DocumentQuery& query) override;
+    void Set(const DocumentKey& key, const Json& data, const WriteGuard& guard) override;
+    std::string Add(const std::string& collection, const Json& data,
+                    const WriteGuard& guard) override;
+    Json Update(const DocumentKey& key, const std::vector<FieldUpdate>& updates,
+                const WriteGuard& guard) override;
+    void Delete(const DocumentKey& key, const WriteGuard& guard) override;
+    void SetChangeObserver(ChangeObserver observer) override;
+    void WhenDurable(std::function<void(bool committed)> then) override;
+    void Flush() override;
+
+private:
+    void Execute(const QString& statement);
+    void EnsureBatch();
+    void Write(const DocumentKey& key, const std::optional<Json>& data);
+    void Publish(const DocumentKey& key, const std::optional<Json>& data);
+    // Runs body in a transaction, rolling back on any exception.
+    template <typename Body>
+    auto Transaction(Body&& body);
+
+    QString _connectionName;
+    QSqlDatabase _database;
+    ChangeObserver _observer;
+    std::uint64_t _sequence = 0;
+    bool _inBatch = false;
+    QTimer _flushTimer;
+    std::vector<DocumentChange> _pendingChanges;
+    std::vector<std::function<void(bool)>> _waiters;
+};
+
+}  // namespace Zelbar::Backend::Store

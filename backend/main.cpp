@@ -1,0 +1,79 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QLoggingCategory>
+#include <QTimer>
+#include <cstdio>
+
+#include "Admin/AdminCommand.h"
+#include "Functions/TestFunctions.h"
+#include "Server/BackendServer.h"
+#include "Server/ServerOptions.h"
+#include "Server/ShutdownSignals.h"
+#include "Store/SqliteDocumentStore.h"
+
+namespace {
+
+using namespace Zelbar::Backend;
+
+void ApplyLogLevel(const QString& level) {
+    QString rules;
+    if (level == u"warning") {
+        rules = QStringLiteral("*.debug=false\n*.info=false");
+    } else if (level == u"error") {
+        rules = QStringLiteral("*.debug=false\n*.info=false\n*.warning=false");
+    } else if (level != u"debug") {
+        rules = QStringLiteral("*.debug=false");
+    }
+    QLoggingCategory::setFilterRules(rules);
+}
+
+int Serve(QCoreApplication& app, const Server::Settings& settings) {
+    ApplyLogLevel(settings.logLevel);
+    if (!QDir().mkpath(settings.dataDirectory) || !QDir().mkpath(settings.storageDirectory)) {
+        std::fprintf(stderr, "cannot create the data folder\n");
+        return 1;
+    }
+    auto store = std::make_unique<Store::SqliteDocumentStore>(
+        QDir(settings.dataDirectory).filePath(QStringLiteral("zelbar.sqlite")));
+    Server::BackendServer server(settings, std::move(store));
+    if (settings.testFunctions) {
+        Functions::TestFunctions::RegisterInto(server.Functions());
+    }
+    const auto port = server.Listen();
+    if (port == 0) {
+        std::fprintf(stderr, "cannot listen on %s:%u\n",
+                     qPrintable(settings.listenAddress.toString()), settings.listenPort);
+        return 1;
+    }
+    const auto host = settings.listenAddress.toString();
+    std::printf("zelbar-backend listening on ws://%s:%u/ (files at http://%s:%u/files/)\n",
+                qPrintable(host), port, qPrintable(host), port);
+    std::fflush(stdout);
+
+    Server::ShutdownSignals shutdownSignals;
+    QObject::connect(&shutdownSignals, &Server::ShutdownSignals::ShutdownRequested, &app, [&] {
+        server.Shutdown();
+        // Lets the close frames go out before the loop ends.
+        QTimer::singleShot(200, &app, &QCoreApplication::quit);
+    });
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zelbar-backend"));
+    auto arguments = QCoreApplication::arguments();
+    try {
+        if (arguments.size() > 1 && arguments[1] == u"admin") {
+            arguments.removeAt(1);
+            return Admin::AdminCommand::Run(arguments);
+        }
+        const auto settings = Server::ServerOptions::Parse(arguments);
+        return settings ? Serve(app, *settings) : 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zelbar-backend: %s\n", e.what());
+        return 1;
+    }
+}

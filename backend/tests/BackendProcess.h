@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "Store/Json.h"
+
+namespace Zelbar::Backend::Tests {
+
+// The real server, started on a free loopback port with a fresh data folder. Settings are
+// written to a config file; test functions are always on.
+class BackendProcess {
+public:
+    explicit BackendProcess(Store::Json settings = Store::Json::object());
+    ~BackendProcess();
+
+    // Starts (again, on the same data folder); false when it did not come up.
+    bool Start();
+    // SIGTERM, then waits; the exit code.
+    int Stop();
+    QUrl WebSocketUrl() const;
+    QUrl FileUrl(const QString& path) const;
+    QString DataDirectory() const { return _data.path(); }
+    int RunAdmin(const QStringList& arguments, QString* output = nullptr) const;
+
+private:
+    QTemporaryDir _data;
+    QString _configFile;
+    QProcess _process;
+    quint16 _port = 0;
+};
+
+}  // namespace Zelbar::Backend::Tests
