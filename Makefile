@@ -17,10 +17,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
-# The most complete form of the game so far: a bot-vs-bot match shown move by move.
+# The backend with its seeded store, then the most complete form of the game so far.
 run: build
-	@$(BUILD_DIR)/cli/zelbar-cli play --white $(or $(WHITE),Easy) --black $(or $(BLACK),MonteCarlo) \
-		--show --delay-ms $(or $(DELAY_MS),400)
+	@BUILD_DIR=$(BUILD_DIR) bash scripts/run.sh
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 600
