@@ -1,0 +1,46 @@
+#include "Match/Solo/AIs/OpponentFactory.h"
+
+#include <gtest/gtest.h>
+
+#include "Common/Errors.h"
+#include "Learning/AgentRuntime.h"
+#include "Learning/ZelbarAgent.h"
+#include "Match/Solo/AIs/Easy.h"
+#include "Match/Solo/AIs/MonteCarlo.h"
+#include "Match/Solo/AIs/Normal.h"
+
+namespace Zelbar::Match::Solo::AIs {
+namespace {
+
+using Zelbar::Common::InvalidOperationError;
+
+TEST(OpponentFactoryTest, EachDifficultyNamesItsOpponent) {
+    Learning::AgentRuntime runtime;
+    Learning::ZelbarAgent agent(&runtime);
+    const auto make = [&](std::string_view name) {
+        return OpponentFactory::Create(name, 5, 6, "cpu", "me", "me", &agent);
+    };
+    EXPECT_NE(dynamic_cast<Easy*>(make("Easy").get()), nullptr);
+    EXPECT_NE(dynamic_cast<MonteCarlo*>(make("MonteCarlo").get()), nullptr);
+    const auto normal = make("Normal");
+    EXPECT_NE(dynamic_cast<Normal*>(normal.get()), nullptr);
+    EXPECT_EQ(normal->AiGoalZPosition, 0);  // the human moves first
+    EXPECT_EQ(normal->PlayerGoalZPosition, 5);
+    for (auto name : OpponentFactory::Difficulties) {
+        EXPECT_TRUE(OpponentFactory::IsKnown(name));
+    }
+}
+
+TEST(OpponentFactoryTest, RefusesUnknownNamesAndANormalWithoutAnAgent) {
+    EXPECT_FALSE(OpponentFactory::IsKnown("easy"));
+    EXPECT_THROW(OpponentFactory::Create("Hard", 5, 6, "cpu", "me", "me", nullptr),
+                 InvalidOperationError);
+    EXPECT_THROW(OpponentFactory::Create("Normal", 5, 6, "cpu", "me", "me", nullptr),
+                 InvalidOperationError);
+    Learning::ZelbarAgent detached;
+    EXPECT_THROW(OpponentFactory::Create("Normal", 5, 6, "cpu", "me", "me", &detached),
+                 InvalidOperationError);
+}
+
+}  // namespace
+}  // namespace Zelbar::Match::Solo::AIs
