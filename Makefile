@@ -24,10 +24,16 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 600
 
+LOAD := $(BUILD_DIR)/backend/zelbar_backend_load --server $(BUILD_DIR)/backend/zelbar-backend
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/*_bench; do \
 		echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; \
 	done
+	@echo "== backend load (loopback)"
+	@$(LOAD) --connections 100 --writes 20
+	@$(LOAD) --connections 1000 --writes 20
+	@$(LOAD) --connections 1000 --writes 20 --pause-ms 200
 
 clean:
 	@rm -rf $(BUILD_DIR)

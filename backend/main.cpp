@@ -38,6 +38,7 @@ int Serve(QCoreApplication& app, const Server::Settings& settings) {
     Server::BackendServer server(settings, std::move(store));
     if (settings.testFunctions) {
         Functions::TestFunctions::RegisterInto(server.Functions());
+        Functions::TestFunctions::RegisterTriggers(server.Triggers(), server.DocumentStore());
     }
     const auto port = server.Listen();
     if (port == 0) {

@@ -8,6 +8,7 @@
 
 #include "Admin/NewsItems.h"
 #include "Admin/SeedDefaults.h"
+#include "Push/PushService.h"
 #include "Server/RemoteConfig.h"
 #include "Store/DocumentValues.h"
 #include "Store/SqliteDocumentStore.h"
@@ -17,7 +18,8 @@ namespace Zelbar::Backend::Admin {
 namespace {
 constexpr const char* Usage =
     "set-config KEY VALUE | show-config | seed | add-news KIND ITEM_JSON [PICTURE] | "
-    "list-news KIND | set-sponsors FILE   (KIND: updates or notices)";
+    "list-news KIND | set-sponsors FILE | send-message PLAYER_ID MESSAGE_JSON   "
+    "(KIND: updates or notices)";
 
 Store::Json ReadJson(const QString& textOrFile, bool isFile) {
     QByteArray text = textOrFile.toUtf8();
@@ -72,12 +74,12 @@ int AdminCommand::Run(const QStringList& arguments) {
     const auto words = parser.positionalArguments();
     const QDir data(parser.value(QStringLiteral("data")));
     if (words.isEmpty() || !QDir().mkpath(data.path())) {
-        std::fprintf(stderr,
-                     "usage: zelbar-backend admin [--data DIR] "
-                     "set-config KEY VALUE | show-config | seed\n");
+        std::fprintf(stderr, "usage: zelbar-backend admin [--data DIR] [--storage DIR] %s\n",
+                     Usage);
         return 2;
     }
     Store::SqliteDocumentStore store(data.filePath(QStringLiteral("zelbar.sqlite")));
+    store.LogChangesForServer();
     Server::RemoteConfig config(store);
     if (words[0] == u"set-config" && words.size() == 3) {
         config.Set(words[1].toStdString(), words[2].toStdString());
@@ -85,6 +87,13 @@ int AdminCommand::Run(const QStringList& arguments) {
         std::printf("%s\n", config.All().dump(2).c_str());
     } else if (words[0] == u"seed" && words.size() == 1) {
         SeedDefaults::Apply(store);
+    } else if (words[0] == u"send-message" && words.size() == 3) {
+        // Delivered by the running server, which watches the outbox.
+        const auto id = store.Add(
+            Push::PushService::OutboxCollection,
+            {{"playerId", words[1].toStdString()}, {"message", ReadJson(words[2], false)}},
+            [](const auto&, const auto&) {});
+        std::printf("%s\n", id.c_str());
     } else if (words[0].endsWith(u"-news") || words[0] == u"set-sponsors") {
         const auto storage = parser.isSet(QStringLiteral("storage"))
                                  ? parser.value(QStringLiteral("storage"))

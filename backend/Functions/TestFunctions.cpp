@@ -16,4 +16,15 @@ void TestFunctions::RegisterInto(FunctionRegistry& registry) {
     });
 }
 
+void TestFunctions::RegisterTriggers(TriggerRegistry& triggers, Store::DocumentStore& store) {
+    triggers.Register("users", [&store](const Store::DocumentChange& change) {
+        if (!change.data || !change.data->contains("ping") ||
+            change.data->value("pong", Store::Json()) == (*change.data)["ping"]) {
+            return;
+        }
+        store.Update(change.key, {{{"pong"}, (*change.data)["ping"]}},
+                     [](const auto&, const auto&) {});
+    });
+}
+
 }  // namespace Zelbar::Backend::Functions

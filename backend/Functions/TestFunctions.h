@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Functions/FunctionRegistry.h"
+#include "Functions/TriggerRegistry.h"
 
 namespace Zelbar::Backend::Functions {
 
@@ -9,6 +10,9 @@ namespace Zelbar::Backend::Functions {
 class TestFunctions {
 public:
     static void RegisterInto(FunctionRegistry& registry);
+    // A trigger on "users": a document whose "ping" differs from its "pong" gets "pong" set
+    // to it, in a write of the trigger's own.
+    static void RegisterTriggers(TriggerRegistry& triggers, Store::DocumentStore& store);
 };
 
 }  // namespace Zelbar::Backend::Functions

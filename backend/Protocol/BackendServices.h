@@ -3,6 +3,7 @@
 #include "Access/AccessPolicy.h"
 #include "Auth/AuthManager.h"
 #include "Functions/FunctionRegistry.h"
+#include "Push/PushService.h"
 #include "Server/Settings.h"
 #include "Store/ChangeFeed.h"
 #include "Store/DocumentStore.h"
@@ -16,6 +17,7 @@ struct BackendServices {
     Auth::AuthManager& auth;
     Access::AccessPolicy& policy;
     Functions::FunctionRegistry& functions;
+    Push::PushService& push;
     const Server::Limits& limits;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QPointer>
+#include <algorithm>
 
 #include "Protocol/RequestDispatcher.h"
 #include "Protocol/RequestError.h"
@@ -23,34 +24,53 @@ ClientConnection::ClientConnection(std::unique_ptr<QWebSocket> socket, BackendSe
     _socket->setMaxAllowedIncomingMessageSize(hardLimit);
     connect(_socket.get(), &QWebSocket::textMessageReceived, this, &ClientConnection::OnText);
     connect(_socket.get(), &QWebSocket::binaryMessageReceived, this, [this](const QByteArray&) {
-        _idle.start();
+        _lastActivity.start();
         ReplyError(nullptr, "bad-request", "binary frames are not accepted");
     });
-    connect(_socket.get(), &QWebSocket::pong, this, [this] { _idle.start(); });
+    connect(_socket.get(), &QWebSocket::pong, this, [this] { _lastActivity.start(); });
     connect(_socket.get(), &QWebSocket::disconnected, this, &ClientConnection::OnDisconnected);
+    const auto idleMs = static_cast<qint64>(services.limits.idleTimeoutSeconds * 1000);
+    _lastActivity.start();
     _idle.setSingleShot(true);
-    _idle.setInterval(services.limits.idleTimeoutSeconds * 1000);
-    connect(&_idle, &QTimer::timeout, this, [this] { Shut("idle"); });
-    _idle.start();
-    _keepalive.setInterval(services.limits.idleTimeoutSeconds * 1000 / 3);
+    connect(&_idle, &QTimer::timeout, this, [this, idleMs] { CheckIdle(idleMs); });
+    _idle.start(std::chrono::milliseconds(idleMs));
+    _keepalive.setInterval(std::chrono::milliseconds(std::max<qint64>(idleMs / 3, 1)));
     connect(&_keepalive, &QTimer::timeout, this, [this] { _socket->ping(); });
     _keepalive.start();
     Push({{"op", "hello"}, {"protocol", 1}, {"server", "zelbar-backend"}});
 }
 
 ClientConnection::~ClientConnection() {
+    _services.push.Unregister(_pushSink);
     _socket->disconnect(this);
     _closed = true;
     EndListeners("closed");
 }
 
+// Frames only note the time: restarting a timer per frame costs a search of the event loop's
+// timer list, which holds two timers per connection.
+void ClientConnection::CheckIdle(qint64 idleMs) {
+    const auto remaining = idleMs - _lastActivity.elapsed();
+    if (remaining > 0) {
+        _idle.start(std::chrono::milliseconds(remaining));
+    } else {
+        Shut("idle");
+    }
+}
+
 void ClientConnection::SignIn(const std::string& userId) {
     _userId = userId;
+    _pushSink =
+        _services.push.Register(userId, [this](const std::string& text) { PushText(text); });
 }
 
 void ClientConnection::Push(const Store::Json& message) {
+    PushText(message.dump());
+}
+
+void ClientConnection::PushText(const std::string& text) {
     if (!_closed) {
-        _socket->sendTextMessage(QString::fromStdString(message.dump()));
+        _socket->sendTextMessage(QString::fromStdString(text));
     }
 }
 
@@ -95,7 +115,7 @@ void ClientConnection::ReplyError(const Store::Json& id, const std::string& code
 }
 
 void ClientConnection::OnText(const QString& text) {
-    _idle.start();
+    _lastActivity.start();
     const auto utf8 = text.toStdString();
     if (static_cast<std::int64_t>(utf8.size()) > _services.limits.maxMessageBytes) {
         ReplyError(nullptr, "message-too-large", "the message exceeds the size limit");
@@ -140,10 +160,16 @@ void ClientConnection::PushSnapshot(const std::string& listenerId,
             {{"op", "listenerEnded"}, {"listenerId", listenerId}, {"reason", "permission-denied"}});
         return;
     }
-    Push({{"op", "snapshot"},
-          {"listenerId", listenerId},
-          {"exists", change.data.has_value()},
-          {"data", change.data ? *change.data : Store::Json(nullptr)}});
+    // The document's text is the one the store wrote, shared by every listener of the change;
+    // listener ids are "L" and digits, so they need no escaping.
+    std::string ownText;
+    const auto* data = change.dataText.get();
+    if (!data) {
+        ownText = Store::DocumentChange::TextOf(change.data);
+        data = &ownText;
+    }
+    PushText(R"({"op":"snapshot","listenerId":")" + listenerId + R"(","exists":)" +
+             (change.data ? "true" : "false") + R"(,"data":)" + *data + "}");
 }
 
 bool ClientConnection::RemoveListener(const std::string& listenerId) {
@@ -173,6 +199,7 @@ void ClientConnection::Shut(const std::string& reason) {
 }
 
 void ClientConnection::OnDisconnected() {
+    _services.push.Unregister(_pushSink);
     _closed = true;
     EndListeners("closed");
     _idle.stop();

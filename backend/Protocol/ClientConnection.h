@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <QWebSocket>
@@ -30,6 +31,7 @@ public:
     const std::string& UserId() const { return _userId; }
     void SignIn(const std::string& userId);
     void Push(const Store::Json& message);
+    void PushText(const std::string& text);
 
     std::string AddListener(const Store::DocumentKey& key);
     bool RemoveListener(const std::string& listenerId);
@@ -46,6 +48,7 @@ signals:
 private:
     void OnText(const QString& text);
     void OnDisconnected();
+    void CheckIdle(qint64 idleMs);
     void Reply(const Store::Json& id, const Store::Json& result);
     static Store::Json Failure(const Store::Json& id, const std::string& code,
                                const std::string& message, const std::string& functionCode);
@@ -58,11 +61,13 @@ private:
     RequestDispatcher& _dispatcher;
     RateLimiter _rate;
     QTimer _idle;
+    QElapsedTimer _lastActivity;
     QTimer _keepalive;
     std::string _userId;
     std::map<std::string, Store::ChangeFeed::SubscriptionId> _listeners;
     std::uint64_t _nextListener = 1;
     std::vector<std::function<void()>> _afterReply;
+    Push::PushService::SinkId _pushSink = 0;
     bool _closed = false;
 };
 

@@ -12,9 +12,10 @@ Store::Json ListenerRequests::Listen(ClientConnection& connection, const Store::
         _services.limits.maxListenersPerConnection) {
         throw RequestError("too-many-listeners", "this connection has too many listeners");
     }
-    // Pending writes are committed (and their changes sent out) first, so the state read here
-    // is committed state and the listener's changes start right after it.
-    _services.store.Flush();
+    // Pending writes are committed and other processes' writes taken in (and their changes sent
+    // out) first, so the state read here is committed state, the listener's changes start
+    // right after it, and a write from before the listen does not come again as a change.
+    _services.store.PollExternalChanges();
     const auto document = _services.store.Get(key);
     if (!_services.policy.AllowsRead(connection.UserId(), key, document)) {
         throw RequestError("permission-denied", "not allowed");

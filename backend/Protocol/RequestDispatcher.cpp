@@ -37,6 +37,9 @@ RequestDispatcher::RequestDispatcher(BackendServices& services)
         [this](auto& c, const auto& b) { return _serviceRequests.GetConfig(c.UserId(), b); }, true};
     _routes["call"] = {
         [this](auto& c, const auto& b) { return _serviceRequests.Call(c.UserId(), b); }, true};
+    _routes["getMessagingToken"] = {
+        [this](auto& c, const auto&) { return _serviceRequests.GetMessagingToken(c.UserId()); },
+        true};
     _routes["ping"] = {[](auto&, const auto&) { return Store::Json::object(); }, false};
 }
 

@@ -2,6 +2,7 @@
 
 #include "Protocol/RequestArguments.h"
 #include "Protocol/RequestError.h"
+#include "Push/MessagingTokens.h"
 #include "Server/RemoteConfig.h"
 
 namespace Zelbar::Backend::Protocol {
@@ -39,6 +40,10 @@ Store::Json ServiceRequests::Call(const std::string& caller, const Store::Json& 
         throw RequestError("function-error", error->message, error->code);
     }
     return {{"data", std::get<std::string>(result)}};
+}
+
+Store::Json ServiceRequests::GetMessagingToken(const std::string& caller) {
+    return {{"token", Push::MessagingTokens(_services.store).Issue(caller)}};
 }
 
 }  // namespace Zelbar::Backend::Protocol

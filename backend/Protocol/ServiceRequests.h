@@ -6,13 +6,14 @@
 
 namespace Zelbar::Backend::Protocol {
 
-// Remote configuration (always read from the store) and callable functions.
+// Remote configuration (always read from the store), callable functions and messaging tokens.
 class ServiceRequests {
 public:
     explicit ServiceRequests(BackendServices& services) : _services(services) {}
 
     Store::Json GetConfig(const std::string& caller, const Store::Json& body);
     Store::Json Call(const std::string& caller, const Store::Json& body);
+    Store::Json GetMessagingToken(const std::string& caller);
 
 private:
     BackendServices& _services;

@@ -6,6 +6,7 @@
 
 #include "Access/PlatformRules.h"
 #include "Auth/SigningKeyFile.h"
+#include "Push/OutboxTrigger.h"
 
 namespace Zelbar::Backend::Server {
 
@@ -17,7 +18,7 @@ BackendServer::BackendServer(Settings settings, std::unique_ptr<Store::DocumentS
                 QDir(_settings.dataDirectory).filePath(QStringLiteral("signing.key")))),
             _settings.accessTokenSeconds),
       _policy(Access::PlatformRules()),
-      _services{*_store, _feed, _auth, _policy, _functions, _settings.limits},
+      _services{*_store, _feed, _auth, _policy, _functions, _push, _settings.limits},
       _dispatcher(_services),
       _http(_settings.storageDirectory) {
     _store->SetChangeObserver([this](const Store::DocumentChange& change) {
@@ -25,6 +26,11 @@ BackendServer::BackendServer(Settings settings, std::unique_ptr<Store::DocumentS
         _triggers.OnChange(change);
     });
     connect(&_http, &HttpFrontServer::newWebSocketConnection, this, &BackendServer::Accept);
+    Push::OutboxTrigger::RegisterInto(_triggers, *_store, _push);
+    // The admin command writes to the store from its own process; this brings its changes to
+    // the listeners and triggers.
+    _jobs.Schedule("external-changes", _settings.externalChangesPoll,
+                   [this] { _store->PollExternalChanges(); });
     for (const auto& provider : _settings.identityProviders) {
         _auth.AddProvider(Auth::IdTokenVerifier(provider, LoadKeys(provider)));
     }

@@ -12,6 +12,7 @@
 #include "Protocol/BackendServices.h"
 #include "Protocol/ClientConnection.h"
 #include "Protocol/RequestDispatcher.h"
+#include "Push/PushService.h"
 #include "Server/HttpFrontServer.h"
 #include "Server/Settings.h"
 #include "Store/ChangeFeed.h"
@@ -37,6 +38,7 @@ public:
     Functions::JobScheduler& Jobs() { return _jobs; }
     Access::AccessPolicy& Policy() { return _policy; }
     Store::DocumentStore& DocumentStore() { return *_store; }
+    Push::PushService& Push() { return _push; }
 
 private:
     void Accept();
@@ -50,6 +52,7 @@ private:
     Functions::FunctionRegistry _functions;
     Functions::TriggerRegistry _triggers;
     Functions::JobScheduler _jobs;
+    Push::PushService _push;
     Protocol::BackendServices _services;
     Protocol::RequestDispatcher _dispatcher;
     HttpFrontServer _http;

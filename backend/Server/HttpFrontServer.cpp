@@ -5,6 +5,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMimeDatabase>
+#include <QTcpSocket>
 
 namespace Zelbar::Backend::Server {
 
@@ -34,6 +35,9 @@ bool HttpFrontServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
     // Accepting an upgrade request without answering it is what makes the base class hand the
     // socket over as a WebSocket.
     if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+        // Replies and snapshots are small frames written back to back; with Nagle on, the
+        // second waits for the client's delayed ACK (about 40 ms on Linux).
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         return true;
     }
     auto responder = makeResponder(request, socket);

@@ -43,6 +43,10 @@ bool ServerOptions::ReadConfigFile(const QString& path, Settings& settings) {
     try {
         Read(config, "accessTokenSeconds", settings.accessTokenSeconds);
         Read(config, "testFunctions", settings.testFunctions);
+        if (config.contains("externalChangesPollMs")) {
+            settings.externalChangesPoll =
+                std::chrono::milliseconds(config["externalChangesPollMs"].get<int>());
+        }
         if (config.contains("storage")) {
             settings.storageDirectory =
                 QString::fromStdString(config["storage"].get<std::string>());

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct Limits {
     int maxListenersPerConnection = 100;
     double requestsPerSecond = 100;  // sustained rate per connection
     double requestBurst = 200;       // requests a connection may send at once
-    int idleTimeoutSeconds = 90;     // closed when nothing (not even a pong) arrives
+    double idleTimeoutSeconds = 90;  // closed when nothing (not even a pong) arrives
 };
 
 struct Settings {
@@ -27,6 +28,8 @@ struct Settings {
     QString storageDirectory;  // files served over HTTP; defaults to <data>/storage
     QString logLevel = QStringLiteral("info");
     qint64 accessTokenSeconds = 3600;
+    // How often changes written by other processes (the admin command) are looked for.
+    std::chrono::milliseconds externalChangesPoll{250};
     bool testFunctions = false;  // registers the functions the protocol tests call
     Limits limits;
     std::vector<Auth::IdentityProvider> identityProviders;

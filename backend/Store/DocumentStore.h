@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,11 +35,18 @@ struct DocumentQuery {
     std::optional<Ordering> ordering;
 };
 
-// One committed change; data is empty when the document no longer exists.
+// One committed change; data is empty when the document no longer exists. dataText, when the
+// store provides it, is data's compact JSON ("null" for none), serialised once for every
+// listener of the change.
 struct DocumentChange {
     DocumentKey key;
     std::optional<Json> data;
     std::uint64_t sequence = 0;
+    std::shared_ptr<const std::string> dataText;
+
+    static std::string TextOf(const std::optional<Json>& data) {
+        return data ? data->dump() : std::string("null");
+    }
 };
 
 // Runs inside the write's transaction with the document before and after it; throwing a
@@ -73,6 +81,9 @@ public:
     virtual void WhenDurable(std::function<void(bool committed)> then) = 0;
     // Commits the pending writes now.
     virtual void Flush() = 0;
+    // Reports, as changes, the documents other processes wrote since the last call (their
+    // current state).
+    virtual void PollExternalChanges() = 0;
 };
 
 }  // namespace Zelbar::Backend::Store

@@ -23,6 +23,16 @@ QSqlQuery Prepare(QSqlDatabase& database, const QString& text) {
     return query;
 }
 
+// Runs a statement prepared once; binding afresh each time.
+template <typename... Values>
+void RunPrepared(QSqlQuery& query, const Values&... values) {
+    int position = 0;
+    (query.bindValue(position++, values), ...);
+    if (!query.exec()) {
+        Fail(QStringLiteral("query"), query.lastError());
+    }
+}
+
 void Run(QSqlQuery& query) {
     if (!query.exec()) {
         Fail(QStringLiteral("query"), query.lastError());
@@ -47,10 +57,73 @@ SqliteDocumentStore::SqliteDocumentStore(const QString& databaseFile)
         QStringLiteral("CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, "
                        "id TEXT NOT NULL, body TEXT NOT NULL, PRIMARY KEY (collection, id)) "
                        "WITHOUT ROWID"));
+    Execute(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS external_changes (seq INTEGER PRIMARY KEY "
+                       "AUTOINCREMENT, collection TEXT NOT NULL, id TEXT NOT NULL)"));
+    _externalSeen = LastLoggedChange();
+    // Prepared once: parsing the SQL again for every write was a good part of a write's cost.
+    _select = Prepare(_database,
+                      QStringLiteral("SELECT body FROM documents WHERE collection = ? AND id = ?"));
+    _upsert = Prepare(_database, QStringLiteral("INSERT OR REPLACE INTO documents "
+                                                "(collection, id, body) VALUES (?, ?, ?)"));
+    _remove =
+        Prepare(_database, QStringLiteral("DELETE FROM documents WHERE collection = ? AND id = ?"));
+    _savepoint = Prepare(_database, QStringLiteral("SAVEPOINT write"));
+    _release = Prepare(_database, QStringLiteral("RELEASE write"));
+    _rollbackTo = Prepare(_database, QStringLiteral("ROLLBACK TO write"));
+    _logChange = Prepare(_database, QStringLiteral("INSERT INTO external_changes (collection, id) "
+                                                   "VALUES (?, ?)"));
+}
+
+qint64 SqliteDocumentStore::LastLoggedChange() {
+    QSqlQuery query(_database);
+    if (!query.exec(QStringLiteral("SELECT COALESCE(MAX(seq), 0) FROM external_changes")) ||
+        !query.next()) {
+        Fail(QStringLiteral("read the change log"), query.lastError());
+    }
+    return query.value(0).toLongLong();
+}
+
+void SqliteDocumentStore::PollExternalChanges() {
+    // Our own uncommitted writes must not be reported as committed state.
+    Flush();
+    QSqlQuery query(_database);
+    query.prepare(
+        QStringLiteral("SELECT seq, collection, id FROM external_changes WHERE seq > ? "
+                       "ORDER BY seq"));
+    query.addBindValue(_externalSeen);
+    Run(query);
+    std::vector<DocumentKey> keys;
+    while (query.next()) {
+        _externalSeen = query.value(0).toLongLong();
+        keys.push_back(
+            {query.value(1).toString().toStdString(), query.value(2).toString().toStdString()});
+    }
+    query.finish();
+    if (keys.empty()) {
+        return;
+    }
+    QSqlQuery prune(_database);
+    prune.prepare(QStringLiteral("DELETE FROM external_changes WHERE seq <= ?"));
+    prune.addBindValue(_externalSeen);
+    Run(prune);
+    // The current state, not the logged one: a listener must never step back behind a commit
+    // it has already seen.
+    for (const auto& key : keys) {
+        auto data = Get(key);
+        auto text = std::make_shared<const std::string>(DocumentChange::TextOf(data));
+        if (_observer) {
+            _observer(DocumentChange{key, std::move(data), ++_sequence, std::move(text)});
+        }
+    }
 }
 
 SqliteDocumentStore::~SqliteDocumentStore() {
     Flush();
+    for (auto* query :
+         {&_select, &_upsert, &_remove, &_savepoint, &_release, &_rollbackTo, &_logChange}) {
+        *query = QSqlQuery();
+    }
     _database.close();
     _database = QSqlDatabase();
     QSqlDatabase::removeDatabase(_connectionName);
@@ -74,14 +147,14 @@ void SqliteDocumentStore::EnsureBatch() {
 template <typename Body>
 auto SqliteDocumentStore::Transaction(Body&& body) {
     EnsureBatch();
-    Execute(QStringLiteral("SAVEPOINT write"));
+    RunPrepared(_savepoint);
     try {
         auto result = body();
-        Execute(QStringLiteral("RELEASE write"));
+        RunPrepared(_release);
         return result;
     } catch (...) {
-        Execute(QStringLiteral("ROLLBACK TO write"));
-        Execute(QStringLiteral("RELEASE write"));
+        RunPrepared(_rollbackTo);
+        RunPrepared(_release);
         throw;
     }
 }
@@ -123,15 +196,13 @@ void SqliteDocumentStore::WhenDurable(std::function<void(bool committed)> then) 
 }
 
 std::optional<Json> SqliteDocumentStore::Get(const DocumentKey& key) {
-    auto query = Prepare(_database, QStringLiteral("SELECT body FROM documents WHERE "
-                                                   "collection = ? AND id = ?"));
-    query.addBindValue(QString::fromStdString(key.collection));
-    query.addBindValue(QString::fromStdString(key.id));
-    Run(query);
-    if (!query.next()) {
-        return std::nullopt;
+    RunPrepared(_select, QString::fromStdString(key.collection), QString::fromStdString(key.id));
+    std::optional<Json> document;
+    if (_select.next()) {
+        document = Json::parse(_select.value(0).toString().toStdString());
     }
-    return Json::parse(query.value(0).toString().toStdString());
+    _select.finish();
+    return document;
 }
 
 std::vector<StoredDocument> SqliteDocumentStore::Query(const DocumentQuery& documentQuery) {
@@ -147,50 +218,47 @@ std::vector<StoredDocument> SqliteDocumentStore::Query(const DocumentQuery& docu
     return QueryEvaluator::Evaluate(documentQuery, std::move(documents));
 }
 
-void SqliteDocumentStore::Write(const DocumentKey& key, const std::optional<Json>& data) {
-    QSqlQuery query(_database);
+std::shared_ptr<const std::string> SqliteDocumentStore::Write(const DocumentKey& key,
+                                                              const std::optional<Json>& data) {
+    const auto collection = QString::fromStdString(key.collection);
+    const auto id = QString::fromStdString(key.id);
+    auto text = std::make_shared<const std::string>(DocumentChange::TextOf(data));
     if (data) {
-        query = Prepare(_database, QStringLiteral("INSERT OR REPLACE INTO documents "
-                                                  "(collection, id, body) VALUES (?, ?, ?)"));
+        RunPrepared(_upsert, collection, id, QString::fromStdString(*text));
     } else {
-        query = Prepare(_database,
-                        QStringLiteral("DELETE FROM documents WHERE collection = ? AND id = ?"));
+        RunPrepared(_remove, collection, id);
     }
-    query.addBindValue(QString::fromStdString(key.collection));
-    query.addBindValue(QString::fromStdString(key.id));
-    if (data) {
-        query.addBindValue(QString::fromStdString(data->dump()));
+    if (_logChanges) {
+        RunPrepared(_logChange, collection, id);
     }
-    Run(query);
+    return text;
 }
 
 void SqliteDocumentStore::Set(const DocumentKey& key, const Json& data, const WriteGuard& guard) {
-    Transaction([&] {
+    auto text = Transaction([&] {
         guard(Get(key), data);
-        Write(key, data);
-        return true;
+        return Write(key, data);
     });
-    Publish(key, data);
+    Publish(key, data, std::move(text));
 }
 
 std::string SqliteDocumentStore::Add(const std::string& collection, const Json& data,
                                      const WriteGuard& guard) {
-    const auto key = Transaction([&] {
+    auto [key, text] = Transaction([&] {
         DocumentKey candidate{collection, DocumentIds::NewId()};
         while (Get(candidate)) {
             candidate.id = DocumentIds::NewId();
         }
         guard(std::nullopt, data);
-        Write(candidate, data);
-        return candidate;
+        return std::pair(candidate, Write(candidate, data));
     });
-    Publish(key, data);
+    Publish(key, data, std::move(text));
     return key.id;
 }
 
 Json SqliteDocumentStore::Update(const DocumentKey& key, const std::vector<FieldUpdate>& updates,
                                  const WriteGuard& guard) {
-    auto after = Transaction([&] {
+    auto [after, text] = Transaction([&] {
         auto before = Get(key);
         Json document = before ? *before : Json::object();
         for (const auto& update : updates) {
@@ -203,24 +271,21 @@ Json SqliteDocumentStore::Update(const DocumentKey& key, const std::vector<Field
             throw StoreError("not-found", "no document " + key.Text());
         }
         guard(before, document);
-        Write(key, document);
-        return document;
+        auto written = Write(key, document);
+        return std::pair(std::move(document), std::move(written));
     });
-    Publish(key, after);
+    Publish(key, after, std::move(text));
     return after;
 }
 
 void SqliteDocumentStore::Delete(const DocumentKey& key, const WriteGuard& guard) {
-    const bool existed = Transaction([&] {
+    auto text = Transaction([&] {
         auto before = Get(key);
         guard(before, std::nullopt);
-        if (before) {
-            Write(key, std::nullopt);
-        }
-        return before.has_value();
+        return before ? Write(key, std::nullopt) : nullptr;
     });
-    if (existed) {
-        Publish(key, std::nullopt);
+    if (text) {
+        Publish(key, std::nullopt, std::move(text));
     }
 }
 
@@ -228,8 +293,9 @@ void SqliteDocumentStore::SetChangeObserver(ChangeObserver observer) {
     _observer = std::move(observer);
 }
 
-void SqliteDocumentStore::Publish(const DocumentKey& key, const std::optional<Json>& data) {
-    _pendingChanges.push_back(DocumentChange{key, data, 0});
+void SqliteDocumentStore::Publish(const DocumentKey& key, const std::optional<Json>& data,
+                                  std::shared_ptr<const std::string> text) {
+    _pendingChanges.push_back(DocumentChange{key, data, 0, std::move(text)});
 }
 
 }  // namespace Zelbar::Backend::Store

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QTimer>
 #include <vector>
@@ -29,18 +30,35 @@ public:
     void SetChangeObserver(ChangeObserver observer) override;
     void WhenDurable(std::function<void(bool committed)> then) override;
     void Flush() override;
+    void PollExternalChanges() override;
+    // For a process beside the server (the admin command): its writes are logged so that the
+    // server's PollExternalChanges finds them.
+    void LogChangesForServer() { _logChanges = true; }
 
 private:
     void Execute(const QString& statement);
     void EnsureBatch();
-    void Write(const DocumentKey& key, const std::optional<Json>& data);
-    void Publish(const DocumentKey& key, const std::optional<Json>& data);
+    qint64 LastLoggedChange();
+    // The text written (shared with the change's listeners).
+    std::shared_ptr<const std::string> Write(const DocumentKey& key,
+                                             const std::optional<Json>& data);
+    void Publish(const DocumentKey& key, const std::optional<Json>& data,
+                 std::shared_ptr<const std::string> text);
     // Runs body in a transaction, rolling back on any exception.
     template <typename Body>
     auto Transaction(Body&& body);
 
     QString _connectionName;
     QSqlDatabase _database;
+    QSqlQuery _select;
+    QSqlQuery _upsert;
+    QSqlQuery _remove;
+    QSqlQuery _savepoint;
+    QSqlQuery _release;
+    QSqlQuery _rollbackTo;
+    QSqlQuery _logChange;
+    bool _logChanges = false;
+    qint64 _externalSeen = 0;  // the last logged change reported
     ChangeObserver _observer;
     std::uint64_t _sequence = 0;
     bool _inBatch = false;

@@ -1,129 +1,80 @@
 #include "LoadDriver.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
+#include <QMetaObject>
+#include <QThread>
+#include <algorithm>
+#include <memory>
 
-#include "Store/Json.h"
+#include "PairGroup.h"
 
 namespace Zelbar::Backend::Bench {
 
-using Store::Json;
-
-struct LoadDriver::Pair {
-    QWebSocket writer;
-    QWebSocket listener;
-    std::string userId;
-    std::string refreshToken;
-    int stage = 0;  // 0 opening, 1 signed in, 2 listening, 3 writing, 4 done
-    int written = 0;
-    int seen = 0;
-    std::vector<qint64> sentAt;
-};
-
 namespace {
-QElapsedTimer Clock;
-
-void Send(QWebSocket& socket, const Json& message) {
-    socket.sendTextMessage(QString::fromStdString(message.dump()));
+// The driver thread only watches counters; the groups do the work on their own threads.
+bool WaitUntil(const std::function<bool()>& condition, const QElapsedTimer& clock,
+               qint64 deadlineMs) {
+    while (!condition()) {
+        if (clock.elapsed() > deadlineMs) {
+            return false;
+        }
+        QThread::msleep(2);
+    }
+    return true;
 }
 }  // namespace
 
-LoadDriver::LoadDriver(QUrl url, int connections, int writesPerPair)
-    : _url(std::move(url)), _pairsWanted(connections / 2), _writesPerPair(writesPerPair) {
-    Clock.start();
-}
-
-LoadDriver::~LoadDriver() = default;
-
-bool LoadDriver::WaitFor(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer waited;
-    waited.start();
-    QEventLoop loop;
-    while (!condition() && waited.elapsed() < timeoutMs) {
-        loop.processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return condition();
-}
-
-void LoadDriver::Step(Pair& pair) {
-    if (pair.written == _writesPerPair) {
-        return;
-    }
-    pair.sentAt.push_back(Clock.nsecsElapsed());
-    Send(pair.writer, {{"id", pair.written + 10},
-                       {"op", "update"},
-                       {"body",
-                        {{"collection", "users"},
-                         {"docId", pair.userId},
-                         {"updates", {{"n", pair.written + 1}}}}}});
-    ++pair.written;
-}
-
 LoadResult LoadDriver::Run() {
-    for (int i = 0; i < _pairsWanted; ++i) {
-        auto pair = std::make_unique<Pair>();
-        Pair* p = pair.get();
-        connect(&p->writer, &QWebSocket::textMessageReceived, this, [this, p](const QString& t) {
-            const auto message = Json::parse(t.toStdString());
-            if (message.value("op", "") == "hello") {
-                Send(p->writer, {{"id", 1}, {"op", "signInAnonymously"}});
-            } else if (message["id"] == 1) {
-                p->userId = message["result"]["userId"];
-                p->refreshToken = message["result"]["refreshToken"];
-                Send(p->writer,
-                     {{"id", 2},
-                      {"op", "set"},
-                      {"body",
-                       {{"collection", "users"}, {"docId", p->userId}, {"data", {{"n", 0}}}}}});
-            } else if (message["id"] == 2) {
-                p->listener.open(_url);
-            } else if (message.contains("ok")) {
-                _result.acknowledgedWrites += message["ok"] == true;
-                Step(*p);
-            }
-        });
-        connect(&p->listener, &QWebSocket::textMessageReceived, this, [this, p](const QString& t) {
-            const auto message = Json::parse(t.toStdString());
-            if (message.value("op", "") == "hello") {
-                Send(p->listener, {{"id", 1},
-                                   {"op", "signInWithRefreshToken"},
-                                   {"body", {{"refreshToken", p->refreshToken}}}});
-            } else if (message["id"] == 1) {
-                Send(p->listener, {{"id", 2},
-                                   {"op", "listen"},
-                                   {"body", {{"collection", "users"}, {"docId", p->userId}}}});
-            } else if (message.value("op", "") == "snapshot") {
-                const int n = message["data"]["n"];
-                if (n == 0) {
-                    p->stage = 2;
-                } else {
-                    _result.latenciesMs.push_back((Clock.nsecsElapsed() - p->sentAt[n - 1]) / 1e6);
-                    p->seen = n;
-                }
-            }
-        });
-        p->writer.open(_url);
-        _pairs.push_back(std::move(pair));
+    const int pairs = _options.connections / 2;
+    const int threads = std::clamp(_options.threads, 1, std::max(pairs, 1));
+    std::vector<std::unique_ptr<QThread>> workers;
+    std::vector<PairGroup*> groups;
+    for (int t = 0; t < threads; ++t) {
+        const int share = pairs / threads + (t < pairs % threads ? 1 : 0);
+        auto* group = new PairGroup(_url, share, _options.writesPerPair, _options.pauseMs);
+        auto worker = std::make_unique<QThread>();
+        group->moveToThread(worker.get());
+        QObject::connect(worker.get(), &QThread::finished, group, &QObject::deleteLater);
+        worker->start();
+        QMetaObject::invokeMethod(group, &PairGroup::Open);
+        groups.push_back(group);
+        workers.push_back(std::move(worker));
     }
-    const auto allAt = [this](int stage) {
-        return std::all_of(_pairs.begin(), _pairs.end(),
-                           [stage](const auto& p) { return p->stage >= stage; });
+    const auto total = [&](std::atomic<int> PairGroup::*counter) {
+        int sum = 0;
+        for (auto* group : groups) {
+            sum += (group->*counter).load();
+        }
+        return sum;
     };
-    WaitFor([&] { return allAt(2); }, 120000);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    for (auto& pair : _pairs) {
-        Step(*pair);
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 deadline = _options.timeoutSeconds * 1000LL;
+    LoadResult result;
+    if (WaitUntil([&] { return total(&PairGroup::listening) == pairs; }, clock, deadline)) {
+        QElapsedTimer writing;
+        writing.start();
+        for (auto* group : groups) {
+            QMetaObject::invokeMethod(group, &PairGroup::StartWriting);
+        }
+        result.complete =
+            WaitUntil([&] { return total(&PairGroup::finished) == pairs; }, clock, deadline);
+        result.seconds = writing.nsecsElapsed() / 1e9;
     }
-    WaitFor(
-        [&] {
-            return std::all_of(_pairs.begin(), _pairs.end(),
-                               [this](const auto& p) { return p->seen == _writesPerPair; });
-        },
-        120000);
-    _result.seconds = elapsed.nsecsElapsed() / 1e9;
-    return _result;
+    result.acknowledgedWrites = total(&PairGroup::acknowledged);
+    result.failedWrites = total(&PairGroup::failed);
+    // Once every pair has finished, no group touches its latencies again.
+    if (result.complete) {
+        for (auto* group : groups) {
+            result.latenciesMs.insert(result.latenciesMs.end(), group->latenciesMs.begin(),
+                                      group->latenciesMs.end());
+        }
+    }
+    for (auto& worker : workers) {
+        worker->quit();  // deletes its group on the way out
+        worker->wait();
+    }
+    return result;
 }
 
 }  // namespace Zelbar::Backend::Bench

@@ -1,40 +1,37 @@
 #pragma once
 
-#include <QObject>
 #include <QUrl>
-#include <QWebSocket>
-#include <memory>
 #include <vector>
 
 namespace Zelbar::Backend::Bench {
 
+struct LoadOptions {
+    int connections = 100;  // two per pair
+    int writesPerPair = 20;
+    int threads = 4;  // driver threads; one alone could not keep up with 1 000 connections
+    int pauseMs = 0;  // mean pause between a write's reply and the pair's next write
+    int timeoutSeconds = 120;
+};
+
 struct LoadResult {
     std::vector<double> latenciesMs;  // write sent -> the listener's snapshot of it
     int acknowledgedWrites = 0;
-    double seconds = 0;
+    int failedWrites = 0;
+    double seconds = 0;  // from the first write to the last snapshot
+    bool complete = false;
 };
 
-// Pairs of connections signed in as one player: one listens to the player's document, the
-// other writes it `writesPerPair` times, each write after the previous one's reply.
-class LoadDriver : public QObject {
-    Q_OBJECT
-
+// Drives a running server: pairs of connections signed in as one player; one listens to the
+// player's document, the other updates it, each write after the previous one's reply.
+class LoadDriver {
 public:
-    LoadDriver(QUrl url, int connections, int writesPerPair);
-    ~LoadDriver() override;
+    LoadDriver(QUrl url, LoadOptions options) : _url(std::move(url)), _options(options) {}
 
     LoadResult Run();
 
 private:
-    struct Pair;
-    void Step(Pair& pair);
-    bool WaitFor(const std::function<bool()>& condition, int timeoutMs);
-
     QUrl _url;
-    int _pairsWanted;
-    int _writesPerPair;
-    std::vector<std::unique_ptr<Pair>> _pairs;
-    LoadResult _result;
+    LoadOptions _options;
 };
 
 }  // namespace Zelbar::Backend::Bench

@@ -1,33 +1,85 @@
-// Load driver: `zelbar_backend_load ws://127.0.0.1:PORT/ [CONNECTIONS [WRITES_PER_PAIR]]`
-// against a running server. Prints write-to-snapshot latency and acknowledged writes per second.
+// Load driver for the backend: write-to-snapshot latency and acknowledged writes per second.
+//   zelbar_backend_load --server PATH/zelbar-backend [options]   starts a server of its own
+//   zelbar_backend_load ws://127.0.0.1:PORT/ [options]           drives a running one
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <algorithm>
 #include <cstdio>
 
 #include "LoadDriver.h"
+#include "ServerUnderLoad.h"
 
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    const auto arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: zelbar_backend_load URL [CONNECTIONS [WRITES_PER_PAIR]]\n");
-        return 2;
-    }
-    const int connections = arguments.size() > 2 ? arguments[2].toInt() : 100;
-    const int writes = arguments.size() > 3 ? arguments[3].toInt() : 20;
-    Zelbar::Backend::Bench::LoadDriver driver(QUrl(arguments[1]), connections, writes);
-    auto result = driver.Run();
+namespace {
+
+using namespace Zelbar::Backend::Bench;
+
+int Option(const QCommandLineParser& parser, const char* name, int low, int high) {
+    return std::clamp(parser.value(QString::fromLatin1(name)).toInt(), low, high);
+}
+
+bool IsLoopback(const QUrl& url) {
+    return url.host() == u"localhost" || QHostAddress(url.host()).isLoopback();
+}
+
+int Report(const LoadOptions& options, LoadResult result) {
     auto& latencies = result.latenciesMs;
-    if (latencies.empty()) {
-        std::fprintf(stderr, "no snapshots arrived\n");
+    if (!result.complete || latencies.empty()) {
+        std::fprintf(stderr, "the run did not complete in %d s (%d writes acknowledged)\n",
+                     options.timeoutSeconds, result.acknowledgedWrites);
         return 1;
     }
     std::sort(latencies.begin(), latencies.end());
     const auto at = [&](double q) { return latencies[std::size_t(q * (latencies.size() - 1))]; };
     std::printf(
-        "connections=%d writes=%d snapshots=%zu p50=%.2fms p99=%.2fms "
+        "connections=%d pause_ms=%d writes=%d failed=%d p50=%.2fms p99=%.2fms max=%.2fms "
         "acknowledged_writes_per_second=%.0f\n",
-        connections, result.acknowledgedWrites, latencies.size(), at(0.5), at(0.99),
-        result.acknowledgedWrites / result.seconds);
-    return 0;
+        options.connections, options.pauseMs, result.acknowledgedWrites, result.failedWrites,
+        at(0.5), at(0.99), latencies.back(), result.acknowledgedWrites / result.seconds);
+    return result.failedWrites == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Backend load driver (loopback only)."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("url"),
+                                 QStringLiteral("ws://127.0.0.1:PORT/ of a running server."),
+                                 QStringLiteral("[url]"));
+    parser.addOptions({
+        {QStringLiteral("server"), QStringLiteral("Start this zelbar-backend instead."),
+         QStringLiteral("PATH")},
+        {QStringLiteral("connections"), QStringLiteral("Connections, two per pair (2..10000)."),
+         QStringLiteral("N"), QStringLiteral("100")},
+        {QStringLiteral("writes"), QStringLiteral("Writes per pair (1..10000)."),
+         QStringLiteral("N"), QStringLiteral("20")},
+        {QStringLiteral("pause-ms"),
+         QStringLiteral("Mean pause before each write of a pair (0: none, saturating)."),
+         QStringLiteral("MS"), QStringLiteral("0")},
+        {QStringLiteral("threads"), QStringLiteral("Driver threads (1..64)."), QStringLiteral("N"),
+         QStringLiteral("4")},
+    });
+    parser.process(app);
+    LoadOptions options;
+    options.connections = Option(parser, "connections", 2, 10000);
+    options.writesPerPair = Option(parser, "writes", 1, 10000);
+    options.pauseMs = Option(parser, "pause-ms", 0, 10000);
+    options.threads = Option(parser, "threads", 1, 64);
+
+    std::unique_ptr<ServerUnderLoad> server;
+    QUrl url;
+    if (parser.isSet(QStringLiteral("server"))) {
+        server = std::make_unique<ServerUnderLoad>(parser.value(QStringLiteral("server")));
+        url = server->Start();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        url = QUrl(parser.positionalArguments().first());
+    }
+    if (!url.isValid() || !IsLoopback(url)) {
+        std::fprintf(stderr, "need --server PATH or a ws:// URL on loopback\n");
+        return 2;
+    }
+    return Report(options, LoadDriver(url, options).Run());
 }

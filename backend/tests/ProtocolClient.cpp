@@ -100,6 +100,12 @@ Store::Json ProtocolClient::SignIn() {
     return reply.value("ok", false) ? reply["result"] : reply;
 }
 
+void ProtocolClient::Idle(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 bool ProtocolClient::WaitClosed() {
     return WaitFor([this] { return _socket.state() == QAbstractSocket::UnconnectedState; });
 }

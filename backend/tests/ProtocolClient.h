@@ -27,6 +27,9 @@ public:
     // Signs in anonymously; the reply's result.
     Store::Json SignIn();
     bool WaitClosed();
+    std::size_t PushCount() const { return _pushes.size(); }
+    // Keeps the connection serviced (pongs answered) for a while.
+    void Idle(int milliseconds);
     QWebSocket& Socket() { return _socket; }
     const Store::Json& Hello() const { return _hello; }
 
