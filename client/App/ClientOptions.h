@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace Zelbar::App {
+
+// Command-line and environment settings of the client.
+struct ClientOptions {
+    QUrl backendUrl;     // --backend URL, or ZELBAR_BACKEND_URL, or the local backend
+    QString profileDir;  // --profile DIR: preferences and sign-in kept there (tests, demos)
+
+    static ClientOptions Parse(const QStringList& arguments);
+};
+
+}  // namespace Zelbar::App

@@ -1,0 +1,46 @@
+#include "Common/Navigation/Navigation.h"
+
+#include <QCoreApplication>
+
+namespace Zelbar::Common::Navigation {
+
+Navigation& Navigation::Instance() {
+    static auto* navigation = new Navigation(QCoreApplication::instance());
+    return *navigation;
+}
+
+Navigation* Navigation::create(QQmlEngine*, QJSEngine*) {
+    QQmlEngine::setObjectOwnership(&Instance(), QQmlEngine::CppOwnership);
+    return &Instance();
+}
+
+Navigation::Navigation(QObject* parent)
+    : QObject(parent),
+      _machine(QScxmlStateMachine::fromFile(
+          QStringLiteral(":/Zelbar/Common/Navigation/Navigation.scxml"))) {
+    if (!_machine->parseErrors().isEmpty()) {
+        for (const auto& error : _machine->parseErrors()) {
+            qCritical("Navigation chart: %s", qPrintable(error.toString()));
+        }
+        return;
+    }
+    connect(_machine.get(), &QScxmlStateMachine::reachedStableState, this,
+            [this] { Q_EMIT ActiveStateChanged(ActiveState()); });
+    _machine->start();
+}
+
+void Navigation::SubmitEvent(const QString& name) {
+    qInfo("Navigation event %s", qPrintable(name));
+    _machine->submitEvent(name);
+}
+
+QString Navigation::ActiveState() const {
+    const auto states = _machine->activeStateNames(true);
+    return states.isEmpty() ? QString() : states.first();
+}
+
+bool Navigation::IsReady() const {
+    return _machine->parseErrors().isEmpty();
+}
+
+}  // namespace Zelbar::Common::Navigation

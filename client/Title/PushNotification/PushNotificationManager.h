@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+#include "Common/Streams/DisposalGroup.h"
+#include "Title/PushNotification/Device/DeviceModel.h"
+
+namespace Zelbar::Common {
+class UserPreferences;
+}
+
+namespace Zelbar::Title::PushNotification {
+
+// Registers this installation for push notifications once: a device id is kept in the
+// preferences from the first token on, and the device document is written then.
+class PushNotificationManager : public QObject {
+    Q_OBJECT
+
+public:
+    PushNotificationManager(QString playerId, Common::UserPreferences& preferences, QString locale,
+                            QObject* parent = nullptr);
+
+    static QString PlatformText();
+    static QString NewDeviceId();
+
+    bool HasDeviceEntity();
+    // On the desktop the permission is granted at once and the token is made locally; the
+    // backend's connection is the channel that carries messages to online devices.
+    void OptInPushNotification();
+    void OnTokenReceived(const QString& token);
+
+Q_SIGNALS:
+    void IsFinished(bool finished);
+
+private:
+    Common::Streams::DisposalGroup CompositeDisposable;
+    bool _needCreate = false;
+    QString _playerId;
+    QString _deviceId;
+    QString _locale;
+    Common::UserPreferences& _preferences;
+    Device::DeviceModel _model;
+};
+
+}  // namespace Zelbar::Title::PushNotification

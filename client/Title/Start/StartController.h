@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "Common/Scenes/SceneController.h"
+#include "Common/Streams/DisposalGroup.h"
+#include "Common/UI/AlertPanel.h"
+#include "Common/UI/LoadingPanel.h"
+#include "Title/Start/ATTManager.h"
+#include "Title/Start/StartViewModel.h"
+
+namespace Zelbar::Title::Start {
+
+// The start screen: music, the language font, a fresh backend connection, then sign-in.
+class StartController : public Common::Scenes::SceneController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Zelbar::Common::UI::LoadingPanel* loadingPanel MEMBER _loadingPanel)
+    Q_PROPERTY(Zelbar::Common::UI::AlertPanel* alertPanel MEMBER _alertPanel)
+    Q_PROPERTY(QString stage READ Stage NOTIFY StageChanged)
+    Q_PROPERTY(QString playerId READ PlayerId NOTIFY StageChanged)
+
+public:
+    explicit StartController(QObject* parent = nullptr);
+    ~StartController() override;
+
+    void Start() override;
+    void OnDisable() override;
+
+    QString Stage() const { return _stage; }
+    QString PlayerId() const { return _playerId; }
+
+Q_SIGNALS:
+    void StageChanged();
+
+private:
+    void SetStage(const QString& stage);
+    void OnFontLoaded(const QString& family);
+    void PrepareBackend();
+    void LogIn();
+    void ShowFontErrorAlert(const QString& message);
+    void ShowErrorAlertPanel(const QString& errorMessage);
+
+    QPointer<Common::UI::LoadingPanel> _loadingPanel;
+    QPointer<Common::UI::AlertPanel> _alertPanel;
+    std::unique_ptr<ATTManager> _attManager;
+    std::unique_ptr<StartViewModel> _viewModel;
+    Common::Streams::DisposalGroup _disposables;
+    QString _stage;
+    QString _playerId;
+};
+
+}  // namespace Zelbar::Title::Start

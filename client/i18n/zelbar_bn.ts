@@ -1,0 +1,451 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bn">
+<context>
+    <name></name>
+    <message id="Alerts/ConnectionFailed">
+        <source>Could not connect to the server. Please check your connection and try again.</source>
+        <translation>সার্ভারের সাথে সংযোগ করা যায়নি। অনুগ্রহ করে আপনার সংযোগ পরীক্ষা করে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="Alerts/ErrorTitle">
+        <source>Error</source>
+        <translation>ত্রুটি</translation>
+    </message>
+    <message id="Alerts/NeedUpdateBody">
+        <source>A new version of Zelbar is available. Please update the app to keep playing.</source>
+        <translation>Zelbar-এর নতুন সংস্করণ পাওয়া যাচ্ছে। খেলা চালিয়ে যেতে অনুগ্রহ করে অ্যাপটি আপডেট করুন।</translation>
+    </message>
+    <message id="Alerts/NeedUpdateTitle">
+        <source>Update Required</source>
+        <translation>আপডেট প্রয়োজন</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceDescription">
+        <source>The server is under maintenance. It will be back at </source>
+        <translation>সার্ভারের রক্ষণাবেক্ষণ চলছে। আবার চালু হবে: </translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceTitle">
+        <source>Under Maintenance</source>
+        <translation>রক্ষণাবেক্ষণ চলছে</translation>
+    </message>
+    <message id="Common/Cancel">
+        <source>Cancel</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message id="Common/Season">
+        <source>Season</source>
+        <translation>সিজন</translation>
+    </message>
+    <message id="Common/Standard">
+        <source>Standard</source>
+        <translation>স্ট্যান্ডার্ড</translation>
+    </message>
+    <message id="Common/TitleAlertMessage">
+        <source>Do you want to go back to the title screen?</source>
+        <translation>আপনি কি শিরোনাম পর্দায় ফিরে যেতে চান?</translation>
+    </message>
+    <message id="Common/TitleAlertTitle">
+        <source>Back to Title</source>
+        <translation>শিরোনামে ফিরুন</translation>
+    </message>
+    <message id="Common/TitleButtonTitle">
+        <source>Back to Title</source>
+        <translation>শিরোনামে যান</translation>
+    </message>
+    <message id="Common/Variety">
+        <source>Variety</source>
+        <translation>ভ্যারাইটি</translation>
+    </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>ত্রুটি</translation>
+    </message>
+    <message id="Help/GradesTitle">
+        <source>Grades</source>
+        <translation>গ্রেড</translation>
+    </message>
+    <message id="Help/HighJumpDiceTitle">
+        <source>High Jump Dice</source>
+        <translation>উঁচু লাফের পাশা</translation>
+    </message>
+    <message id="Help/HowToMoveTitle">
+        <source>How to Move</source>
+        <translation>চালার নিয়ম</translation>
+    </message>
+    <message id="Help/ObjectiveTitle">
+        <source>Objective</source>
+        <translation>লক্ষ্য</translation>
+    </message>
+    <message id="Help/RepetitionTitle">
+        <source>Repetition</source>
+        <translation>পুনরাবৃত্তি</translation>
+    </message>
+    <message id="Help/TallDicesTitle">
+        <source>Tall Dice</source>
+        <translation>উঁচু পাশা</translation>
+    </message>
+    <message id="Help/WayToOperateTitle">
+        <source>Controls</source>
+        <translation>নিয়ন্ত্রণ</translation>
+    </message>
+    <message id="InfoPlist.strings/NSUserTrackingUsageDescription">
+        <source>Your data is used to show you more relevant ads.</source>
+        <translation>আপনাকে আরও প্রাসঙ্গিক বিজ্ঞাপন দেখাতে আপনার ডেটা ব্যবহার করা হয়।</translation>
+    </message>
+    <message id="Match/InvalidMatch">
+        <source>This match could not be continued.</source>
+        <translation>এই ম্যাচটি চালিয়ে যাওয়া যায়নি।</translation>
+    </message>
+    <message id="Match/ResultReasonConnectionUnstable">
+        <source>The connection became unstable.</source>
+        <translation>সংযোগ অস্থির হয়ে গেছে।</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentDisconnected">
+        <source>Your opponent disconnected.</source>
+        <translation>আপনার প্রতিপক্ষের সংযোগ বিচ্ছিন্ন হয়েছে।</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentRetired">
+        <source>Your opponent retired.</source>
+        <translation>আপনার প্রতিপক্ষ হার মেনেছে।</translation>
+    </message>
+    <message id="Match/ResultReasonPerfectGame">
+        <source>Perfect game!</source>
+        <translation>পারফেক্ট গেম!</translation>
+    </message>
+    <message id="Match/ResultReasonRepetition">
+        <source>The same position occurred four times.</source>
+        <translation>একই অবস্থান চারবার এসেছে।</translation>
+    </message>
+    <message id="Match/ResultReasonTimeUp">
+        <source>Time is up.</source>
+        <translation>সময় শেষ।</translation>
+    </message>
+    <message id="Match/ResultReasonYouRetired">
+        <source>You retired.</source>
+        <translation>আপনি হার মেনেছেন।</translation>
+    </message>
+    <message id="Match/RetirePanelMessage">
+        <source>If you retire now, the match counts as a loss.</source>
+        <translation>এখন হার মানলে ম্যাচটি পরাজয় হিসেবে গণ্য হবে।</translation>
+    </message>
+    <message id="Match/RetirePanelRetireButton">
+        <source>Retire</source>
+        <translation>হার মানুন</translation>
+    </message>
+    <message id="Match/RetirePanelTitle">
+        <source>Retire from the match?</source>
+        <translation>ম্যাচে হার মানবেন?</translation>
+    </message>
+    <message id="Match/ShareText">
+        <source>I played a match of Zelbar!</source>
+        <translation>আমি Zelbar-এ একটি ম্যাচ খেলেছি!</translation>
+    </message>
+    <message id="Ranking/Rating">
+        <source>Rating</source>
+        <translation>রেটিং</translation>
+    </message>
+    <message id="Records/Calculating">
+        <source>Calculating...</source>
+        <translation>গণনা চলছে...</translation>
+    </message>
+    <message id="Records/CurrentStreak">
+        <source>Current Streak</source>
+        <translation>বর্তমান জয়ের ধারা</translation>
+    </message>
+    <message id="Records/Draw">
+        <source>Draws</source>
+        <translation>ড্র</translation>
+    </message>
+    <message id="Records/DrawFirst">
+        <source>Draws (First)</source>
+        <translation>ড্র (প্রথমে)</translation>
+    </message>
+    <message id="Records/DrawSecond">
+        <source>Draws (Second)</source>
+        <translation>ড্র (দ্বিতীয়তে)</translation>
+    </message>
+    <message id="Records/LongestStreak">
+        <source>Longest Streak</source>
+        <translation>দীর্ঘতম জয়ের ধারা</translation>
+    </message>
+    <message id="Records/Lose">
+        <source>Losses</source>
+        <translation>পরাজয়</translation>
+    </message>
+    <message id="Records/LoseFirst">
+        <source>Losses (First)</source>
+        <translation>পরাজয় (প্রথমে)</translation>
+    </message>
+    <message id="Records/LoseSecond">
+        <source>Losses (Second)</source>
+        <translation>পরাজয় (দ্বিতীয়তে)</translation>
+    </message>
+    <message id="Records/PerfectGame">
+        <source>Perfect Games</source>
+        <translation>পারফেক্ট গেম</translation>
+    </message>
+    <message id="Records/RankPosition">
+        <source>Rank</source>
+        <translation>স্থান</translation>
+    </message>
+    <message id="Records/Rating">
+        <source>Rating</source>
+        <translation>রেটিং</translation>
+    </message>
+    <message id="Records/Spectators">
+        <source>Spectators</source>
+        <translation>দর্শক</translation>
+    </message>
+    <message id="Records/Total">
+        <source>Total Matches</source>
+        <translation>মোট ম্যাচ</translation>
+    </message>
+    <message id="Records/TotalParticipant">
+        <source>Players</source>
+        <translation>খেলোয়াড়</translation>
+    </message>
+    <message id="Records/Win">
+        <source>Wins</source>
+        <translation>জয়</translation>
+    </message>
+    <message id="Records/WinFirst">
+        <source>Wins (First)</source>
+        <translation>জয় (প্রথমে)</translation>
+    </message>
+    <message id="Records/WinSecond">
+        <source>Wins (Second)</source>
+        <translation>জয় (দ্বিতীয়তে)</translation>
+    </message>
+    <message id="Replay/ReasonDisconnected">
+        <source>Disconnected</source>
+        <translation>সংযোগ বিচ্ছিন্ন</translation>
+    </message>
+    <message id="Replay/ReasonOpponent">
+        <source>Opponent</source>
+        <translation>প্রতিপক্ষ</translation>
+    </message>
+    <message id="Replay/ReasonPerfectGame">
+        <source>Perfect game</source>
+        <translation>পারফেক্ট গেম</translation>
+    </message>
+    <message id="Replay/ReasonRepetition">
+        <source>Repetition</source>
+        <translation>পুনরাবৃত্তি</translation>
+    </message>
+    <message id="Replay/ReasonRetire">
+        <source>Retired</source>
+        <translation>হার মানা</translation>
+    </message>
+    <message id="Replay/ReasonTimeUp">
+        <source>Time up</source>
+        <translation>সময় শেষ</translation>
+    </message>
+    <message id="Replay/ReasonYou">
+        <source>You</source>
+        <translation>আপনি</translation>
+    </message>
+    <message id="Settings/Account">
+        <source>Account</source>
+        <translation>অ্যাকাউন্ট</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedBody">
+        <source>This Google account is already linked to another player. Do you want to sign in as that player instead?</source>
+        <translation>এই Google অ্যাকাউন্টটি ইতিমধ্যে অন্য একজন খেলোয়াড়ের সাথে যুক্ত। আপনি কি তার বদলে সেই খেলোয়াড় হিসেবে সাইন ইন করতে চান?</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedTitle">
+        <source>Account Already Linked</source>
+        <translation>অ্যাকাউন্ট ইতিমধ্যে যুক্ত</translation>
+    </message>
+    <message id="Settings/AccountLinkDescription">
+        <source>Link your account with Google to keep your data safe and play on other devices.</source>
+        <translation>আপনার ডেটা সুরক্ষিত রাখতে ও অন্য ডিভাইসে খেলতে আপনার অ্যাকাউন্ট Google-এর সাথে যুক্ত করুন।</translation>
+    </message>
+    <message id="Settings/AccountLinkFailed">
+        <source>Linking the account failed. Please try again later.</source>
+        <translation>অ্যাকাউন্ট যুক্ত করা যায়নি। অনুগ্রহ করে পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedBody">
+        <source>Your account is now linked. Please restart the app.</source>
+        <translation>আপনার অ্যাকাউন্ট যুক্ত হয়েছে। অনুগ্রহ করে অ্যাপটি আবার চালু করুন।</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedTitle">
+        <source>Account Linked</source>
+        <translation>অ্যাকাউন্ট যুক্ত হয়েছে</translation>
+    </message>
+    <message id="Settings/AccountLinked">
+        <source>Your account is linked with Google.</source>
+        <translation>আপনার অ্যাকাউন্ট Google-এর সাথে যুক্ত।</translation>
+    </message>
+    <message id="Settings/AccountLoginWithGoogle">
+        <source>Sign in with Google</source>
+        <translation>Google দিয়ে সাইন ইন করুন</translation>
+    </message>
+    <message id="Settings/Credit">
+        <source>Credits</source>
+        <translation>কৃতজ্ঞতা</translation>
+    </message>
+    <message id="Settings/General">
+        <source>General</source>
+        <translation>সাধারণ</translation>
+    </message>
+    <message id="Settings/RestartAlertBody">
+        <source>The app needs to restart to apply the change.</source>
+        <translation>পরিবর্তন কার্যকর করতে অ্যাপটি আবার চালু করতে হবে।</translation>
+    </message>
+    <message id="Settings/RestartAlertTitle">
+        <source>Restart Required</source>
+        <translation>আবার চালু করা প্রয়োজন</translation>
+    </message>
+    <message id="Settings/RestartButtonLabel">
+        <source>Restart</source>
+        <translation>আবার চালু করুন</translation>
+    </message>
+    <message id="StandardFont">
+        <source>Noto Sans</source>
+        <translation>Noto Sans Bengali</translation>
+    </message>
+    <message id="StoreReview/StoreReviewBody">
+        <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
+        <translation>Zelbar খেলার জন্য ধন্যবাদ! আপনি কি অ্যাপটিকে রেটিং দিতে চান?</translation>
+    </message>
+    <message id="StoreReview/StoreReviewDenyButton">
+        <source>No, thanks</source>
+        <translation>না, ধন্যবাদ</translation>
+    </message>
+    <message id="StoreReview/StoreReviewLaterButton">
+        <source>Later</source>
+        <translation>পরে</translation>
+    </message>
+    <message id="StoreReview/StoreReviewReviewButton">
+        <source>Rate Now</source>
+        <translation>এখনই রেটিং দিন</translation>
+    </message>
+    <message id="StoreReview/StoreReviewTitle">
+        <source>Enjoying Zelbar?</source>
+        <translation>Zelbar কি ভালো লাগছে?</translation>
+    </message>
+    <message id="Title-ReplayList/Delete">
+        <source>Delete</source>
+        <translation>মুছুন</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertMessage">
+        <source>Do you want to delete this replay?</source>
+        <translation>আপনি কি এই রিপ্লেটি মুছতে চান?</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertTitle">
+        <source>Delete Replay</source>
+        <translation>রিপ্লে মুছুন</translation>
+    </message>
+    <message id="Title-ReplayList/TypeFree">
+        <source>Free</source>
+        <translation>ফ্রি</translation>
+    </message>
+    <message id="Title-ReplayList/TypeRoom">
+        <source>Room</source>
+        <translation>রুম</translation>
+    </message>
+    <message id="Title-ReplayList/TypeStandard">
+        <source>Standard</source>
+        <translation>স্ট্যান্ডার্ড</translation>
+    </message>
+    <message id="Title-ReplayList/TypeVariety">
+        <source>Variety</source>
+        <translation>ভ্যারাইটি</translation>
+    </message>
+    <message id="Title-Room/RoomDoesNotExist">
+        <source>That room does not exist.</source>
+        <translation>সেই রুমটি নেই।</translation>
+    </message>
+    <message id="Title-Room/RoomInvalid">
+        <source>Invalid room ID.</source>
+        <translation>অবৈধ রুম আইডি।</translation>
+    </message>
+    <message id="Title-Room/RoomNotStartYet">
+        <source>The match in this room has not started yet.</source>
+        <translation>এই রুমের ম্যাচ এখনও শুরু হয়নি।</translation>
+    </message>
+    <message id="Title-Rules/DifficultyEasy">
+        <source>Easy</source>
+        <translation>সহজ</translation>
+    </message>
+    <message id="Title-Rules/DifficultyNormal">
+        <source>Normal</source>
+        <translation>সাধারণ</translation>
+    </message>
+    <message id="Title-Rules/First">
+        <source>First</source>
+        <translation>প্রথমে</translation>
+    </message>
+    <message id="Title-Rules/Random">
+        <source>Random</source>
+        <translation>এলোমেলো</translation>
+    </message>
+    <message id="Title-Rules/Second">
+        <source>Second</source>
+        <translation>দ্বিতীয়তে</translation>
+    </message>
+    <message id="Title-Rules/Symmetric">
+        <source>Symmetric</source>
+        <translation>প্রতিসম</translation>
+    </message>
+    <message id="Title-Waiting/CreatingRoom">
+        <source>Creating a room...</source>
+        <translation>রুম তৈরি হচ্ছে...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingOpponent">
+        <source>Searching for an opponent...</source>
+        <translation>প্রতিপক্ষ খোঁজা হচ্ছে...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingRoom">
+        <source>Searching for the room...</source>
+        <translation>রুম খোঁজা হচ্ছে...</translation>
+    </message>
+    <message id="Title-Waiting/ShareRoomBody">
+        <source>Let's play Zelbar! Join my room with this ID.</source>
+        <translation>চলো Zelbar খেলি! এই আইডি দিয়ে আমার রুমে যোগ দাও।</translation>
+    </message>
+    <message id="Title-Waiting/WaitingOpponent">
+        <source>Waiting for your opponent...</source>
+        <translation>প্রতিপক্ষের জন্য অপেক্ষা করা হচ্ছে...</translation>
+    </message>
+    <message id="Title/AbountPreviousMatch">
+        <source>About Your Previous Match</source>
+        <translation>আপনার আগের ম্যাচ সম্পর্কে</translation>
+    </message>
+    <message id="Title/AboutAdsTitle">
+        <source>About Ads</source>
+        <translation>বিজ্ঞাপন সম্পর্কে</translation>
+    </message>
+    <message id="Title/DisconnectedMessage">
+        <source>Your previous match has already ended because you were disconnected.</source>
+        <translation>সংযোগ বিচ্ছিন্ন হওয়ায় আপনার আগের ম্যাচটি ইতিমধ্যে শেষ হয়ে গেছে।</translation>
+    </message>
+    <message id="Title/ReturningPreviousMatch">
+        <source>Returning to your previous match...</source>
+        <translation>আপনার আগের ম্যাচে ফিরে যাওয়া হচ্ছে...</translation>
+    </message>
+    <message id="Title/StandardRuleDescriptions">
+        <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
+        <translation>আপনার যেকোনো একটি পাশা যেকোনো দিকে এক ঘর চালান। সবচেয়ে দূরের সারির পিছনের গোলে পৌঁছান, অথবা প্রতিপক্ষের সব পাশা ঢেকে দিয়ে জিতুন।</translation>
+    </message>
+    <message id="Title/StandardRules">
+        <source>Standard Rules</source>
+        <translation>স্ট্যান্ডার্ড নিয়ম</translation>
+    </message>
+    <message id="Title/Streak">
+        <source> win streak</source>
+        <translation> টানা জয়</translation>
+    </message>
+    <message id="Title/UnnaturalBehaviorMessage">
+        <source>You left the same match too many times, so you cannot return to it.</source>
+        <translation>আপনি একই ম্যাচ অনেকবার ছেড়েছেন, তাই সেখানে আর ফিরতে পারবেন না।</translation>
+    </message>
+    <message id="Title/VarietyRuleDescriptions">
+        <source>Special dice and obstacles appear on the board. Reach the goal or cover all of your opponent's dice to win.</source>
+        <translation>বোর্ডে বিশেষ পাশা ও বাধা দেখা যায়। গোলে পৌঁছান অথবা প্রতিপক্ষের সব পাশা ঢেকে দিয়ে জিতুন।</translation>
+    </message>
+    <message id="Title/VarietyRules">
+        <source>Variety Rules</source>
+        <translation>ভ্যারাইটি নিয়ম</translation>
+    </message>
+</context>
+</TS>

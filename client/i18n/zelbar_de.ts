@@ -1,0 +1,451 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="Alerts/ConnectionFailed">
+        <source>Could not connect to the server. Please check your connection and try again.</source>
+        <translation>Keine Verbindung zum Server. Bitte prüfe deine Verbindung und versuche es erneut.</translation>
+    </message>
+    <message id="Alerts/ErrorTitle">
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="Alerts/NeedUpdateBody">
+        <source>A new version of Zelbar is available. Please update the app to keep playing.</source>
+        <translation>Eine neue Version von Zelbar ist verfügbar. Bitte aktualisiere die App, um weiterzuspielen.</translation>
+    </message>
+    <message id="Alerts/NeedUpdateTitle">
+        <source>Update Required</source>
+        <translation>Update erforderlich</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceDescription">
+        <source>The server is under maintenance. It will be back at </source>
+        <translation>Der Server wird gerade gewartet. Voraussichtlich zurück um </translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceTitle">
+        <source>Under Maintenance</source>
+        <translation>Wartungsarbeiten</translation>
+    </message>
+    <message id="Common/Cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="Common/Season">
+        <source>Season</source>
+        <translation>Saison</translation>
+    </message>
+    <message id="Common/Standard">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="Common/TitleAlertMessage">
+        <source>Do you want to go back to the title screen?</source>
+        <translation>Möchtest du zum Titelbildschirm zurückkehren?</translation>
+    </message>
+    <message id="Common/TitleAlertTitle">
+        <source>Back to Title</source>
+        <translation>Zurück zum Titel</translation>
+    </message>
+    <message id="Common/TitleButtonTitle">
+        <source>Back to Title</source>
+        <translation>Zum Titel</translation>
+    </message>
+    <message id="Common/Variety">
+        <source>Variety</source>
+        <translation>Variante</translation>
+    </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="Help/GradesTitle">
+        <source>Grades</source>
+        <translation>Ränge</translation>
+    </message>
+    <message id="Help/HighJumpDiceTitle">
+        <source>High Jump Dice</source>
+        <translation>Hochsprung-Würfel</translation>
+    </message>
+    <message id="Help/HowToMoveTitle">
+        <source>How to Move</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message id="Help/ObjectiveTitle">
+        <source>Objective</source>
+        <translation>Spielziel</translation>
+    </message>
+    <message id="Help/RepetitionTitle">
+        <source>Repetition</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message id="Help/TallDicesTitle">
+        <source>Tall Dice</source>
+        <translation>Hohe Würfel</translation>
+    </message>
+    <message id="Help/WayToOperateTitle">
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message id="InfoPlist.strings/NSUserTrackingUsageDescription">
+        <source>Your data is used to show you more relevant ads.</source>
+        <translation>Deine Daten werden genutzt, um dir passendere Werbung zu zeigen.</translation>
+    </message>
+    <message id="Match/InvalidMatch">
+        <source>This match could not be continued.</source>
+        <translation>Diese Partie konnte nicht fortgesetzt werden.</translation>
+    </message>
+    <message id="Match/ResultReasonConnectionUnstable">
+        <source>The connection became unstable.</source>
+        <translation>Die Verbindung wurde instabil.</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentDisconnected">
+        <source>Your opponent disconnected.</source>
+        <translation>Die Verbindung deines Gegners wurde getrennt.</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentRetired">
+        <source>Your opponent retired.</source>
+        <translation>Dein Gegner hat aufgegeben.</translation>
+    </message>
+    <message id="Match/ResultReasonPerfectGame">
+        <source>Perfect game!</source>
+        <translation>Perfektes Spiel!</translation>
+    </message>
+    <message id="Match/ResultReasonRepetition">
+        <source>The same position occurred four times.</source>
+        <translation>Dieselbe Stellung kam viermal vor.</translation>
+    </message>
+    <message id="Match/ResultReasonTimeUp">
+        <source>Time is up.</source>
+        <translation>Die Zeit ist abgelaufen.</translation>
+    </message>
+    <message id="Match/ResultReasonYouRetired">
+        <source>You retired.</source>
+        <translation>Du hast aufgegeben.</translation>
+    </message>
+    <message id="Match/RetirePanelMessage">
+        <source>If you retire now, the match counts as a loss.</source>
+        <translation>Wenn du jetzt aufgibst, zählt die Partie als Niederlage.</translation>
+    </message>
+    <message id="Match/RetirePanelRetireButton">
+        <source>Retire</source>
+        <translation>Aufgeben</translation>
+    </message>
+    <message id="Match/RetirePanelTitle">
+        <source>Retire from the match?</source>
+        <translation>Partie aufgeben?</translation>
+    </message>
+    <message id="Match/ShareText">
+        <source>I played a match of Zelbar!</source>
+        <translation>Ich habe eine Partie Zelbar gespielt!</translation>
+    </message>
+    <message id="Ranking/Rating">
+        <source>Rating</source>
+        <translation>Wertung</translation>
+    </message>
+    <message id="Records/Calculating">
+        <source>Calculating...</source>
+        <translation>Wird berechnet...</translation>
+    </message>
+    <message id="Records/CurrentStreak">
+        <source>Current Streak</source>
+        <translation>Aktuelle Serie</translation>
+    </message>
+    <message id="Records/Draw">
+        <source>Draws</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message id="Records/DrawFirst">
+        <source>Draws (First)</source>
+        <translation>Unentschieden (Anzug)</translation>
+    </message>
+    <message id="Records/DrawSecond">
+        <source>Draws (Second)</source>
+        <translation>Unentschieden (Nachzug)</translation>
+    </message>
+    <message id="Records/LongestStreak">
+        <source>Longest Streak</source>
+        <translation>Längste Serie</translation>
+    </message>
+    <message id="Records/Lose">
+        <source>Losses</source>
+        <translation>Niederlagen</translation>
+    </message>
+    <message id="Records/LoseFirst">
+        <source>Losses (First)</source>
+        <translation>Niederlagen (Anzug)</translation>
+    </message>
+    <message id="Records/LoseSecond">
+        <source>Losses (Second)</source>
+        <translation>Niederlagen (Nachzug)</translation>
+    </message>
+    <message id="Records/PerfectGame">
+        <source>Perfect Games</source>
+        <translation>Perfekte Spiele</translation>
+    </message>
+    <message id="Records/RankPosition">
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message id="Records/Rating">
+        <source>Rating</source>
+        <translation>Wertung</translation>
+    </message>
+    <message id="Records/Spectators">
+        <source>Spectators</source>
+        <translation>Zuschauer</translation>
+    </message>
+    <message id="Records/Total">
+        <source>Total Matches</source>
+        <translation>Partien gesamt</translation>
+    </message>
+    <message id="Records/TotalParticipant">
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message id="Records/Win">
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message id="Records/WinFirst">
+        <source>Wins (First)</source>
+        <translation>Siege (Anzug)</translation>
+    </message>
+    <message id="Records/WinSecond">
+        <source>Wins (Second)</source>
+        <translation>Siege (Nachzug)</translation>
+    </message>
+    <message id="Replay/ReasonDisconnected">
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message id="Replay/ReasonOpponent">
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message id="Replay/ReasonPerfectGame">
+        <source>Perfect game</source>
+        <translation>Perfektes Spiel</translation>
+    </message>
+    <message id="Replay/ReasonRepetition">
+        <source>Repetition</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message id="Replay/ReasonRetire">
+        <source>Retired</source>
+        <translation>Aufgegeben</translation>
+    </message>
+    <message id="Replay/ReasonTimeUp">
+        <source>Time up</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message id="Replay/ReasonYou">
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message id="Settings/Account">
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedBody">
+        <source>This Google account is already linked to another player. Do you want to sign in as that player instead?</source>
+        <translation>Dieses Google-Konto ist bereits mit einem anderen Spieler verknüpft. Möchtest du dich stattdessen als dieser Spieler anmelden?</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedTitle">
+        <source>Account Already Linked</source>
+        <translation>Konto bereits verknüpft</translation>
+    </message>
+    <message id="Settings/AccountLinkDescription">
+        <source>Link your account with Google to keep your data safe and play on other devices.</source>
+        <translation>Verknüpfe dein Konto mit Google, um deine Daten zu sichern und auf anderen Geräten zu spielen.</translation>
+    </message>
+    <message id="Settings/AccountLinkFailed">
+        <source>Linking the account failed. Please try again later.</source>
+        <translation>Die Verknüpfung ist fehlgeschlagen. Bitte versuche es später erneut.</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedBody">
+        <source>Your account is now linked. Please restart the app.</source>
+        <translation>Dein Konto ist jetzt verknüpft. Bitte starte die App neu.</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedTitle">
+        <source>Account Linked</source>
+        <translation>Konto verknüpft</translation>
+    </message>
+    <message id="Settings/AccountLinked">
+        <source>Your account is linked with Google.</source>
+        <translation>Dein Konto ist mit Google verknüpft.</translation>
+    </message>
+    <message id="Settings/AccountLoginWithGoogle">
+        <source>Sign in with Google</source>
+        <translation>Mit Google anmelden</translation>
+    </message>
+    <message id="Settings/Credit">
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message id="Settings/General">
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="Settings/RestartAlertBody">
+        <source>The app needs to restart to apply the change.</source>
+        <translation>Die App muss neu starten, um die Änderung zu übernehmen.</translation>
+    </message>
+    <message id="Settings/RestartAlertTitle">
+        <source>Restart Required</source>
+        <translation>Neustart erforderlich</translation>
+    </message>
+    <message id="Settings/RestartButtonLabel">
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message id="StandardFont">
+        <source>Noto Sans</source>
+        <translation>Noto Sans</translation>
+    </message>
+    <message id="StoreReview/StoreReviewBody">
+        <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
+        <translation>Danke, dass du Zelbar spielst! Möchtest du die App bewerten?</translation>
+    </message>
+    <message id="StoreReview/StoreReviewDenyButton">
+        <source>No, thanks</source>
+        <translation>Nein, danke</translation>
+    </message>
+    <message id="StoreReview/StoreReviewLaterButton">
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message id="StoreReview/StoreReviewReviewButton">
+        <source>Rate Now</source>
+        <translation>Jetzt bewerten</translation>
+    </message>
+    <message id="StoreReview/StoreReviewTitle">
+        <source>Enjoying Zelbar?</source>
+        <translation>Gefällt dir Zelbar?</translation>
+    </message>
+    <message id="Title-ReplayList/Delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertMessage">
+        <source>Do you want to delete this replay?</source>
+        <translation>Möchtest du diese Wiederholung löschen?</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertTitle">
+        <source>Delete Replay</source>
+        <translation>Wiederholung löschen</translation>
+    </message>
+    <message id="Title-ReplayList/TypeFree">
+        <source>Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message id="Title-ReplayList/TypeRoom">
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message id="Title-ReplayList/TypeStandard">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="Title-ReplayList/TypeVariety">
+        <source>Variety</source>
+        <translation>Variante</translation>
+    </message>
+    <message id="Title-Room/RoomDoesNotExist">
+        <source>That room does not exist.</source>
+        <translation>Diesen Raum gibt es nicht.</translation>
+    </message>
+    <message id="Title-Room/RoomInvalid">
+        <source>Invalid room ID.</source>
+        <translation>Ungültige Raum-ID.</translation>
+    </message>
+    <message id="Title-Room/RoomNotStartYet">
+        <source>The match in this room has not started yet.</source>
+        <translation>Die Partie in diesem Raum hat noch nicht begonnen.</translation>
+    </message>
+    <message id="Title-Rules/DifficultyEasy">
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message id="Title-Rules/DifficultyNormal">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="Title-Rules/First">
+        <source>First</source>
+        <translation>Anzug</translation>
+    </message>
+    <message id="Title-Rules/Random">
+        <source>Random</source>
+        <translation>Zufall</translation>
+    </message>
+    <message id="Title-Rules/Second">
+        <source>Second</source>
+        <translation>Nachzug</translation>
+    </message>
+    <message id="Title-Rules/Symmetric">
+        <source>Symmetric</source>
+        <translation>Symmetrisch</translation>
+    </message>
+    <message id="Title-Waiting/CreatingRoom">
+        <source>Creating a room...</source>
+        <translation>Raum wird erstellt...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingOpponent">
+        <source>Searching for an opponent...</source>
+        <translation>Suche nach einem Gegner...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingRoom">
+        <source>Searching for the room...</source>
+        <translation>Suche nach dem Raum...</translation>
+    </message>
+    <message id="Title-Waiting/ShareRoomBody">
+        <source>Let's play Zelbar! Join my room with this ID.</source>
+        <translation>Lass uns Zelbar spielen! Tritt meinem Raum mit dieser ID bei.</translation>
+    </message>
+    <message id="Title-Waiting/WaitingOpponent">
+        <source>Waiting for your opponent...</source>
+        <translation>Warte auf deinen Gegner...</translation>
+    </message>
+    <message id="Title/AbountPreviousMatch">
+        <source>About Your Previous Match</source>
+        <translation>Zu deiner letzten Partie</translation>
+    </message>
+    <message id="Title/AboutAdsTitle">
+        <source>About Ads</source>
+        <translation>Über Werbung</translation>
+    </message>
+    <message id="Title/DisconnectedMessage">
+        <source>Your previous match has already ended because you were disconnected.</source>
+        <translation>Deine letzte Partie ist bereits beendet, weil deine Verbindung getrennt wurde.</translation>
+    </message>
+    <message id="Title/ReturningPreviousMatch">
+        <source>Returning to your previous match...</source>
+        <translation>Zurück zu deiner letzten Partie...</translation>
+    </message>
+    <message id="Title/StandardRuleDescriptions">
+        <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
+        <translation>Bewege einen deiner Würfel ein Feld in eine beliebige Richtung. Erreiche das Ziel hinter der hintersten Reihe oder bedecke alle Würfel deines Gegners, um zu gewinnen.</translation>
+    </message>
+    <message id="Title/StandardRules">
+        <source>Standard Rules</source>
+        <translation>Standardregeln</translation>
+    </message>
+    <message id="Title/Streak">
+        <source> win streak</source>
+        <translation> Siege in Folge</translation>
+    </message>
+    <message id="Title/UnnaturalBehaviorMessage">
+        <source>You left the same match too many times, so you cannot return to it.</source>
+        <translation>Du hast dieselbe Partie zu oft verlassen und kannst nicht mehr zu ihr zurückkehren.</translation>
+    </message>
+    <message id="Title/VarietyRuleDescriptions">
+        <source>Special dice and obstacles appear on the board. Reach the goal or cover all of your opponent's dice to win.</source>
+        <translation>Spezielle Würfel und Hindernisse erscheinen auf dem Brett. Erreiche das Ziel oder bedecke alle Würfel deines Gegners, um zu gewinnen.</translation>
+    </message>
+    <message id="Title/VarietyRules">
+        <source>Variety Rules</source>
+        <translation>Variantenregeln</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,451 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name></name>
+    <message id="Alerts/ConnectionFailed">
+        <source>Could not connect to the server. Please check your connection and try again.</source>
+        <translation>सर्वर से कनेक्ट नहीं हो सका। कृपया अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Alerts/ErrorTitle">
+        <source>Error</source>
+        <translation>त्रुटि</translation>
+    </message>
+    <message id="Alerts/NeedUpdateBody">
+        <source>A new version of Zelbar is available. Please update the app to keep playing.</source>
+        <translation>Zelbar का नया संस्करण उपलब्ध है। खेलते रहने के लिए कृपया ऐप अपडेट करें।</translation>
+    </message>
+    <message id="Alerts/NeedUpdateTitle">
+        <source>Update Required</source>
+        <translation>अपडेट आवश्यक</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceDescription">
+        <source>The server is under maintenance. It will be back at </source>
+        <translation>सर्वर का रखरखाव चल रहा है। यह फिर से उपलब्ध होगा: </translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceTitle">
+        <source>Under Maintenance</source>
+        <translation>रखरखाव जारी</translation>
+    </message>
+    <message id="Common/Cancel">
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message id="Common/Season">
+        <source>Season</source>
+        <translation>सीज़न</translation>
+    </message>
+    <message id="Common/Standard">
+        <source>Standard</source>
+        <translation>स्टैंडर्ड</translation>
+    </message>
+    <message id="Common/TitleAlertMessage">
+        <source>Do you want to go back to the title screen?</source>
+        <translation>क्या आप शीर्षक स्क्रीन पर लौटना चाहते हैं?</translation>
+    </message>
+    <message id="Common/TitleAlertTitle">
+        <source>Back to Title</source>
+        <translation>शीर्षक पर लौटें</translation>
+    </message>
+    <message id="Common/TitleButtonTitle">
+        <source>Back to Title</source>
+        <translation>शीर्षक पर जाएँ</translation>
+    </message>
+    <message id="Common/Variety">
+        <source>Variety</source>
+        <translation>वैरायटी</translation>
+    </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>त्रुटि</translation>
+    </message>
+    <message id="Help/GradesTitle">
+        <source>Grades</source>
+        <translation>ग्रेड</translation>
+    </message>
+    <message id="Help/HighJumpDiceTitle">
+        <source>High Jump Dice</source>
+        <translation>ऊँची छलांग वाला पासा</translation>
+    </message>
+    <message id="Help/HowToMoveTitle">
+        <source>How to Move</source>
+        <translation>चलने का तरीका</translation>
+    </message>
+    <message id="Help/ObjectiveTitle">
+        <source>Objective</source>
+        <translation>उद्देश्य</translation>
+    </message>
+    <message id="Help/RepetitionTitle">
+        <source>Repetition</source>
+        <translation>दोहराव</translation>
+    </message>
+    <message id="Help/TallDicesTitle">
+        <source>Tall Dice</source>
+        <translation>ऊँचे पासे</translation>
+    </message>
+    <message id="Help/WayToOperateTitle">
+        <source>Controls</source>
+        <translation>नियंत्रण</translation>
+    </message>
+    <message id="InfoPlist.strings/NSUserTrackingUsageDescription">
+        <source>Your data is used to show you more relevant ads.</source>
+        <translation>आपको अधिक प्रासंगिक विज्ञापन दिखाने के लिए आपके डेटा का उपयोग किया जाता है।</translation>
+    </message>
+    <message id="Match/InvalidMatch">
+        <source>This match could not be continued.</source>
+        <translation>यह मैच जारी नहीं रखा जा सका।</translation>
+    </message>
+    <message id="Match/ResultReasonConnectionUnstable">
+        <source>The connection became unstable.</source>
+        <translation>कनेक्शन अस्थिर हो गया।</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentDisconnected">
+        <source>Your opponent disconnected.</source>
+        <translation>आपके प्रतिद्वंद्वी का कनेक्शन टूट गया।</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentRetired">
+        <source>Your opponent retired.</source>
+        <translation>आपके प्रतिद्वंद्वी ने हार मान ली।</translation>
+    </message>
+    <message id="Match/ResultReasonPerfectGame">
+        <source>Perfect game!</source>
+        <translation>परफ़ेक्ट गेम!</translation>
+    </message>
+    <message id="Match/ResultReasonRepetition">
+        <source>The same position occurred four times.</source>
+        <translation>एक ही स्थिति चार बार आई।</translation>
+    </message>
+    <message id="Match/ResultReasonTimeUp">
+        <source>Time is up.</source>
+        <translation>समय समाप्त हो गया।</translation>
+    </message>
+    <message id="Match/ResultReasonYouRetired">
+        <source>You retired.</source>
+        <translation>आपने हार मान ली।</translation>
+    </message>
+    <message id="Match/RetirePanelMessage">
+        <source>If you retire now, the match counts as a loss.</source>
+        <translation>अगर आप अभी हार मानते हैं, तो यह मैच हार गिना जाएगा।</translation>
+    </message>
+    <message id="Match/RetirePanelRetireButton">
+        <source>Retire</source>
+        <translation>हार मानें</translation>
+    </message>
+    <message id="Match/RetirePanelTitle">
+        <source>Retire from the match?</source>
+        <translation>मैच से हार मानें?</translation>
+    </message>
+    <message id="Match/ShareText">
+        <source>I played a match of Zelbar!</source>
+        <translation>मैंने Zelbar का एक मैच खेला!</translation>
+    </message>
+    <message id="Ranking/Rating">
+        <source>Rating</source>
+        <translation>रेटिंग</translation>
+    </message>
+    <message id="Records/Calculating">
+        <source>Calculating...</source>
+        <translation>गणना हो रही है...</translation>
+    </message>
+    <message id="Records/CurrentStreak">
+        <source>Current Streak</source>
+        <translation>वर्तमान जीत क्रम</translation>
+    </message>
+    <message id="Records/Draw">
+        <source>Draws</source>
+        <translation>ड्रॉ</translation>
+    </message>
+    <message id="Records/DrawFirst">
+        <source>Draws (First)</source>
+        <translation>ड्रॉ (पहले)</translation>
+    </message>
+    <message id="Records/DrawSecond">
+        <source>Draws (Second)</source>
+        <translation>ड्रॉ (दूसरे)</translation>
+    </message>
+    <message id="Records/LongestStreak">
+        <source>Longest Streak</source>
+        <translation>सबसे लंबा जीत क्रम</translation>
+    </message>
+    <message id="Records/Lose">
+        <source>Losses</source>
+        <translation>हार</translation>
+    </message>
+    <message id="Records/LoseFirst">
+        <source>Losses (First)</source>
+        <translation>हार (पहले)</translation>
+    </message>
+    <message id="Records/LoseSecond">
+        <source>Losses (Second)</source>
+        <translation>हार (दूसरे)</translation>
+    </message>
+    <message id="Records/PerfectGame">
+        <source>Perfect Games</source>
+        <translation>परफ़ेक्ट गेम</translation>
+    </message>
+    <message id="Records/RankPosition">
+        <source>Rank</source>
+        <translation>स्थान</translation>
+    </message>
+    <message id="Records/Rating">
+        <source>Rating</source>
+        <translation>रेटिंग</translation>
+    </message>
+    <message id="Records/Spectators">
+        <source>Spectators</source>
+        <translation>दर्शक</translation>
+    </message>
+    <message id="Records/Total">
+        <source>Total Matches</source>
+        <translation>कुल मैच</translation>
+    </message>
+    <message id="Records/TotalParticipant">
+        <source>Players</source>
+        <translation>खिलाड़ी</translation>
+    </message>
+    <message id="Records/Win">
+        <source>Wins</source>
+        <translation>जीत</translation>
+    </message>
+    <message id="Records/WinFirst">
+        <source>Wins (First)</source>
+        <translation>जीत (पहले)</translation>
+    </message>
+    <message id="Records/WinSecond">
+        <source>Wins (Second)</source>
+        <translation>जीत (दूसरे)</translation>
+    </message>
+    <message id="Replay/ReasonDisconnected">
+        <source>Disconnected</source>
+        <translation>कनेक्शन टूटा</translation>
+    </message>
+    <message id="Replay/ReasonOpponent">
+        <source>Opponent</source>
+        <translation>प्रतिद्वंद्वी</translation>
+    </message>
+    <message id="Replay/ReasonPerfectGame">
+        <source>Perfect game</source>
+        <translation>परफ़ेक्ट गेम</translation>
+    </message>
+    <message id="Replay/ReasonRepetition">
+        <source>Repetition</source>
+        <translation>दोहराव</translation>
+    </message>
+    <message id="Replay/ReasonRetire">
+        <source>Retired</source>
+        <translation>हार मानी</translation>
+    </message>
+    <message id="Replay/ReasonTimeUp">
+        <source>Time up</source>
+        <translation>समय समाप्त</translation>
+    </message>
+    <message id="Replay/ReasonYou">
+        <source>You</source>
+        <translation>आप</translation>
+    </message>
+    <message id="Settings/Account">
+        <source>Account</source>
+        <translation>खाता</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedBody">
+        <source>This Google account is already linked to another player. Do you want to sign in as that player instead?</source>
+        <translation>यह Google खाता पहले से किसी दूसरे खिलाड़ी से जुड़ा है। क्या आप इसके बजाय उस खिलाड़ी के रूप में साइन इन करना चाहते हैं?</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedTitle">
+        <source>Account Already Linked</source>
+        <translation>खाता पहले से जुड़ा है</translation>
+    </message>
+    <message id="Settings/AccountLinkDescription">
+        <source>Link your account with Google to keep your data safe and play on other devices.</source>
+        <translation>अपना डेटा सुरक्षित रखने और दूसरे डिवाइस पर खेलने के लिए अपने खाते को Google से जोड़ें।</translation>
+    </message>
+    <message id="Settings/AccountLinkFailed">
+        <source>Linking the account failed. Please try again later.</source>
+        <translation>खाता जोड़ना विफल रहा। कृपया बाद में फिर से कोशिश करें।</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedBody">
+        <source>Your account is now linked. Please restart the app.</source>
+        <translation>आपका खाता अब जुड़ गया है। कृपया ऐप को फिर से शुरू करें।</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedTitle">
+        <source>Account Linked</source>
+        <translation>खाता जुड़ गया</translation>
+    </message>
+    <message id="Settings/AccountLinked">
+        <source>Your account is linked with Google.</source>
+        <translation>आपका खाता Google से जुड़ा है।</translation>
+    </message>
+    <message id="Settings/AccountLoginWithGoogle">
+        <source>Sign in with Google</source>
+        <translation>Google से साइन इन करें</translation>
+    </message>
+    <message id="Settings/Credit">
+        <source>Credits</source>
+        <translation>श्रेय</translation>
+    </message>
+    <message id="Settings/General">
+        <source>General</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message id="Settings/RestartAlertBody">
+        <source>The app needs to restart to apply the change.</source>
+        <translation>बदलाव लागू करने के लिए ऐप को फिर से शुरू करना होगा।</translation>
+    </message>
+    <message id="Settings/RestartAlertTitle">
+        <source>Restart Required</source>
+        <translation>पुनः आरंभ आवश्यक</translation>
+    </message>
+    <message id="Settings/RestartButtonLabel">
+        <source>Restart</source>
+        <translation>पुनः आरंभ करें</translation>
+    </message>
+    <message id="StandardFont">
+        <source>Noto Sans</source>
+        <translation>Noto Sans Devanagari</translation>
+    </message>
+    <message id="StoreReview/StoreReviewBody">
+        <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
+        <translation>Zelbar खेलने के लिए धन्यवाद! क्या आप ऐप को रेटिंग देना चाहेंगे?</translation>
+    </message>
+    <message id="StoreReview/StoreReviewDenyButton">
+        <source>No, thanks</source>
+        <translation>नहीं, धन्यवाद</translation>
+    </message>
+    <message id="StoreReview/StoreReviewLaterButton">
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message id="StoreReview/StoreReviewReviewButton">
+        <source>Rate Now</source>
+        <translation>अभी रेट करें</translation>
+    </message>
+    <message id="StoreReview/StoreReviewTitle">
+        <source>Enjoying Zelbar?</source>
+        <translation>क्या आपको Zelbar पसंद आ रहा है?</translation>
+    </message>
+    <message id="Title-ReplayList/Delete">
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertMessage">
+        <source>Do you want to delete this replay?</source>
+        <translation>क्या आप यह रीप्ले हटाना चाहते हैं?</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertTitle">
+        <source>Delete Replay</source>
+        <translation>रीप्ले हटाएँ</translation>
+    </message>
+    <message id="Title-ReplayList/TypeFree">
+        <source>Free</source>
+        <translation>फ़्री</translation>
+    </message>
+    <message id="Title-ReplayList/TypeRoom">
+        <source>Room</source>
+        <translation>रूम</translation>
+    </message>
+    <message id="Title-ReplayList/TypeStandard">
+        <source>Standard</source>
+        <translation>स्टैंडर्ड</translation>
+    </message>
+    <message id="Title-ReplayList/TypeVariety">
+        <source>Variety</source>
+        <translation>वैरायटी</translation>
+    </message>
+    <message id="Title-Room/RoomDoesNotExist">
+        <source>That room does not exist.</source>
+        <translation>वह रूम मौजूद नहीं है।</translation>
+    </message>
+    <message id="Title-Room/RoomInvalid">
+        <source>Invalid room ID.</source>
+        <translation>अमान्य रूम आईडी।</translation>
+    </message>
+    <message id="Title-Room/RoomNotStartYet">
+        <source>The match in this room has not started yet.</source>
+        <translation>इस रूम का मैच अभी शुरू नहीं हुआ है।</translation>
+    </message>
+    <message id="Title-Rules/DifficultyEasy">
+        <source>Easy</source>
+        <translation>आसान</translation>
+    </message>
+    <message id="Title-Rules/DifficultyNormal">
+        <source>Normal</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message id="Title-Rules/First">
+        <source>First</source>
+        <translation>पहले</translation>
+    </message>
+    <message id="Title-Rules/Random">
+        <source>Random</source>
+        <translation>यादृच्छिक</translation>
+    </message>
+    <message id="Title-Rules/Second">
+        <source>Second</source>
+        <translation>दूसरे</translation>
+    </message>
+    <message id="Title-Rules/Symmetric">
+        <source>Symmetric</source>
+        <translation>सममित</translation>
+    </message>
+    <message id="Title-Waiting/CreatingRoom">
+        <source>Creating a room...</source>
+        <translation>रूम बनाया जा रहा है...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingOpponent">
+        <source>Searching for an opponent...</source>
+        <translation>प्रतिद्वंद्वी खोजा जा रहा है...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingRoom">
+        <source>Searching for the room...</source>
+        <translation>रूम खोजा जा रहा है...</translation>
+    </message>
+    <message id="Title-Waiting/ShareRoomBody">
+        <source>Let's play Zelbar! Join my room with this ID.</source>
+        <translation>चलो Zelbar खेलते हैं! इस आईडी से मेरे रूम में शामिल हों।</translation>
+    </message>
+    <message id="Title-Waiting/WaitingOpponent">
+        <source>Waiting for your opponent...</source>
+        <translation>प्रतिद्वंद्वी की प्रतीक्षा हो रही है...</translation>
+    </message>
+    <message id="Title/AbountPreviousMatch">
+        <source>About Your Previous Match</source>
+        <translation>आपके पिछले मैच के बारे में</translation>
+    </message>
+    <message id="Title/AboutAdsTitle">
+        <source>About Ads</source>
+        <translation>विज्ञापनों के बारे में</translation>
+    </message>
+    <message id="Title/DisconnectedMessage">
+        <source>Your previous match has already ended because you were disconnected.</source>
+        <translation>कनेक्शन टूटने के कारण आपका पिछला मैच पहले ही समाप्त हो चुका है।</translation>
+    </message>
+    <message id="Title/ReturningPreviousMatch">
+        <source>Returning to your previous match...</source>
+        <translation>आपके पिछले मैच पर लौट रहे हैं...</translation>
+    </message>
+    <message id="Title/StandardRuleDescriptions">
+        <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
+        <translation>अपने किसी एक पासे को किसी भी दिशा में एक खाना चलाएँ। सबसे दूर की पंक्ति के पीछे गोल तक पहुँचें, या प्रतिद्वंद्वी के सभी पासों को ढक दें और जीतें।</translation>
+    </message>
+    <message id="Title/StandardRules">
+        <source>Standard Rules</source>
+        <translation>स्टैंडर्ड नियम</translation>
+    </message>
+    <message id="Title/Streak">
+        <source> win streak</source>
+        <translation> लगातार जीत</translation>
+    </message>
+    <message id="Title/UnnaturalBehaviorMessage">
+        <source>You left the same match too many times, so you cannot return to it.</source>
+        <translation>आपने एक ही मैच को बहुत बार छोड़ा है, इसलिए आप उसमें वापस नहीं जा सकते।</translation>
+    </message>
+    <message id="Title/VarietyRuleDescriptions">
+        <source>Special dice and obstacles appear on the board. Reach the goal or cover all of your opponent's dice to win.</source>
+        <translation>बोर्ड पर विशेष पासे और बाधाएँ दिखाई देती हैं। गोल तक पहुँचें या प्रतिद्वंद्वी के सभी पासों को ढक दें और जीतें।</translation>
+    </message>
+    <message id="Title/VarietyRules">
+        <source>Variety Rules</source>
+        <translation>वैरायटी नियम</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,451 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id">
+<context>
+    <name></name>
+    <message id="Alerts/ConnectionFailed">
+        <source>Could not connect to the server. Please check your connection and try again.</source>
+        <translation>Tidak dapat terhubung ke server. Periksa koneksi Anda dan coba lagi.</translation>
+    </message>
+    <message id="Alerts/ErrorTitle">
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message id="Alerts/NeedUpdateBody">
+        <source>A new version of Zelbar is available. Please update the app to keep playing.</source>
+        <translation>Versi baru Zelbar tersedia. Perbarui aplikasi untuk terus bermain.</translation>
+    </message>
+    <message id="Alerts/NeedUpdateTitle">
+        <source>Update Required</source>
+        <translation>Perlu Pembaruan</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceDescription">
+        <source>The server is under maintenance. It will be back at </source>
+        <translation>Server sedang dalam pemeliharaan. Akan kembali pada </translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceTitle">
+        <source>Under Maintenance</source>
+        <translation>Sedang Pemeliharaan</translation>
+    </message>
+    <message id="Common/Cancel">
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message id="Common/Season">
+        <source>Season</source>
+        <translation>Musim</translation>
+    </message>
+    <message id="Common/Standard">
+        <source>Standard</source>
+        <translation>Standar</translation>
+    </message>
+    <message id="Common/TitleAlertMessage">
+        <source>Do you want to go back to the title screen?</source>
+        <translation>Kembali ke layar judul?</translation>
+    </message>
+    <message id="Common/TitleAlertTitle">
+        <source>Back to Title</source>
+        <translation>Kembali ke Judul</translation>
+    </message>
+    <message id="Common/TitleButtonTitle">
+        <source>Back to Title</source>
+        <translation>Ke Judul</translation>
+    </message>
+    <message id="Common/Variety">
+        <source>Variety</source>
+        <translation>Variasi</translation>
+    </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>Kesalahan</translation>
+    </message>
+    <message id="Help/GradesTitle">
+        <source>Grades</source>
+        <translation>Tingkat</translation>
+    </message>
+    <message id="Help/HighJumpDiceTitle">
+        <source>High Jump Dice</source>
+        <translation>Dadu Lompat Tinggi</translation>
+    </message>
+    <message id="Help/HowToMoveTitle">
+        <source>How to Move</source>
+        <translation>Cara Bergerak</translation>
+    </message>
+    <message id="Help/ObjectiveTitle">
+        <source>Objective</source>
+        <translation>Tujuan</translation>
+    </message>
+    <message id="Help/RepetitionTitle">
+        <source>Repetition</source>
+        <translation>Pengulangan</translation>
+    </message>
+    <message id="Help/TallDicesTitle">
+        <source>Tall Dice</source>
+        <translation>Dadu Tinggi</translation>
+    </message>
+    <message id="Help/WayToOperateTitle">
+        <source>Controls</source>
+        <translation>Kontrol</translation>
+    </message>
+    <message id="InfoPlist.strings/NSUserTrackingUsageDescription">
+        <source>Your data is used to show you more relevant ads.</source>
+        <translation>Data Anda digunakan untuk menampilkan iklan yang lebih relevan.</translation>
+    </message>
+    <message id="Match/InvalidMatch">
+        <source>This match could not be continued.</source>
+        <translation>Pertandingan ini tidak dapat dilanjutkan.</translation>
+    </message>
+    <message id="Match/ResultReasonConnectionUnstable">
+        <source>The connection became unstable.</source>
+        <translation>Koneksi menjadi tidak stabil.</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentDisconnected">
+        <source>Your opponent disconnected.</source>
+        <translation>Lawan Anda terputus.</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentRetired">
+        <source>Your opponent retired.</source>
+        <translation>Lawan Anda menyerah.</translation>
+    </message>
+    <message id="Match/ResultReasonPerfectGame">
+        <source>Perfect game!</source>
+        <translation>Permainan sempurna!</translation>
+    </message>
+    <message id="Match/ResultReasonRepetition">
+        <source>The same position occurred four times.</source>
+        <translation>Posisi yang sama muncul empat kali.</translation>
+    </message>
+    <message id="Match/ResultReasonTimeUp">
+        <source>Time is up.</source>
+        <translation>Waktu habis.</translation>
+    </message>
+    <message id="Match/ResultReasonYouRetired">
+        <source>You retired.</source>
+        <translation>Anda menyerah.</translation>
+    </message>
+    <message id="Match/RetirePanelMessage">
+        <source>If you retire now, the match counts as a loss.</source>
+        <translation>Jika Anda menyerah sekarang, pertandingan dihitung sebagai kekalahan.</translation>
+    </message>
+    <message id="Match/RetirePanelRetireButton">
+        <source>Retire</source>
+        <translation>Menyerah</translation>
+    </message>
+    <message id="Match/RetirePanelTitle">
+        <source>Retire from the match?</source>
+        <translation>Menyerah dari pertandingan?</translation>
+    </message>
+    <message id="Match/ShareText">
+        <source>I played a match of Zelbar!</source>
+        <translation>Saya baru saja bermain Zelbar!</translation>
+    </message>
+    <message id="Ranking/Rating">
+        <source>Rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message id="Records/Calculating">
+        <source>Calculating...</source>
+        <translation>Menghitung...</translation>
+    </message>
+    <message id="Records/CurrentStreak">
+        <source>Current Streak</source>
+        <translation>Rentetan Saat Ini</translation>
+    </message>
+    <message id="Records/Draw">
+        <source>Draws</source>
+        <translation>Seri</translation>
+    </message>
+    <message id="Records/DrawFirst">
+        <source>Draws (First)</source>
+        <translation>Seri (Pertama)</translation>
+    </message>
+    <message id="Records/DrawSecond">
+        <source>Draws (Second)</source>
+        <translation>Seri (Kedua)</translation>
+    </message>
+    <message id="Records/LongestStreak">
+        <source>Longest Streak</source>
+        <translation>Rentetan Terpanjang</translation>
+    </message>
+    <message id="Records/Lose">
+        <source>Losses</source>
+        <translation>Kalah</translation>
+    </message>
+    <message id="Records/LoseFirst">
+        <source>Losses (First)</source>
+        <translation>Kalah (Pertama)</translation>
+    </message>
+    <message id="Records/LoseSecond">
+        <source>Losses (Second)</source>
+        <translation>Kalah (Kedua)</translation>
+    </message>
+    <message id="Records/PerfectGame">
+        <source>Perfect Games</source>
+        <translation>Permainan Sempurna</translation>
+    </message>
+    <message id="Records/RankPosition">
+        <source>Rank</source>
+        <translation>Peringkat</translation>
+    </message>
+    <message id="Records/Rating">
+        <source>Rating</source>
+        <translation>Rating</translation>
+    </message>
+    <message id="Records/Spectators">
+        <source>Spectators</source>
+        <translation>Penonton</translation>
+    </message>
+    <message id="Records/Total">
+        <source>Total Matches</source>
+        <translation>Total Pertandingan</translation>
+    </message>
+    <message id="Records/TotalParticipant">
+        <source>Players</source>
+        <translation>Pemain</translation>
+    </message>
+    <message id="Records/Win">
+        <source>Wins</source>
+        <translation>Menang</translation>
+    </message>
+    <message id="Records/WinFirst">
+        <source>Wins (First)</source>
+        <translation>Menang (Pertama)</translation>
+    </message>
+    <message id="Records/WinSecond">
+        <source>Wins (Second)</source>
+        <translation>Menang (Kedua)</translation>
+    </message>
+    <message id="Replay/ReasonDisconnected">
+        <source>Disconnected</source>
+        <translation>Terputus</translation>
+    </message>
+    <message id="Replay/ReasonOpponent">
+        <source>Opponent</source>
+        <translation>Lawan</translation>
+    </message>
+    <message id="Replay/ReasonPerfectGame">
+        <source>Perfect game</source>
+        <translation>Permainan sempurna</translation>
+    </message>
+    <message id="Replay/ReasonRepetition">
+        <source>Repetition</source>
+        <translation>Pengulangan</translation>
+    </message>
+    <message id="Replay/ReasonRetire">
+        <source>Retired</source>
+        <translation>Menyerah</translation>
+    </message>
+    <message id="Replay/ReasonTimeUp">
+        <source>Time up</source>
+        <translation>Waktu habis</translation>
+    </message>
+    <message id="Replay/ReasonYou">
+        <source>You</source>
+        <translation>Anda</translation>
+    </message>
+    <message id="Settings/Account">
+        <source>Account</source>
+        <translation>Akun</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedBody">
+        <source>This Google account is already linked to another player. Do you want to sign in as that player instead?</source>
+        <translation>Akun Google ini sudah tertaut dengan pemain lain. Masuk sebagai pemain tersebut saja?</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedTitle">
+        <source>Account Already Linked</source>
+        <translation>Akun Sudah Tertaut</translation>
+    </message>
+    <message id="Settings/AccountLinkDescription">
+        <source>Link your account with Google to keep your data safe and play on other devices.</source>
+        <translation>Tautkan akun Anda dengan Google agar data Anda aman dan bisa bermain di perangkat lain.</translation>
+    </message>
+    <message id="Settings/AccountLinkFailed">
+        <source>Linking the account failed. Please try again later.</source>
+        <translation>Gagal menautkan akun. Coba lagi nanti.</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedBody">
+        <source>Your account is now linked. Please restart the app.</source>
+        <translation>Akun Anda sudah tertaut. Silakan mulai ulang aplikasi.</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedTitle">
+        <source>Account Linked</source>
+        <translation>Akun Tertaut</translation>
+    </message>
+    <message id="Settings/AccountLinked">
+        <source>Your account is linked with Google.</source>
+        <translation>Akun Anda tertaut dengan Google.</translation>
+    </message>
+    <message id="Settings/AccountLoginWithGoogle">
+        <source>Sign in with Google</source>
+        <translation>Masuk dengan Google</translation>
+    </message>
+    <message id="Settings/Credit">
+        <source>Credits</source>
+        <translation>Kredit</translation>
+    </message>
+    <message id="Settings/General">
+        <source>General</source>
+        <translation>Umum</translation>
+    </message>
+    <message id="Settings/RestartAlertBody">
+        <source>The app needs to restart to apply the change.</source>
+        <translation>Aplikasi perlu dimulai ulang untuk menerapkan perubahan.</translation>
+    </message>
+    <message id="Settings/RestartAlertTitle">
+        <source>Restart Required</source>
+        <translation>Perlu Mulai Ulang</translation>
+    </message>
+    <message id="Settings/RestartButtonLabel">
+        <source>Restart</source>
+        <translation>Mulai Ulang</translation>
+    </message>
+    <message id="StandardFont">
+        <source>Noto Sans</source>
+        <translation>Noto Sans</translation>
+    </message>
+    <message id="StoreReview/StoreReviewBody">
+        <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
+        <translation>Terima kasih telah bermain Zelbar! Maukah Anda memberi nilai aplikasi ini?</translation>
+    </message>
+    <message id="StoreReview/StoreReviewDenyButton">
+        <source>No, thanks</source>
+        <translation>Tidak, terima kasih</translation>
+    </message>
+    <message id="StoreReview/StoreReviewLaterButton">
+        <source>Later</source>
+        <translation>Nanti</translation>
+    </message>
+    <message id="StoreReview/StoreReviewReviewButton">
+        <source>Rate Now</source>
+        <translation>Beri Nilai</translation>
+    </message>
+    <message id="StoreReview/StoreReviewTitle">
+        <source>Enjoying Zelbar?</source>
+        <translation>Suka Zelbar?</translation>
+    </message>
+    <message id="Title-ReplayList/Delete">
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertMessage">
+        <source>Do you want to delete this replay?</source>
+        <translation>Hapus tayangan ulang ini?</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertTitle">
+        <source>Delete Replay</source>
+        <translation>Hapus Tayangan Ulang</translation>
+    </message>
+    <message id="Title-ReplayList/TypeFree">
+        <source>Free</source>
+        <translation>Bebas</translation>
+    </message>
+    <message id="Title-ReplayList/TypeRoom">
+        <source>Room</source>
+        <translation>Ruang</translation>
+    </message>
+    <message id="Title-ReplayList/TypeStandard">
+        <source>Standard</source>
+        <translation>Standar</translation>
+    </message>
+    <message id="Title-ReplayList/TypeVariety">
+        <source>Variety</source>
+        <translation>Variasi</translation>
+    </message>
+    <message id="Title-Room/RoomDoesNotExist">
+        <source>That room does not exist.</source>
+        <translation>Ruang tersebut tidak ada.</translation>
+    </message>
+    <message id="Title-Room/RoomInvalid">
+        <source>Invalid room ID.</source>
+        <translation>ID ruang tidak valid.</translation>
+    </message>
+    <message id="Title-Room/RoomNotStartYet">
+        <source>The match in this room has not started yet.</source>
+        <translation>Pertandingan di ruang ini belum dimulai.</translation>
+    </message>
+    <message id="Title-Rules/DifficultyEasy">
+        <source>Easy</source>
+        <translation>Mudah</translation>
+    </message>
+    <message id="Title-Rules/DifficultyNormal">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="Title-Rules/First">
+        <source>First</source>
+        <translation>Pertama</translation>
+    </message>
+    <message id="Title-Rules/Random">
+        <source>Random</source>
+        <translation>Acak</translation>
+    </message>
+    <message id="Title-Rules/Second">
+        <source>Second</source>
+        <translation>Kedua</translation>
+    </message>
+    <message id="Title-Rules/Symmetric">
+        <source>Symmetric</source>
+        <translation>Simetris</translation>
+    </message>
+    <message id="Title-Waiting/CreatingRoom">
+        <source>Creating a room...</source>
+        <translation>Membuat ruang...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingOpponent">
+        <source>Searching for an opponent...</source>
+        <translation>Mencari lawan...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingRoom">
+        <source>Searching for the room...</source>
+        <translation>Mencari ruang...</translation>
+    </message>
+    <message id="Title-Waiting/ShareRoomBody">
+        <source>Let's play Zelbar! Join my room with this ID.</source>
+        <translation>Ayo main Zelbar! Masuk ke ruangku dengan ID ini.</translation>
+    </message>
+    <message id="Title-Waiting/WaitingOpponent">
+        <source>Waiting for your opponent...</source>
+        <translation>Menunggu lawan...</translation>
+    </message>
+    <message id="Title/AbountPreviousMatch">
+        <source>About Your Previous Match</source>
+        <translation>Tentang Pertandingan Sebelumnya</translation>
+    </message>
+    <message id="Title/AboutAdsTitle">
+        <source>About Ads</source>
+        <translation>Tentang Iklan</translation>
+    </message>
+    <message id="Title/DisconnectedMessage">
+        <source>Your previous match has already ended because you were disconnected.</source>
+        <translation>Pertandingan sebelumnya sudah berakhir karena koneksi Anda terputus.</translation>
+    </message>
+    <message id="Title/ReturningPreviousMatch">
+        <source>Returning to your previous match...</source>
+        <translation>Kembali ke pertandingan sebelumnya...</translation>
+    </message>
+    <message id="Title/StandardRuleDescriptions">
+        <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
+        <translation>Gerakkan salah satu dadu Anda satu kotak ke arah mana pun. Capai gawang di belakang baris terjauh atau tutupi semua dadu lawan untuk menang.</translation>
+    </message>
+    <message id="Title/StandardRules">
+        <source>Standard Rules</source>
+        <translation>Aturan Standar</translation>
+    </message>
+    <message id="Title/Streak">
+        <source> win streak</source>
+        <translation> kemenangan beruntun</translation>
+    </message>
+    <message id="Title/UnnaturalBehaviorMessage">
+        <source>You left the same match too many times, so you cannot return to it.</source>
+        <translation>Anda terlalu sering meninggalkan pertandingan yang sama, jadi Anda tidak bisa kembali ke sana.</translation>
+    </message>
+    <message id="Title/VarietyRuleDescriptions">
+        <source>Special dice and obstacles appear on the board. Reach the goal or cover all of your opponent's dice to win.</source>
+        <translation>Dadu khusus dan rintangan muncul di papan. Capai gawang atau tutupi semua dadu lawan untuk menang.</translation>
+    </message>
+    <message id="Title/VarietyRules">
+        <source>Variety Rules</source>
+        <translation>Aturan Variasi</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,451 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name></name>
+    <message id="Alerts/ConnectionFailed">
+        <source>Could not connect to the server. Please check your connection and try again.</source>
+        <translation>Impossibile connettersi al server. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="Alerts/ErrorTitle">
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message id="Alerts/NeedUpdateBody">
+        <source>A new version of Zelbar is available. Please update the app to keep playing.</source>
+        <translation>È disponibile una nuova versione di Zelbar. Aggiorna l'app per continuare a giocare.</translation>
+    </message>
+    <message id="Alerts/NeedUpdateTitle">
+        <source>Update Required</source>
+        <translation>Aggiornamento necessario</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceDescription">
+        <source>The server is under maintenance. It will be back at </source>
+        <translation>Il server è in manutenzione. Tornerà disponibile il </translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceTitle">
+        <source>Under Maintenance</source>
+        <translation>Manutenzione in corso</translation>
+    </message>
+    <message id="Common/Cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="Common/Season">
+        <source>Season</source>
+        <translation>Stagione</translation>
+    </message>
+    <message id="Common/Standard">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="Common/TitleAlertMessage">
+        <source>Do you want to go back to the title screen?</source>
+        <translation>Vuoi tornare alla schermata del titolo?</translation>
+    </message>
+    <message id="Common/TitleAlertTitle">
+        <source>Back to Title</source>
+        <translation>Torna al titolo</translation>
+    </message>
+    <message id="Common/TitleButtonTitle">
+        <source>Back to Title</source>
+        <translation>Vai al titolo</translation>
+    </message>
+    <message id="Common/Variety">
+        <source>Variety</source>
+        <translation>Varietà</translation>
+    </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message id="Help/GradesTitle">
+        <source>Grades</source>
+        <translation>Gradi</translation>
+    </message>
+    <message id="Help/HighJumpDiceTitle">
+        <source>High Jump Dice</source>
+        <translation>Dado dal salto alto</translation>
+    </message>
+    <message id="Help/HowToMoveTitle">
+        <source>How to Move</source>
+        <translation>Come muoversi</translation>
+    </message>
+    <message id="Help/ObjectiveTitle">
+        <source>Objective</source>
+        <translation>Obiettivo</translation>
+    </message>
+    <message id="Help/RepetitionTitle">
+        <source>Repetition</source>
+        <translation>Ripetizione</translation>
+    </message>
+    <message id="Help/TallDicesTitle">
+        <source>Tall Dice</source>
+        <translation>Dadi alti</translation>
+    </message>
+    <message id="Help/WayToOperateTitle">
+        <source>Controls</source>
+        <translation>Comandi</translation>
+    </message>
+    <message id="InfoPlist.strings/NSUserTrackingUsageDescription">
+        <source>Your data is used to show you more relevant ads.</source>
+        <translation>I tuoi dati vengono usati per mostrarti annunci più pertinenti.</translation>
+    </message>
+    <message id="Match/InvalidMatch">
+        <source>This match could not be continued.</source>
+        <translation>Non è stato possibile continuare questa partita.</translation>
+    </message>
+    <message id="Match/ResultReasonConnectionUnstable">
+        <source>The connection became unstable.</source>
+        <translation>La connessione è diventata instabile.</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentDisconnected">
+        <source>Your opponent disconnected.</source>
+        <translation>Il tuo avversario si è disconnesso.</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentRetired">
+        <source>Your opponent retired.</source>
+        <translation>Il tuo avversario si è ritirato.</translation>
+    </message>
+    <message id="Match/ResultReasonPerfectGame">
+        <source>Perfect game!</source>
+        <translation>Partita perfetta!</translation>
+    </message>
+    <message id="Match/ResultReasonRepetition">
+        <source>The same position occurred four times.</source>
+        <translation>La stessa posizione si è ripetuta quattro volte.</translation>
+    </message>
+    <message id="Match/ResultReasonTimeUp">
+        <source>Time is up.</source>
+        <translation>Il tempo è scaduto.</translation>
+    </message>
+    <message id="Match/ResultReasonYouRetired">
+        <source>You retired.</source>
+        <translation>Ti sei ritirato.</translation>
+    </message>
+    <message id="Match/RetirePanelMessage">
+        <source>If you retire now, the match counts as a loss.</source>
+        <translation>Se ti ritiri ora, la partita conterà come una sconfitta.</translation>
+    </message>
+    <message id="Match/RetirePanelRetireButton">
+        <source>Retire</source>
+        <translation>Ritirati</translation>
+    </message>
+    <message id="Match/RetirePanelTitle">
+        <source>Retire from the match?</source>
+        <translation>Ritirarsi dalla partita?</translation>
+    </message>
+    <message id="Match/ShareText">
+        <source>I played a match of Zelbar!</source>
+        <translation>Ho giocato una partita a Zelbar!</translation>
+    </message>
+    <message id="Ranking/Rating">
+        <source>Rating</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message id="Records/Calculating">
+        <source>Calculating...</source>
+        <translation>Calcolo in corso...</translation>
+    </message>
+    <message id="Records/CurrentStreak">
+        <source>Current Streak</source>
+        <translation>Serie attuale</translation>
+    </message>
+    <message id="Records/Draw">
+        <source>Draws</source>
+        <translation>Pareggi</translation>
+    </message>
+    <message id="Records/DrawFirst">
+        <source>Draws (First)</source>
+        <translation>Pareggi (primo)</translation>
+    </message>
+    <message id="Records/DrawSecond">
+        <source>Draws (Second)</source>
+        <translation>Pareggi (secondo)</translation>
+    </message>
+    <message id="Records/LongestStreak">
+        <source>Longest Streak</source>
+        <translation>Serie più lunga</translation>
+    </message>
+    <message id="Records/Lose">
+        <source>Losses</source>
+        <translation>Sconfitte</translation>
+    </message>
+    <message id="Records/LoseFirst">
+        <source>Losses (First)</source>
+        <translation>Sconfitte (primo)</translation>
+    </message>
+    <message id="Records/LoseSecond">
+        <source>Losses (Second)</source>
+        <translation>Sconfitte (secondo)</translation>
+    </message>
+    <message id="Records/PerfectGame">
+        <source>Perfect Games</source>
+        <translation>Partite perfette</translation>
+    </message>
+    <message id="Records/RankPosition">
+        <source>Rank</source>
+        <translation>Posizione</translation>
+    </message>
+    <message id="Records/Rating">
+        <source>Rating</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message id="Records/Spectators">
+        <source>Spectators</source>
+        <translation>Spettatori</translation>
+    </message>
+    <message id="Records/Total">
+        <source>Total Matches</source>
+        <translation>Partite totali</translation>
+    </message>
+    <message id="Records/TotalParticipant">
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message id="Records/Win">
+        <source>Wins</source>
+        <translation>Vittorie</translation>
+    </message>
+    <message id="Records/WinFirst">
+        <source>Wins (First)</source>
+        <translation>Vittorie (primo)</translation>
+    </message>
+    <message id="Records/WinSecond">
+        <source>Wins (Second)</source>
+        <translation>Vittorie (secondo)</translation>
+    </message>
+    <message id="Replay/ReasonDisconnected">
+        <source>Disconnected</source>
+        <translation>Disconnessione</translation>
+    </message>
+    <message id="Replay/ReasonOpponent">
+        <source>Opponent</source>
+        <translation>Avversario</translation>
+    </message>
+    <message id="Replay/ReasonPerfectGame">
+        <source>Perfect game</source>
+        <translation>Partita perfetta</translation>
+    </message>
+    <message id="Replay/ReasonRepetition">
+        <source>Repetition</source>
+        <translation>Ripetizione</translation>
+    </message>
+    <message id="Replay/ReasonRetire">
+        <source>Retired</source>
+        <translation>Ritiro</translation>
+    </message>
+    <message id="Replay/ReasonTimeUp">
+        <source>Time up</source>
+        <translation>Tempo scaduto</translation>
+    </message>
+    <message id="Replay/ReasonYou">
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
+    <message id="Settings/Account">
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedBody">
+        <source>This Google account is already linked to another player. Do you want to sign in as that player instead?</source>
+        <translation>Questo account Google è già collegato a un altro giocatore. Vuoi accedere come quel giocatore?</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedTitle">
+        <source>Account Already Linked</source>
+        <translation>Account già collegato</translation>
+    </message>
+    <message id="Settings/AccountLinkDescription">
+        <source>Link your account with Google to keep your data safe and play on other devices.</source>
+        <translation>Collega il tuo account a Google per proteggere i tuoi dati e giocare su altri dispositivi.</translation>
+    </message>
+    <message id="Settings/AccountLinkFailed">
+        <source>Linking the account failed. Please try again later.</source>
+        <translation>Collegamento dell'account non riuscito. Riprova più tardi.</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedBody">
+        <source>Your account is now linked. Please restart the app.</source>
+        <translation>Il tuo account è ora collegato. Riavvia l'app.</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedTitle">
+        <source>Account Linked</source>
+        <translation>Account collegato</translation>
+    </message>
+    <message id="Settings/AccountLinked">
+        <source>Your account is linked with Google.</source>
+        <translation>Il tuo account è collegato a Google.</translation>
+    </message>
+    <message id="Settings/AccountLoginWithGoogle">
+        <source>Sign in with Google</source>
+        <translation>Accedi con Google</translation>
+    </message>
+    <message id="Settings/Credit">
+        <source>Credits</source>
+        <translation>Riconoscimenti</translation>
+    </message>
+    <message id="Settings/General">
+        <source>General</source>
+        <translation>Generali</translation>
+    </message>
+    <message id="Settings/RestartAlertBody">
+        <source>The app needs to restart to apply the change.</source>
+        <translation>L'app deve essere riavviata per applicare la modifica.</translation>
+    </message>
+    <message id="Settings/RestartAlertTitle">
+        <source>Restart Required</source>
+        <translation>Riavvio necessario</translation>
+    </message>
+    <message id="Settings/RestartButtonLabel">
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message id="StandardFont">
+        <source>Noto Sans</source>
+        <translation>Noto Sans</translation>
+    </message>
+    <message id="StoreReview/StoreReviewBody">
+        <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
+        <translation>Grazie per aver giocato a Zelbar! Ti va di valutare l'app?</translation>
+    </message>
+    <message id="StoreReview/StoreReviewDenyButton">
+        <source>No, thanks</source>
+        <translation>No, grazie</translation>
+    </message>
+    <message id="StoreReview/StoreReviewLaterButton">
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message id="StoreReview/StoreReviewReviewButton">
+        <source>Rate Now</source>
+        <translation>Valuta ora</translation>
+    </message>
+    <message id="StoreReview/StoreReviewTitle">
+        <source>Enjoying Zelbar?</source>
+        <translation>Ti piace Zelbar?</translation>
+    </message>
+    <message id="Title-ReplayList/Delete">
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertMessage">
+        <source>Do you want to delete this replay?</source>
+        <translation>Vuoi eliminare questo replay?</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertTitle">
+        <source>Delete Replay</source>
+        <translation>Elimina replay</translation>
+    </message>
+    <message id="Title-ReplayList/TypeFree">
+        <source>Free</source>
+        <translation>Libera</translation>
+    </message>
+    <message id="Title-ReplayList/TypeRoom">
+        <source>Room</source>
+        <translation>Stanza</translation>
+    </message>
+    <message id="Title-ReplayList/TypeStandard">
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="Title-ReplayList/TypeVariety">
+        <source>Variety</source>
+        <translation>Varietà</translation>
+    </message>
+    <message id="Title-Room/RoomDoesNotExist">
+        <source>That room does not exist.</source>
+        <translation>Questa stanza non esiste.</translation>
+    </message>
+    <message id="Title-Room/RoomInvalid">
+        <source>Invalid room ID.</source>
+        <translation>ID stanza non valido.</translation>
+    </message>
+    <message id="Title-Room/RoomNotStartYet">
+        <source>The match in this room has not started yet.</source>
+        <translation>La partita in questa stanza non è ancora iniziata.</translation>
+    </message>
+    <message id="Title-Rules/DifficultyEasy">
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message id="Title-Rules/DifficultyNormal">
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message id="Title-Rules/First">
+        <source>First</source>
+        <translation>Primo</translation>
+    </message>
+    <message id="Title-Rules/Random">
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message id="Title-Rules/Second">
+        <source>Second</source>
+        <translation>Secondo</translation>
+    </message>
+    <message id="Title-Rules/Symmetric">
+        <source>Symmetric</source>
+        <translation>Simmetrico</translation>
+    </message>
+    <message id="Title-Waiting/CreatingRoom">
+        <source>Creating a room...</source>
+        <translation>Creazione della stanza...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingOpponent">
+        <source>Searching for an opponent...</source>
+        <translation>Ricerca di un avversario...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingRoom">
+        <source>Searching for the room...</source>
+        <translation>Ricerca della stanza...</translation>
+    </message>
+    <message id="Title-Waiting/ShareRoomBody">
+        <source>Let's play Zelbar! Join my room with this ID.</source>
+        <translation>Giochiamo a Zelbar! Entra nella mia stanza con questo ID.</translation>
+    </message>
+    <message id="Title-Waiting/WaitingOpponent">
+        <source>Waiting for your opponent...</source>
+        <translation>In attesa dell'avversario...</translation>
+    </message>
+    <message id="Title/AbountPreviousMatch">
+        <source>About Your Previous Match</source>
+        <translation>Sulla tua partita precedente</translation>
+    </message>
+    <message id="Title/AboutAdsTitle">
+        <source>About Ads</source>
+        <translation>Sugli annunci</translation>
+    </message>
+    <message id="Title/DisconnectedMessage">
+        <source>Your previous match has already ended because you were disconnected.</source>
+        <translation>La tua partita precedente è già terminata perché ti sei disconnesso.</translation>
+    </message>
+    <message id="Title/ReturningPreviousMatch">
+        <source>Returning to your previous match...</source>
+        <translation>Ritorno alla partita precedente...</translation>
+    </message>
+    <message id="Title/StandardRuleDescriptions">
+        <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
+        <translation>Muovi uno dei tuoi dadi di una casella in qualsiasi direzione. Raggiungi la meta oltre l'ultima fila o copri tutti i dadi dell'avversario per vincere.</translation>
+    </message>
+    <message id="Title/StandardRules">
+        <source>Standard Rules</source>
+        <translation>Regole standard</translation>
+    </message>
+    <message id="Title/Streak">
+        <source> win streak</source>
+        <translation> vittorie di fila</translation>
+    </message>
+    <message id="Title/UnnaturalBehaviorMessage">
+        <source>You left the same match too many times, so you cannot return to it.</source>
+        <translation>Hai lasciato la stessa partita troppe volte, quindi non puoi più tornarci.</translation>
+    </message>
+    <message id="Title/VarietyRuleDescriptions">
+        <source>Special dice and obstacles appear on the board. Reach the goal or cover all of your opponent's dice to win.</source>
+        <translation>Sul tabellone compaiono dadi speciali e ostacoli. Raggiungi la meta o copri tutti i dadi dell'avversario per vincere.</translation>
+    </message>
+    <message id="Title/VarietyRules">
+        <source>Variety Rules</source>
+        <translation>Regole varietà</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,451 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name></name>
+    <message id="Alerts/ConnectionFailed">
+        <source>Could not connect to the server. Please check your connection and try again.</source>
+        <translation>Não foi possível conectar ao servidor. Verifique sua conexão e tente novamente.</translation>
+    </message>
+    <message id="Alerts/ErrorTitle">
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message id="Alerts/NeedUpdateBody">
+        <source>A new version of Zelbar is available. Please update the app to keep playing.</source>
+        <translation>Uma nova versão do Zelbar está disponível. Atualize o app para continuar jogando.</translation>
+    </message>
+    <message id="Alerts/NeedUpdateTitle">
+        <source>Update Required</source>
+        <translation>Atualização necessária</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceDescription">
+        <source>The server is under maintenance. It will be back at </source>
+        <translation>O servidor está em manutenção. Retorno previsto para </translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceTitle">
+        <source>Under Maintenance</source>
+        <translation>Em manutenção</translation>
+    </message>
+    <message id="Common/Cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="Common/Season">
+        <source>Season</source>
+        <translation>Temporada</translation>
+    </message>
+    <message id="Common/Standard">
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="Common/TitleAlertMessage">
+        <source>Do you want to go back to the title screen?</source>
+        <translation>Deseja voltar à tela de título?</translation>
+    </message>
+    <message id="Common/TitleAlertTitle">
+        <source>Back to Title</source>
+        <translation>Voltar ao título</translation>
+    </message>
+    <message id="Common/TitleButtonTitle">
+        <source>Back to Title</source>
+        <translation>Ir ao título</translation>
+    </message>
+    <message id="Common/Variety">
+        <source>Variety</source>
+        <translation>Variedade</translation>
+    </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message id="Help/GradesTitle">
+        <source>Grades</source>
+        <translation>Graus</translation>
+    </message>
+    <message id="Help/HighJumpDiceTitle">
+        <source>High Jump Dice</source>
+        <translation>Dado de salto alto</translation>
+    </message>
+    <message id="Help/HowToMoveTitle">
+        <source>How to Move</source>
+        <translation>Como mover</translation>
+    </message>
+    <message id="Help/ObjectiveTitle">
+        <source>Objective</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message id="Help/RepetitionTitle">
+        <source>Repetition</source>
+        <translation>Repetição</translation>
+    </message>
+    <message id="Help/TallDicesTitle">
+        <source>Tall Dice</source>
+        <translation>Dados altos</translation>
+    </message>
+    <message id="Help/WayToOperateTitle">
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message id="InfoPlist.strings/NSUserTrackingUsageDescription">
+        <source>Your data is used to show you more relevant ads.</source>
+        <translation>Seus dados são usados para mostrar anúncios mais relevantes.</translation>
+    </message>
+    <message id="Match/InvalidMatch">
+        <source>This match could not be continued.</source>
+        <translation>Não foi possível continuar esta partida.</translation>
+    </message>
+    <message id="Match/ResultReasonConnectionUnstable">
+        <source>The connection became unstable.</source>
+        <translation>A conexão ficou instável.</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentDisconnected">
+        <source>Your opponent disconnected.</source>
+        <translation>Seu oponente se desconectou.</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentRetired">
+        <source>Your opponent retired.</source>
+        <translation>Seu oponente desistiu.</translation>
+    </message>
+    <message id="Match/ResultReasonPerfectGame">
+        <source>Perfect game!</source>
+        <translation>Jogo perfeito!</translation>
+    </message>
+    <message id="Match/ResultReasonRepetition">
+        <source>The same position occurred four times.</source>
+        <translation>A mesma posição ocorreu quatro vezes.</translation>
+    </message>
+    <message id="Match/ResultReasonTimeUp">
+        <source>Time is up.</source>
+        <translation>O tempo acabou.</translation>
+    </message>
+    <message id="Match/ResultReasonYouRetired">
+        <source>You retired.</source>
+        <translation>Você desistiu.</translation>
+    </message>
+    <message id="Match/RetirePanelMessage">
+        <source>If you retire now, the match counts as a loss.</source>
+        <translation>Se você desistir agora, a partida contará como derrota.</translation>
+    </message>
+    <message id="Match/RetirePanelRetireButton">
+        <source>Retire</source>
+        <translation>Desistir</translation>
+    </message>
+    <message id="Match/RetirePanelTitle">
+        <source>Retire from the match?</source>
+        <translation>Desistir da partida?</translation>
+    </message>
+    <message id="Match/ShareText">
+        <source>I played a match of Zelbar!</source>
+        <translation>Joguei uma partida de Zelbar!</translation>
+    </message>
+    <message id="Ranking/Rating">
+        <source>Rating</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message id="Records/Calculating">
+        <source>Calculating...</source>
+        <translation>Calculando...</translation>
+    </message>
+    <message id="Records/CurrentStreak">
+        <source>Current Streak</source>
+        <translation>Sequência atual</translation>
+    </message>
+    <message id="Records/Draw">
+        <source>Draws</source>
+        <translation>Empates</translation>
+    </message>
+    <message id="Records/DrawFirst">
+        <source>Draws (First)</source>
+        <translation>Empates (primeiro)</translation>
+    </message>
+    <message id="Records/DrawSecond">
+        <source>Draws (Second)</source>
+        <translation>Empates (segundo)</translation>
+    </message>
+    <message id="Records/LongestStreak">
+        <source>Longest Streak</source>
+        <translation>Maior sequência</translation>
+    </message>
+    <message id="Records/Lose">
+        <source>Losses</source>
+        <translation>Derrotas</translation>
+    </message>
+    <message id="Records/LoseFirst">
+        <source>Losses (First)</source>
+        <translation>Derrotas (primeiro)</translation>
+    </message>
+    <message id="Records/LoseSecond">
+        <source>Losses (Second)</source>
+        <translation>Derrotas (segundo)</translation>
+    </message>
+    <message id="Records/PerfectGame">
+        <source>Perfect Games</source>
+        <translation>Jogos perfeitos</translation>
+    </message>
+    <message id="Records/RankPosition">
+        <source>Rank</source>
+        <translation>Posição</translation>
+    </message>
+    <message id="Records/Rating">
+        <source>Rating</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message id="Records/Spectators">
+        <source>Spectators</source>
+        <translation>Espectadores</translation>
+    </message>
+    <message id="Records/Total">
+        <source>Total Matches</source>
+        <translation>Total de partidas</translation>
+    </message>
+    <message id="Records/TotalParticipant">
+        <source>Players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message id="Records/Win">
+        <source>Wins</source>
+        <translation>Vitórias</translation>
+    </message>
+    <message id="Records/WinFirst">
+        <source>Wins (First)</source>
+        <translation>Vitórias (primeiro)</translation>
+    </message>
+    <message id="Records/WinSecond">
+        <source>Wins (Second)</source>
+        <translation>Vitórias (segundo)</translation>
+    </message>
+    <message id="Replay/ReasonDisconnected">
+        <source>Disconnected</source>
+        <translation>Desconexão</translation>
+    </message>
+    <message id="Replay/ReasonOpponent">
+        <source>Opponent</source>
+        <translation>Oponente</translation>
+    </message>
+    <message id="Replay/ReasonPerfectGame">
+        <source>Perfect game</source>
+        <translation>Jogo perfeito</translation>
+    </message>
+    <message id="Replay/ReasonRepetition">
+        <source>Repetition</source>
+        <translation>Repetição</translation>
+    </message>
+    <message id="Replay/ReasonRetire">
+        <source>Retired</source>
+        <translation>Desistência</translation>
+    </message>
+    <message id="Replay/ReasonTimeUp">
+        <source>Time up</source>
+        <translation>Tempo esgotado</translation>
+    </message>
+    <message id="Replay/ReasonYou">
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+    <message id="Settings/Account">
+        <source>Account</source>
+        <translation>Conta</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedBody">
+        <source>This Google account is already linked to another player. Do you want to sign in as that player instead?</source>
+        <translation>Esta conta do Google já está vinculada a outro jogador. Deseja entrar como esse jogador?</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedTitle">
+        <source>Account Already Linked</source>
+        <translation>Conta já vinculada</translation>
+    </message>
+    <message id="Settings/AccountLinkDescription">
+        <source>Link your account with Google to keep your data safe and play on other devices.</source>
+        <translation>Vincule sua conta ao Google para proteger seus dados e jogar em outros aparelhos.</translation>
+    </message>
+    <message id="Settings/AccountLinkFailed">
+        <source>Linking the account failed. Please try again later.</source>
+        <translation>Não foi possível vincular a conta. Tente novamente mais tarde.</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedBody">
+        <source>Your account is now linked. Please restart the app.</source>
+        <translation>Sua conta foi vinculada. Reinicie o app.</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedTitle">
+        <source>Account Linked</source>
+        <translation>Conta vinculada</translation>
+    </message>
+    <message id="Settings/AccountLinked">
+        <source>Your account is linked with Google.</source>
+        <translation>Sua conta está vinculada ao Google.</translation>
+    </message>
+    <message id="Settings/AccountLoginWithGoogle">
+        <source>Sign in with Google</source>
+        <translation>Entrar com o Google</translation>
+    </message>
+    <message id="Settings/Credit">
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message id="Settings/General">
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message id="Settings/RestartAlertBody">
+        <source>The app needs to restart to apply the change.</source>
+        <translation>É preciso reiniciar o app para aplicar a alteração.</translation>
+    </message>
+    <message id="Settings/RestartAlertTitle">
+        <source>Restart Required</source>
+        <translation>Reinício necessário</translation>
+    </message>
+    <message id="Settings/RestartButtonLabel">
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message id="StandardFont">
+        <source>Noto Sans</source>
+        <translation>Noto Sans</translation>
+    </message>
+    <message id="StoreReview/StoreReviewBody">
+        <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
+        <translation>Obrigado por jogar Zelbar! Gostaria de avaliar o app?</translation>
+    </message>
+    <message id="StoreReview/StoreReviewDenyButton">
+        <source>No, thanks</source>
+        <translation>Não, obrigado</translation>
+    </message>
+    <message id="StoreReview/StoreReviewLaterButton">
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message id="StoreReview/StoreReviewReviewButton">
+        <source>Rate Now</source>
+        <translation>Avaliar agora</translation>
+    </message>
+    <message id="StoreReview/StoreReviewTitle">
+        <source>Enjoying Zelbar?</source>
+        <translation>Está gostando do Zelbar?</translation>
+    </message>
+    <message id="Title-ReplayList/Delete">
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertMessage">
+        <source>Do you want to delete this replay?</source>
+        <translation>Deseja excluir este replay?</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertTitle">
+        <source>Delete Replay</source>
+        <translation>Excluir replay</translation>
+    </message>
+    <message id="Title-ReplayList/TypeFree">
+        <source>Free</source>
+        <translation>Livre</translation>
+    </message>
+    <message id="Title-ReplayList/TypeRoom">
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message id="Title-ReplayList/TypeStandard">
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="Title-ReplayList/TypeVariety">
+        <source>Variety</source>
+        <translation>Variedade</translation>
+    </message>
+    <message id="Title-Room/RoomDoesNotExist">
+        <source>That room does not exist.</source>
+        <translation>Essa sala não existe.</translation>
+    </message>
+    <message id="Title-Room/RoomInvalid">
+        <source>Invalid room ID.</source>
+        <translation>ID de sala inválido.</translation>
+    </message>
+    <message id="Title-Room/RoomNotStartYet">
+        <source>The match in this room has not started yet.</source>
+        <translation>A partida desta sala ainda não começou.</translation>
+    </message>
+    <message id="Title-Rules/DifficultyEasy">
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message id="Title-Rules/DifficultyNormal">
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="Title-Rules/First">
+        <source>First</source>
+        <translation>Primeiro</translation>
+    </message>
+    <message id="Title-Rules/Random">
+        <source>Random</source>
+        <translation>Aleatório</translation>
+    </message>
+    <message id="Title-Rules/Second">
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message id="Title-Rules/Symmetric">
+        <source>Symmetric</source>
+        <translation>Simétrico</translation>
+    </message>
+    <message id="Title-Waiting/CreatingRoom">
+        <source>Creating a room...</source>
+        <translation>Criando uma sala...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingOpponent">
+        <source>Searching for an opponent...</source>
+        <translation>Procurando um oponente...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingRoom">
+        <source>Searching for the room...</source>
+        <translation>Procurando a sala...</translation>
+    </message>
+    <message id="Title-Waiting/ShareRoomBody">
+        <source>Let's play Zelbar! Join my room with this ID.</source>
+        <translation>Vamos jogar Zelbar! Entre na minha sala com este ID.</translation>
+    </message>
+    <message id="Title-Waiting/WaitingOpponent">
+        <source>Waiting for your opponent...</source>
+        <translation>Aguardando seu oponente...</translation>
+    </message>
+    <message id="Title/AbountPreviousMatch">
+        <source>About Your Previous Match</source>
+        <translation>Sobre sua partida anterior</translation>
+    </message>
+    <message id="Title/AboutAdsTitle">
+        <source>About Ads</source>
+        <translation>Sobre anúncios</translation>
+    </message>
+    <message id="Title/DisconnectedMessage">
+        <source>Your previous match has already ended because you were disconnected.</source>
+        <translation>Sua partida anterior já terminou porque você se desconectou.</translation>
+    </message>
+    <message id="Title/ReturningPreviousMatch">
+        <source>Returning to your previous match...</source>
+        <translation>Voltando à sua partida anterior...</translation>
+    </message>
+    <message id="Title/StandardRuleDescriptions">
+        <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
+        <translation>Mova um dos seus dados uma casa em qualquer direção. Alcance o gol atrás da última fileira ou cubra todos os dados do oponente para vencer.</translation>
+    </message>
+    <message id="Title/StandardRules">
+        <source>Standard Rules</source>
+        <translation>Regras padrão</translation>
+    </message>
+    <message id="Title/Streak">
+        <source> win streak</source>
+        <translation> vitórias seguidas</translation>
+    </message>
+    <message id="Title/UnnaturalBehaviorMessage">
+        <source>You left the same match too many times, so you cannot return to it.</source>
+        <translation>Você saiu da mesma partida vezes demais e não pode mais voltar a ela.</translation>
+    </message>
+    <message id="Title/VarietyRuleDescriptions">
+        <source>Special dice and obstacles appear on the board. Reach the goal or cover all of your opponent's dice to win.</source>
+        <translation>Dados especiais e obstáculos aparecem no tabuleiro. Alcance o gol ou cubra todos os dados do oponente para vencer.</translation>
+    </message>
+    <message id="Title/VarietyRules">
+        <source>Variety Rules</source>
+        <translation>Regras de variedade</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,451 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th">
+<context>
+    <name></name>
+    <message id="Alerts/ConnectionFailed">
+        <source>Could not connect to the server. Please check your connection and try again.</source>
+        <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้ โปรดตรวจสอบการเชื่อมต่อแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="Alerts/ErrorTitle">
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message id="Alerts/NeedUpdateBody">
+        <source>A new version of Zelbar is available. Please update the app to keep playing.</source>
+        <translation>Zelbar มีเวอร์ชันใหม่แล้ว โปรดอัปเดตแอปเพื่อเล่นต่อ</translation>
+    </message>
+    <message id="Alerts/NeedUpdateTitle">
+        <source>Update Required</source>
+        <translation>ต้องอัปเดต</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceDescription">
+        <source>The server is under maintenance. It will be back at </source>
+        <translation>เซิร์ฟเวอร์อยู่ระหว่างการปรับปรุง จะกลับมาในเวลา </translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceTitle">
+        <source>Under Maintenance</source>
+        <translation>อยู่ระหว่างการปรับปรุง</translation>
+    </message>
+    <message id="Common/Cancel">
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message id="Common/Season">
+        <source>Season</source>
+        <translation>ซีซัน</translation>
+    </message>
+    <message id="Common/Standard">
+        <source>Standard</source>
+        <translation>มาตรฐาน</translation>
+    </message>
+    <message id="Common/TitleAlertMessage">
+        <source>Do you want to go back to the title screen?</source>
+        <translation>ต้องการกลับไปยังหน้าจอหลักหรือไม่?</translation>
+    </message>
+    <message id="Common/TitleAlertTitle">
+        <source>Back to Title</source>
+        <translation>กลับไปหน้าหลัก</translation>
+    </message>
+    <message id="Common/TitleButtonTitle">
+        <source>Back to Title</source>
+        <translation>ไปหน้าหลัก</translation>
+    </message>
+    <message id="Common/Variety">
+        <source>Variety</source>
+        <translation>วาไรตี้</translation>
+    </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>ข้อผิดพลาด</translation>
+    </message>
+    <message id="Help/GradesTitle">
+        <source>Grades</source>
+        <translation>ระดับ</translation>
+    </message>
+    <message id="Help/HighJumpDiceTitle">
+        <source>High Jump Dice</source>
+        <translation>ลูกเต๋ากระโดดสูง</translation>
+    </message>
+    <message id="Help/HowToMoveTitle">
+        <source>How to Move</source>
+        <translation>วิธีเดิน</translation>
+    </message>
+    <message id="Help/ObjectiveTitle">
+        <source>Objective</source>
+        <translation>เป้าหมาย</translation>
+    </message>
+    <message id="Help/RepetitionTitle">
+        <source>Repetition</source>
+        <translation>ตำแหน่งซ้ำ</translation>
+    </message>
+    <message id="Help/TallDicesTitle">
+        <source>Tall Dice</source>
+        <translation>ลูกเต๋าสูง</translation>
+    </message>
+    <message id="Help/WayToOperateTitle">
+        <source>Controls</source>
+        <translation>การควบคุม</translation>
+    </message>
+    <message id="InfoPlist.strings/NSUserTrackingUsageDescription">
+        <source>Your data is used to show you more relevant ads.</source>
+        <translation>ข้อมูลของคุณใช้เพื่อแสดงโฆษณาที่ตรงกับคุณมากขึ้น</translation>
+    </message>
+    <message id="Match/InvalidMatch">
+        <source>This match could not be continued.</source>
+        <translation>ไม่สามารถเล่นแมตช์นี้ต่อได้</translation>
+    </message>
+    <message id="Match/ResultReasonConnectionUnstable">
+        <source>The connection became unstable.</source>
+        <translation>การเชื่อมต่อไม่เสถียร</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentDisconnected">
+        <source>Your opponent disconnected.</source>
+        <translation>การเชื่อมต่อของคู่แข่งขาดหาย</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentRetired">
+        <source>Your opponent retired.</source>
+        <translation>คู่แข่งยอมแพ้</translation>
+    </message>
+    <message id="Match/ResultReasonPerfectGame">
+        <source>Perfect game!</source>
+        <translation>เกมสมบูรณ์แบบ!</translation>
+    </message>
+    <message id="Match/ResultReasonRepetition">
+        <source>The same position occurred four times.</source>
+        <translation>ตำแหน่งเดิมเกิดขึ้นสี่ครั้ง</translation>
+    </message>
+    <message id="Match/ResultReasonTimeUp">
+        <source>Time is up.</source>
+        <translation>หมดเวลา</translation>
+    </message>
+    <message id="Match/ResultReasonYouRetired">
+        <source>You retired.</source>
+        <translation>คุณยอมแพ้</translation>
+    </message>
+    <message id="Match/RetirePanelMessage">
+        <source>If you retire now, the match counts as a loss.</source>
+        <translation>หากยอมแพ้ตอนนี้ แมตช์นี้จะนับเป็นการแพ้</translation>
+    </message>
+    <message id="Match/RetirePanelRetireButton">
+        <source>Retire</source>
+        <translation>ยอมแพ้</translation>
+    </message>
+    <message id="Match/RetirePanelTitle">
+        <source>Retire from the match?</source>
+        <translation>ยอมแพ้ในแมตช์นี้หรือไม่?</translation>
+    </message>
+    <message id="Match/ShareText">
+        <source>I played a match of Zelbar!</source>
+        <translation>ฉันเล่น Zelbar ไปหนึ่งแมตช์!</translation>
+    </message>
+    <message id="Ranking/Rating">
+        <source>Rating</source>
+        <translation>เรตติ้ง</translation>
+    </message>
+    <message id="Records/Calculating">
+        <source>Calculating...</source>
+        <translation>กำลังคำนวณ...</translation>
+    </message>
+    <message id="Records/CurrentStreak">
+        <source>Current Streak</source>
+        <translation>ชนะติดต่อกันปัจจุบัน</translation>
+    </message>
+    <message id="Records/Draw">
+        <source>Draws</source>
+        <translation>เสมอ</translation>
+    </message>
+    <message id="Records/DrawFirst">
+        <source>Draws (First)</source>
+        <translation>เสมอ (เดินก่อน)</translation>
+    </message>
+    <message id="Records/DrawSecond">
+        <source>Draws (Second)</source>
+        <translation>เสมอ (เดินหลัง)</translation>
+    </message>
+    <message id="Records/LongestStreak">
+        <source>Longest Streak</source>
+        <translation>ชนะติดต่อกันสูงสุด</translation>
+    </message>
+    <message id="Records/Lose">
+        <source>Losses</source>
+        <translation>แพ้</translation>
+    </message>
+    <message id="Records/LoseFirst">
+        <source>Losses (First)</source>
+        <translation>แพ้ (เดินก่อน)</translation>
+    </message>
+    <message id="Records/LoseSecond">
+        <source>Losses (Second)</source>
+        <translation>แพ้ (เดินหลัง)</translation>
+    </message>
+    <message id="Records/PerfectGame">
+        <source>Perfect Games</source>
+        <translation>เกมสมบูรณ์แบบ</translation>
+    </message>
+    <message id="Records/RankPosition">
+        <source>Rank</source>
+        <translation>อันดับ</translation>
+    </message>
+    <message id="Records/Rating">
+        <source>Rating</source>
+        <translation>เรตติ้ง</translation>
+    </message>
+    <message id="Records/Spectators">
+        <source>Spectators</source>
+        <translation>ผู้ชม</translation>
+    </message>
+    <message id="Records/Total">
+        <source>Total Matches</source>
+        <translation>แมตช์ทั้งหมด</translation>
+    </message>
+    <message id="Records/TotalParticipant">
+        <source>Players</source>
+        <translation>ผู้เล่น</translation>
+    </message>
+    <message id="Records/Win">
+        <source>Wins</source>
+        <translation>ชนะ</translation>
+    </message>
+    <message id="Records/WinFirst">
+        <source>Wins (First)</source>
+        <translation>ชนะ (เดินก่อน)</translation>
+    </message>
+    <message id="Records/WinSecond">
+        <source>Wins (Second)</source>
+        <translation>ชนะ (เดินหลัง)</translation>
+    </message>
+    <message id="Replay/ReasonDisconnected">
+        <source>Disconnected</source>
+        <translation>ขาดการเชื่อมต่อ</translation>
+    </message>
+    <message id="Replay/ReasonOpponent">
+        <source>Opponent</source>
+        <translation>คู่แข่ง</translation>
+    </message>
+    <message id="Replay/ReasonPerfectGame">
+        <source>Perfect game</source>
+        <translation>เกมสมบูรณ์แบบ</translation>
+    </message>
+    <message id="Replay/ReasonRepetition">
+        <source>Repetition</source>
+        <translation>ตำแหน่งซ้ำ</translation>
+    </message>
+    <message id="Replay/ReasonRetire">
+        <source>Retired</source>
+        <translation>ยอมแพ้</translation>
+    </message>
+    <message id="Replay/ReasonTimeUp">
+        <source>Time up</source>
+        <translation>หมดเวลา</translation>
+    </message>
+    <message id="Replay/ReasonYou">
+        <source>You</source>
+        <translation>คุณ</translation>
+    </message>
+    <message id="Settings/Account">
+        <source>Account</source>
+        <translation>บัญชี</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedBody">
+        <source>This Google account is already linked to another player. Do you want to sign in as that player instead?</source>
+        <translation>บัญชี Google นี้เชื่อมโยงกับผู้เล่นคนอื่นแล้ว ต้องการลงชื่อเข้าใช้ในฐานะผู้เล่นคนนั้นแทนหรือไม่?</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedTitle">
+        <source>Account Already Linked</source>
+        <translation>บัญชีเชื่อมโยงแล้ว</translation>
+    </message>
+    <message id="Settings/AccountLinkDescription">
+        <source>Link your account with Google to keep your data safe and play on other devices.</source>
+        <translation>เชื่อมโยงบัญชีกับ Google เพื่อปกป้องข้อมูลของคุณและเล่นบนอุปกรณ์อื่นได้</translation>
+    </message>
+    <message id="Settings/AccountLinkFailed">
+        <source>Linking the account failed. Please try again later.</source>
+        <translation>เชื่อมโยงบัญชีไม่สำเร็จ โปรดลองอีกครั้งภายหลัง</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedBody">
+        <source>Your account is now linked. Please restart the app.</source>
+        <translation>เชื่อมโยงบัญชีแล้ว โปรดรีสตาร์ทแอป</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedTitle">
+        <source>Account Linked</source>
+        <translation>เชื่อมโยงบัญชีสำเร็จ</translation>
+    </message>
+    <message id="Settings/AccountLinked">
+        <source>Your account is linked with Google.</source>
+        <translation>บัญชีของคุณเชื่อมโยงกับ Google แล้ว</translation>
+    </message>
+    <message id="Settings/AccountLoginWithGoogle">
+        <source>Sign in with Google</source>
+        <translation>ลงชื่อเข้าใช้ด้วย Google</translation>
+    </message>
+    <message id="Settings/Credit">
+        <source>Credits</source>
+        <translation>เครดิต</translation>
+    </message>
+    <message id="Settings/General">
+        <source>General</source>
+        <translation>ทั่วไป</translation>
+    </message>
+    <message id="Settings/RestartAlertBody">
+        <source>The app needs to restart to apply the change.</source>
+        <translation>ต้องรีสตาร์ทแอปเพื่อใช้การเปลี่ยนแปลง</translation>
+    </message>
+    <message id="Settings/RestartAlertTitle">
+        <source>Restart Required</source>
+        <translation>ต้องรีสตาร์ท</translation>
+    </message>
+    <message id="Settings/RestartButtonLabel">
+        <source>Restart</source>
+        <translation>รีสตาร์ท</translation>
+    </message>
+    <message id="StandardFont">
+        <source>Noto Sans</source>
+        <translation>Noto Sans Thai</translation>
+    </message>
+    <message id="StoreReview/StoreReviewBody">
+        <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
+        <translation>ขอบคุณที่เล่น Zelbar! ช่วยให้คะแนนแอปได้ไหม?</translation>
+    </message>
+    <message id="StoreReview/StoreReviewDenyButton">
+        <source>No, thanks</source>
+        <translation>ไม่ล่ะ ขอบคุณ</translation>
+    </message>
+    <message id="StoreReview/StoreReviewLaterButton">
+        <source>Later</source>
+        <translation>ไว้ทีหลัง</translation>
+    </message>
+    <message id="StoreReview/StoreReviewReviewButton">
+        <source>Rate Now</source>
+        <translation>ให้คะแนนเลย</translation>
+    </message>
+    <message id="StoreReview/StoreReviewTitle">
+        <source>Enjoying Zelbar?</source>
+        <translation>สนุกกับ Zelbar ไหม?</translation>
+    </message>
+    <message id="Title-ReplayList/Delete">
+        <source>Delete</source>
+        <translation>ลบ</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertMessage">
+        <source>Do you want to delete this replay?</source>
+        <translation>ต้องการลบรีเพลย์นี้หรือไม่?</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertTitle">
+        <source>Delete Replay</source>
+        <translation>ลบรีเพลย์</translation>
+    </message>
+    <message id="Title-ReplayList/TypeFree">
+        <source>Free</source>
+        <translation>อิสระ</translation>
+    </message>
+    <message id="Title-ReplayList/TypeRoom">
+        <source>Room</source>
+        <translation>ห้อง</translation>
+    </message>
+    <message id="Title-ReplayList/TypeStandard">
+        <source>Standard</source>
+        <translation>มาตรฐาน</translation>
+    </message>
+    <message id="Title-ReplayList/TypeVariety">
+        <source>Variety</source>
+        <translation>วาไรตี้</translation>
+    </message>
+    <message id="Title-Room/RoomDoesNotExist">
+        <source>That room does not exist.</source>
+        <translation>ไม่มีห้องนี้</translation>
+    </message>
+    <message id="Title-Room/RoomInvalid">
+        <source>Invalid room ID.</source>
+        <translation>รหัสห้องไม่ถูกต้อง</translation>
+    </message>
+    <message id="Title-Room/RoomNotStartYet">
+        <source>The match in this room has not started yet.</source>
+        <translation>แมตช์ในห้องนี้ยังไม่เริ่ม</translation>
+    </message>
+    <message id="Title-Rules/DifficultyEasy">
+        <source>Easy</source>
+        <translation>ง่าย</translation>
+    </message>
+    <message id="Title-Rules/DifficultyNormal">
+        <source>Normal</source>
+        <translation>ปกติ</translation>
+    </message>
+    <message id="Title-Rules/First">
+        <source>First</source>
+        <translation>เดินก่อน</translation>
+    </message>
+    <message id="Title-Rules/Random">
+        <source>Random</source>
+        <translation>สุ่ม</translation>
+    </message>
+    <message id="Title-Rules/Second">
+        <source>Second</source>
+        <translation>เดินหลัง</translation>
+    </message>
+    <message id="Title-Rules/Symmetric">
+        <source>Symmetric</source>
+        <translation>สมมาตร</translation>
+    </message>
+    <message id="Title-Waiting/CreatingRoom">
+        <source>Creating a room...</source>
+        <translation>กำลังสร้างห้อง...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingOpponent">
+        <source>Searching for an opponent...</source>
+        <translation>กำลังหาคู่แข่ง...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingRoom">
+        <source>Searching for the room...</source>
+        <translation>กำลังค้นหาห้อง...</translation>
+    </message>
+    <message id="Title-Waiting/ShareRoomBody">
+        <source>Let's play Zelbar! Join my room with this ID.</source>
+        <translation>มาเล่น Zelbar กัน! เข้าห้องของฉันด้วยรหัสนี้</translation>
+    </message>
+    <message id="Title-Waiting/WaitingOpponent">
+        <source>Waiting for your opponent...</source>
+        <translation>กำลังรอคู่แข่ง...</translation>
+    </message>
+    <message id="Title/AbountPreviousMatch">
+        <source>About Your Previous Match</source>
+        <translation>เกี่ยวกับแมตช์ก่อนหน้า</translation>
+    </message>
+    <message id="Title/AboutAdsTitle">
+        <source>About Ads</source>
+        <translation>เกี่ยวกับโฆษณา</translation>
+    </message>
+    <message id="Title/DisconnectedMessage">
+        <source>Your previous match has already ended because you were disconnected.</source>
+        <translation>แมตช์ก่อนหน้าของคุณจบไปแล้วเพราะการเชื่อมต่อขาดหาย</translation>
+    </message>
+    <message id="Title/ReturningPreviousMatch">
+        <source>Returning to your previous match...</source>
+        <translation>กำลังกลับไปยังแมตช์ก่อนหน้า...</translation>
+    </message>
+    <message id="Title/StandardRuleDescriptions">
+        <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
+        <translation>เดินลูกเต๋าของคุณหนึ่งลูกไปหนึ่งช่องในทิศทางใดก็ได้ ไปให้ถึงเส้นชัยหลังแถวที่ไกลที่สุด หรือปิดทับลูกเต๋าของคู่แข่งทั้งหมดเพื่อชนะ</translation>
+    </message>
+    <message id="Title/StandardRules">
+        <source>Standard Rules</source>
+        <translation>กติกามาตรฐาน</translation>
+    </message>
+    <message id="Title/Streak">
+        <source> win streak</source>
+        <translation> ชนะติดต่อกัน</translation>
+    </message>
+    <message id="Title/UnnaturalBehaviorMessage">
+        <source>You left the same match too many times, so you cannot return to it.</source>
+        <translation>คุณออกจากแมตช์เดิมบ่อยเกินไป จึงกลับเข้าไปไม่ได้อีก</translation>
+    </message>
+    <message id="Title/VarietyRuleDescriptions">
+        <source>Special dice and obstacles appear on the board. Reach the goal or cover all of your opponent's dice to win.</source>
+        <translation>บนกระดานจะมีลูกเต๋าพิเศษและสิ่งกีดขวาง ไปให้ถึงเส้นชัยหรือปิดทับลูกเต๋าของคู่แข่งทั้งหมดเพื่อชนะ</translation>
+    </message>
+    <message id="Title/VarietyRules">
+        <source>Variety Rules</source>
+        <translation>กติกาวาไรตี้</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,451 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi">
+<context>
+    <name></name>
+    <message id="Alerts/ConnectionFailed">
+        <source>Could not connect to the server. Please check your connection and try again.</source>
+        <translation>Không thể kết nối tới máy chủ. Vui lòng kiểm tra kết nối và thử lại.</translation>
+    </message>
+    <message id="Alerts/ErrorTitle">
+        <source>Error</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message id="Alerts/NeedUpdateBody">
+        <source>A new version of Zelbar is available. Please update the app to keep playing.</source>
+        <translation>Đã có phiên bản Zelbar mới. Vui lòng cập nhật ứng dụng để tiếp tục chơi.</translation>
+    </message>
+    <message id="Alerts/NeedUpdateTitle">
+        <source>Update Required</source>
+        <translation>Cần cập nhật</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceDescription">
+        <source>The server is under maintenance. It will be back at </source>
+        <translation>Máy chủ đang bảo trì. Dự kiến hoạt động lại lúc </translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceTitle">
+        <source>Under Maintenance</source>
+        <translation>Đang bảo trì</translation>
+    </message>
+    <message id="Common/Cancel">
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message id="Common/Season">
+        <source>Season</source>
+        <translation>Mùa giải</translation>
+    </message>
+    <message id="Common/Standard">
+        <source>Standard</source>
+        <translation>Tiêu chuẩn</translation>
+    </message>
+    <message id="Common/TitleAlertMessage">
+        <source>Do you want to go back to the title screen?</source>
+        <translation>Bạn có muốn quay về màn hình chính không?</translation>
+    </message>
+    <message id="Common/TitleAlertTitle">
+        <source>Back to Title</source>
+        <translation>Về màn hình chính</translation>
+    </message>
+    <message id="Common/TitleButtonTitle">
+        <source>Back to Title</source>
+        <translation>Về màn hình chính</translation>
+    </message>
+    <message id="Common/Variety">
+        <source>Variety</source>
+        <translation>Biến thể</translation>
+    </message>
+    <message id="Error">
+        <source>Error</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message id="Help/GradesTitle">
+        <source>Grades</source>
+        <translation>Cấp bậc</translation>
+    </message>
+    <message id="Help/HighJumpDiceTitle">
+        <source>High Jump Dice</source>
+        <translation>Xúc xắc nhảy cao</translation>
+    </message>
+    <message id="Help/HowToMoveTitle">
+        <source>How to Move</source>
+        <translation>Cách di chuyển</translation>
+    </message>
+    <message id="Help/ObjectiveTitle">
+        <source>Objective</source>
+        <translation>Mục tiêu</translation>
+    </message>
+    <message id="Help/RepetitionTitle">
+        <source>Repetition</source>
+        <translation>Lặp lại</translation>
+    </message>
+    <message id="Help/TallDicesTitle">
+        <source>Tall Dice</source>
+        <translation>Xúc xắc cao</translation>
+    </message>
+    <message id="Help/WayToOperateTitle">
+        <source>Controls</source>
+        <translation>Điều khiển</translation>
+    </message>
+    <message id="InfoPlist.strings/NSUserTrackingUsageDescription">
+        <source>Your data is used to show you more relevant ads.</source>
+        <translation>Dữ liệu của bạn được dùng để hiển thị quảng cáo phù hợp hơn.</translation>
+    </message>
+    <message id="Match/InvalidMatch">
+        <source>This match could not be continued.</source>
+        <translation>Không thể tiếp tục trận đấu này.</translation>
+    </message>
+    <message id="Match/ResultReasonConnectionUnstable">
+        <source>The connection became unstable.</source>
+        <translation>Kết nối trở nên không ổn định.</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentDisconnected">
+        <source>Your opponent disconnected.</source>
+        <translation>Đối thủ đã mất kết nối.</translation>
+    </message>
+    <message id="Match/ResultReasonOpponentRetired">
+        <source>Your opponent retired.</source>
+        <translation>Đối thủ đã đầu hàng.</translation>
+    </message>
+    <message id="Match/ResultReasonPerfectGame">
+        <source>Perfect game!</source>
+        <translation>Ván hoàn hảo!</translation>
+    </message>
+    <message id="Match/ResultReasonRepetition">
+        <source>The same position occurred four times.</source>
+        <translation>Cùng một thế cờ đã xuất hiện bốn lần.</translation>
+    </message>
+    <message id="Match/ResultReasonTimeUp">
+        <source>Time is up.</source>
+        <translation>Hết giờ.</translation>
+    </message>
+    <message id="Match/ResultReasonYouRetired">
+        <source>You retired.</source>
+        <translation>Bạn đã đầu hàng.</translation>
+    </message>
+    <message id="Match/RetirePanelMessage">
+        <source>If you retire now, the match counts as a loss.</source>
+        <translation>Nếu đầu hàng bây giờ, trận đấu sẽ được tính là thua.</translation>
+    </message>
+    <message id="Match/RetirePanelRetireButton">
+        <source>Retire</source>
+        <translation>Đầu hàng</translation>
+    </message>
+    <message id="Match/RetirePanelTitle">
+        <source>Retire from the match?</source>
+        <translation>Đầu hàng trận đấu?</translation>
+    </message>
+    <message id="Match/ShareText">
+        <source>I played a match of Zelbar!</source>
+        <translation>Mình vừa chơi một trận Zelbar!</translation>
+    </message>
+    <message id="Ranking/Rating">
+        <source>Rating</source>
+        <translation>Điểm xếp hạng</translation>
+    </message>
+    <message id="Records/Calculating">
+        <source>Calculating...</source>
+        <translation>Đang tính...</translation>
+    </message>
+    <message id="Records/CurrentStreak">
+        <source>Current Streak</source>
+        <translation>Chuỗi thắng hiện tại</translation>
+    </message>
+    <message id="Records/Draw">
+        <source>Draws</source>
+        <translation>Hòa</translation>
+    </message>
+    <message id="Records/DrawFirst">
+        <source>Draws (First)</source>
+        <translation>Hòa (đi trước)</translation>
+    </message>
+    <message id="Records/DrawSecond">
+        <source>Draws (Second)</source>
+        <translation>Hòa (đi sau)</translation>
+    </message>
+    <message id="Records/LongestStreak">
+        <source>Longest Streak</source>
+        <translation>Chuỗi thắng dài nhất</translation>
+    </message>
+    <message id="Records/Lose">
+        <source>Losses</source>
+        <translation>Thua</translation>
+    </message>
+    <message id="Records/LoseFirst">
+        <source>Losses (First)</source>
+        <translation>Thua (đi trước)</translation>
+    </message>
+    <message id="Records/LoseSecond">
+        <source>Losses (Second)</source>
+        <translation>Thua (đi sau)</translation>
+    </message>
+    <message id="Records/PerfectGame">
+        <source>Perfect Games</source>
+        <translation>Ván hoàn hảo</translation>
+    </message>
+    <message id="Records/RankPosition">
+        <source>Rank</source>
+        <translation>Hạng</translation>
+    </message>
+    <message id="Records/Rating">
+        <source>Rating</source>
+        <translation>Điểm xếp hạng</translation>
+    </message>
+    <message id="Records/Spectators">
+        <source>Spectators</source>
+        <translation>Người xem</translation>
+    </message>
+    <message id="Records/Total">
+        <source>Total Matches</source>
+        <translation>Tổng số trận</translation>
+    </message>
+    <message id="Records/TotalParticipant">
+        <source>Players</source>
+        <translation>Người chơi</translation>
+    </message>
+    <message id="Records/Win">
+        <source>Wins</source>
+        <translation>Thắng</translation>
+    </message>
+    <message id="Records/WinFirst">
+        <source>Wins (First)</source>
+        <translation>Thắng (đi trước)</translation>
+    </message>
+    <message id="Records/WinSecond">
+        <source>Wins (Second)</source>
+        <translation>Thắng (đi sau)</translation>
+    </message>
+    <message id="Replay/ReasonDisconnected">
+        <source>Disconnected</source>
+        <translation>Mất kết nối</translation>
+    </message>
+    <message id="Replay/ReasonOpponent">
+        <source>Opponent</source>
+        <translation>Đối thủ</translation>
+    </message>
+    <message id="Replay/ReasonPerfectGame">
+        <source>Perfect game</source>
+        <translation>Ván hoàn hảo</translation>
+    </message>
+    <message id="Replay/ReasonRepetition">
+        <source>Repetition</source>
+        <translation>Lặp lại</translation>
+    </message>
+    <message id="Replay/ReasonRetire">
+        <source>Retired</source>
+        <translation>Đầu hàng</translation>
+    </message>
+    <message id="Replay/ReasonTimeUp">
+        <source>Time up</source>
+        <translation>Hết giờ</translation>
+    </message>
+    <message id="Replay/ReasonYou">
+        <source>You</source>
+        <translation>Bạn</translation>
+    </message>
+    <message id="Settings/Account">
+        <source>Account</source>
+        <translation>Tài khoản</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedBody">
+        <source>This Google account is already linked to another player. Do you want to sign in as that player instead?</source>
+        <translation>Tài khoản Google này đã được liên kết với người chơi khác. Bạn có muốn đăng nhập bằng người chơi đó không?</translation>
+    </message>
+    <message id="Settings/AccountAlreadyLinkedTitle">
+        <source>Account Already Linked</source>
+        <translation>Tài khoản đã được liên kết</translation>
+    </message>
+    <message id="Settings/AccountLinkDescription">
+        <source>Link your account with Google to keep your data safe and play on other devices.</source>
+        <translation>Liên kết tài khoản với Google để bảo vệ dữ liệu và chơi trên thiết bị khác.</translation>
+    </message>
+    <message id="Settings/AccountLinkFailed">
+        <source>Linking the account failed. Please try again later.</source>
+        <translation>Liên kết tài khoản thất bại. Vui lòng thử lại sau.</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedBody">
+        <source>Your account is now linked. Please restart the app.</source>
+        <translation>Tài khoản của bạn đã được liên kết. Vui lòng khởi động lại ứng dụng.</translation>
+    </message>
+    <message id="Settings/AccountLinkSucceedTitle">
+        <source>Account Linked</source>
+        <translation>Đã liên kết tài khoản</translation>
+    </message>
+    <message id="Settings/AccountLinked">
+        <source>Your account is linked with Google.</source>
+        <translation>Tài khoản của bạn đã liên kết với Google.</translation>
+    </message>
+    <message id="Settings/AccountLoginWithGoogle">
+        <source>Sign in with Google</source>
+        <translation>Đăng nhập bằng Google</translation>
+    </message>
+    <message id="Settings/Credit">
+        <source>Credits</source>
+        <translation>Ghi công</translation>
+    </message>
+    <message id="Settings/General">
+        <source>General</source>
+        <translation>Chung</translation>
+    </message>
+    <message id="Settings/RestartAlertBody">
+        <source>The app needs to restart to apply the change.</source>
+        <translation>Cần khởi động lại ứng dụng để áp dụng thay đổi.</translation>
+    </message>
+    <message id="Settings/RestartAlertTitle">
+        <source>Restart Required</source>
+        <translation>Cần khởi động lại</translation>
+    </message>
+    <message id="Settings/RestartButtonLabel">
+        <source>Restart</source>
+        <translation>Khởi động lại</translation>
+    </message>
+    <message id="StandardFont">
+        <source>Noto Sans</source>
+        <translation>Noto Sans</translation>
+    </message>
+    <message id="StoreReview/StoreReviewBody">
+        <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
+        <translation>Cảm ơn bạn đã chơi Zelbar! Bạn có muốn đánh giá ứng dụng không?</translation>
+    </message>
+    <message id="StoreReview/StoreReviewDenyButton">
+        <source>No, thanks</source>
+        <translation>Không, cảm ơn</translation>
+    </message>
+    <message id="StoreReview/StoreReviewLaterButton">
+        <source>Later</source>
+        <translation>Để sau</translation>
+    </message>
+    <message id="StoreReview/StoreReviewReviewButton">
+        <source>Rate Now</source>
+        <translation>Đánh giá ngay</translation>
+    </message>
+    <message id="StoreReview/StoreReviewTitle">
+        <source>Enjoying Zelbar?</source>
+        <translation>Bạn có thích Zelbar không?</translation>
+    </message>
+    <message id="Title-ReplayList/Delete">
+        <source>Delete</source>
+        <translation>Xóa</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertMessage">
+        <source>Do you want to delete this replay?</source>
+        <translation>Bạn có muốn xóa bản phát lại này không?</translation>
+    </message>
+    <message id="Title-ReplayList/DeleteAlertTitle">
+        <source>Delete Replay</source>
+        <translation>Xóa bản phát lại</translation>
+    </message>
+    <message id="Title-ReplayList/TypeFree">
+        <source>Free</source>
+        <translation>Tự do</translation>
+    </message>
+    <message id="Title-ReplayList/TypeRoom">
+        <source>Room</source>
+        <translation>Phòng</translation>
+    </message>
+    <message id="Title-ReplayList/TypeStandard">
+        <source>Standard</source>
+        <translation>Tiêu chuẩn</translation>
+    </message>
+    <message id="Title-ReplayList/TypeVariety">
+        <source>Variety</source>
+        <translation>Biến thể</translation>
+    </message>
+    <message id="Title-Room/RoomDoesNotExist">
+        <source>That room does not exist.</source>
+        <translation>Phòng đó không tồn tại.</translation>
+    </message>
+    <message id="Title-Room/RoomInvalid">
+        <source>Invalid room ID.</source>
+        <translation>Mã phòng không hợp lệ.</translation>
+    </message>
+    <message id="Title-Room/RoomNotStartYet">
+        <source>The match in this room has not started yet.</source>
+        <translation>Trận đấu trong phòng này chưa bắt đầu.</translation>
+    </message>
+    <message id="Title-Rules/DifficultyEasy">
+        <source>Easy</source>
+        <translation>Dễ</translation>
+    </message>
+    <message id="Title-Rules/DifficultyNormal">
+        <source>Normal</source>
+        <translation>Thường</translation>
+    </message>
+    <message id="Title-Rules/First">
+        <source>First</source>
+        <translation>Đi trước</translation>
+    </message>
+    <message id="Title-Rules/Random">
+        <source>Random</source>
+        <translation>Ngẫu nhiên</translation>
+    </message>
+    <message id="Title-Rules/Second">
+        <source>Second</source>
+        <translation>Đi sau</translation>
+    </message>
+    <message id="Title-Rules/Symmetric">
+        <source>Symmetric</source>
+        <translation>Đối xứng</translation>
+    </message>
+    <message id="Title-Waiting/CreatingRoom">
+        <source>Creating a room...</source>
+        <translation>Đang tạo phòng...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingOpponent">
+        <source>Searching for an opponent...</source>
+        <translation>Đang tìm đối thủ...</translation>
+    </message>
+    <message id="Title-Waiting/SearchingRoom">
+        <source>Searching for the room...</source>
+        <translation>Đang tìm phòng...</translation>
+    </message>
+    <message id="Title-Waiting/ShareRoomBody">
+        <source>Let's play Zelbar! Join my room with this ID.</source>
+        <translation>Chơi Zelbar nào! Vào phòng của mình bằng mã này nhé.</translation>
+    </message>
+    <message id="Title-Waiting/WaitingOpponent">
+        <source>Waiting for your opponent...</source>
+        <translation>Đang chờ đối thủ...</translation>
+    </message>
+    <message id="Title/AbountPreviousMatch">
+        <source>About Your Previous Match</source>
+        <translation>Về trận đấu trước</translation>
+    </message>
+    <message id="Title/AboutAdsTitle">
+        <source>About Ads</source>
+        <translation>Về quảng cáo</translation>
+    </message>
+    <message id="Title/DisconnectedMessage">
+        <source>Your previous match has already ended because you were disconnected.</source>
+        <translation>Trận đấu trước của bạn đã kết thúc vì bạn bị mất kết nối.</translation>
+    </message>
+    <message id="Title/ReturningPreviousMatch">
+        <source>Returning to your previous match...</source>
+        <translation>Đang quay lại trận đấu trước...</translation>
+    </message>
+    <message id="Title/StandardRuleDescriptions">
+        <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
+        <translation>Di chuyển một viên xúc xắc của bạn một ô theo bất kỳ hướng nào. Hãy đến đích phía sau hàng xa nhất hoặc đè lên tất cả xúc xắc của đối thủ để chiến thắng.</translation>
+    </message>
+    <message id="Title/StandardRules">
+        <source>Standard Rules</source>
+        <translation>Luật tiêu chuẩn</translation>
+    </message>
+    <message id="Title/Streak">
+        <source> win streak</source>
+        <translation> trận thắng liên tiếp</translation>
+    </message>
+    <message id="Title/UnnaturalBehaviorMessage">
+        <source>You left the same match too many times, so you cannot return to it.</source>
+        <translation>Bạn đã rời cùng một trận đấu quá nhiều lần nên không thể quay lại trận đó.</translation>
+    </message>
+    <message id="Title/VarietyRuleDescriptions">
+        <source>Special dice and obstacles appear on the board. Reach the goal or cover all of your opponent's dice to win.</source>
+        <translation>Trên bàn cờ xuất hiện xúc xắc đặc biệt và chướng ngại vật. Hãy đến đích hoặc đè lên tất cả xúc xắc của đối thủ để chiến thắng.</translation>
+    </message>
+    <message id="Title/VarietyRules">
+        <source>Variety Rules</source>
+        <translation>Luật biến thể</translation>
+    </message>
+</context>
+</TS>

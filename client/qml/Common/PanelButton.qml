@@ -1,0 +1,31 @@
+import QtQuick
+import Zelbar
+
+// A plain button of the panels; plays the click effect.
+Rectangle {
+    id: button
+    property alias text: label.text
+    signal clicked
+    width: 120
+    height: 44
+    radius: 10
+    color: mouse.pressed ? "#c98f00" : Color.winTextColor
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        color: Color.darkBrownTextColor
+        font.pixelSize: 18
+        font.bold: true
+        font.family: LanguageManager.loadedFontFamily
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        onClicked: {
+            SoundManager.PlaySE(SoundManager.ClickButton)
+            button.clicked()
+        }
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
+
+namespace Zelbar::Tests {
+
+// A real zelbar-backend on a free loopback port with a fresh data folder, for one test case
+// or one test program. Stops it on destruction.
+class BackendProcess {
+public:
+    static QString ExecutablePath();
+    static bool IsAvailable();
+
+    BackendProcess();
+    ~BackendProcess();
+
+    bool Start(bool testFunctions = true);
+    void Stop();
+    // Starts again on the same port and data, as after a crash or an update of the server.
+    bool Restart();
+    QUrl Url() const { return _url; }
+    QString DataDir() const { return _data.path(); }
+    bool SetConfig(const QString& key, const QString& value);
+
+private:
+    bool Launch(const QString& listen);
+
+    QTemporaryDir _data;
+    std::unique_ptr<QProcess> _process;
+    QUrl _url;
+    bool _testFunctions = true;
+};
+
+}  // namespace Zelbar::Tests
