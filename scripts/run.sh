@@ -13,13 +13,18 @@ if [[ -x $backend ]]; then
     "$backend" --listen "$listen" --data "$data" &
     backend_pid=$!
     trap 'kill "$backend_pid" 2>/dev/null; wait "$backend_pid" 2>/dev/null || true' EXIT
-    sleep 0.5
-    kill -0 "$backend_pid" 2>/dev/null || { echo "The backend did not start." >&2; exit 1; }
+    host=${listen%:*}
+    port=${listen##*:}
+    for _ in $(seq 50); do
+        (exec 3<>"/dev/tcp/$host/$port") 2>/dev/null && break
+        kill -0 "$backend_pid" 2>/dev/null || { echo "The backend did not start." >&2; exit 1; }
+        sleep 0.1
+    done
 fi
 
 client=$build/client/zelbar
 if [[ -x $client ]]; then
-    ZELBAR_BACKEND_URL="ws://$listen" "$client"
+    "$client" --backend "ws://$listen/"
 else
     "$build/cli/zelbar-cli" play --white "${WHITE:-Easy}" --black "${BLACK:-MonteCarlo}" \
         --show --delay-ms "${DELAY_MS:-400}"
