@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 WERROR := $(if $(filter true 1,$(CI)),ON,OFF)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench train clean
 
 all: build
 
@@ -34,6 +34,13 @@ bench: build
 	@$(LOAD) --connections 100 --writes 20
 	@$(LOAD) --connections 1000 --writes 20
 	@$(LOAD) --connections 1000 --writes 20 --pause-ms 200
+
+# The full self-play training of the Normal opponent's policy (an hour or more); not part of CI.
+train: configure
+	@cmake --build $(BUILD_DIR) --target zelbar-trainer
+	@OMP_WAIT_POLICY=PASSIVE $(BUILD_DIR)/trainer/zelbar-trainer train \
+		--config trainer/configs/normal.json --run $(BUILD_DIR)/runs/normal --steps 50000000 \
+		--export models/normal.zmlp
 
 clean:
 	@rm -rf $(BUILD_DIR)

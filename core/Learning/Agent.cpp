@@ -29,6 +29,8 @@ void Agent::EndEpisode() {
     if (_runtime != nullptr) {
         _runtime->CancelDecision(*this);
     }
+    _lastEpisode = _rewards;
+    _rewards.Reset();
     OnEpisodeBegin();
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "Learning/ActionMasker.h"
+#include "Learning/RewardAccount.h"
 #include "Learning/VectorSensor.h"
 
 namespace Zelbar::Learning {
@@ -24,8 +25,19 @@ public:
 
     // Throws InvalidOperationError when the agent has no runtime.
     void RequestDecision();
-    // Drops a pending decision and starts the next episode.
+    // Drops a pending decision, closes the episode's rewards and starts the next episode.
     void EndEpisode();
+
+    // The reward since the last decision and the episode's total, as a trainer reads them.
+    void AddReward(float increment) { _rewards.Add(increment); }
+    // Replaces the reward since the last decision.
+    void SetReward(float reward) { _rewards.Set(reward); }
+    float GetReward() const { return _rewards.Reward(); }
+    float GetCumulativeReward() const { return _rewards.Cumulative(); }
+    // Hands the reward since the last decision over; the runtime does so as it decides.
+    float TakeReward() { return _rewards.Take(); }
+    // The rewards as they stood when the last episode ended.
+    const RewardAccount& LastEpisodeRewards() const { return _lastEpisode; }
 
     virtual void CollectObservations(VectorSensor& sensor) = 0;
     virtual void OnEpisodeBegin() = 0;
@@ -35,6 +47,8 @@ public:
 
 private:
     AgentRuntime* _runtime;
+    RewardAccount _rewards;
+    RewardAccount _lastEpisode;
 };
 
 }  // namespace Zelbar::Learning

@@ -42,10 +42,13 @@ std::vector<DecisionResult> AgentRuntime::Step() {
 }
 
 DecisionResult AgentRuntime::Decide(Agent& agent) {
+    const float reward = agent.TakeReward();
     try {
-        return _policy ? DecideByPolicy(agent) : DecideByHeuristic(agent);
+        DecisionResult result = _policy ? DecideByPolicy(agent) : DecideByHeuristic(agent);
+        result.reward = reward;
+        return result;
     } catch (...) {
-        return DecisionResult{&agent, DecisionStatus::Failed, -1, std::current_exception()};
+        return DecisionResult{&agent, DecisionStatus::Failed, -1, std::current_exception(), reward};
     }
 }
 

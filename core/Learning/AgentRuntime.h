@@ -25,6 +25,7 @@ struct DecisionResult {
     DecisionStatus status = DecisionStatus::Delivered;
     int action = -1;
     std::exception_ptr error;
+    float reward = 0.0F;  // the agent's reward since its previous decision
 };
 
 // Runs the decisions agents have asked for, one step at a time on the caller's thread: observe,

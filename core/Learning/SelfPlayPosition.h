@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <span>
+
+#include "Learning/AgentActionsEntity.h"
+
+namespace Zelbar::Learning {
+
+// The self-play position on the 5x6 board in a few dozen bytes. Tokens carry their numbers in
+// the white-first numbering: 0 .. 4 are white's tokens 0 .. 4, 5 .. 9 black's tokens 4 .. 0.
+// Squares are column + 5 * row. Side 0 is white (home row 0), side 1 black (home row 5), who
+// sees the board mirrored and its own tokens as 0 .. 4.
+class SelfPlayPosition {
+public:
+    static constexpr int Width = 5;
+    static constexpr int Depth = 6;
+    static constexpr int NumSquares = Width * Depth;
+    static constexpr int NumTokens = 2 * Width;
+    static constexpr int MaxStack = 3;
+    static constexpr int NumCells = NumSquares * MaxStack;
+    static constexpr int EmptyCell = 10;
+    static constexpr int MaxLegalActions = Width * 8;
+    static constexpr float ForwardReward = 0.01F;
+    static constexpr float MountReward = 0.1F;
+    static constexpr float VictoryPositionReward = 0.1F;
+
+    using Mask = std::bitset<AgentActionsEntity::NumActionIndices>;
+
+    enum class MoveKind { Square, Goal };
+    struct MoveResult {
+        MoveKind Kind = MoveKind::Square;
+        float Reward = 0.0F;     // the shaped reward of a square move
+        bool IsPerfect = false;  // the mover now covers every token of the other side
+    };
+
+    // The standard starting position.
+    SelfPlayPosition();
+
+    static constexpr int SideOf(int token) { return token < Width ? 0 : 1; }
+    static constexpr int GoalRow(int side) { return side == 0 ? Depth - 1 : 0; }
+
+    int Count(int square) const { return _count[static_cast<std::size_t>(square)]; }
+    // The token at a level of a square (bottom = 0); the level must hold one.
+    int At(int square, int level) const {
+        return _stack[static_cast<std::size_t>(square)][static_cast<std::size_t>(level)];
+    }
+    int SquareOf(int token) const { return _square[static_cast<std::size_t>(token)]; }
+    int LevelOf(int token) const { return _level[static_cast<std::size_t>(token)]; }
+    bool IsMovable(int token) const { return LevelOf(token) + 1 == Count(SquareOf(token)); }
+
+    // The legal actions of a side in the network's numbering (goal entries only, when there are
+    // any); returns how many were written.
+    int LegalActions(int side, std::span<int, MaxLegalActions> out) const;
+    Mask LegalMask(int side) const;
+    // The network's 90 cells for a side: its token number per level, EmptyCell where none.
+    void Observe(int side, std::span<std::uint8_t, NumCells> cells) const;
+    // Applies a legal action of a side. Actions outside the mask are the caller's fault.
+    MoveResult Apply(int side, int action);
+    // Whether every token of the other side lies below one of the side's tokens.
+    bool CoversAll(int side) const;
+
+    // The action number of a side's move between absolute squares (-1 when the squares are not
+    // neighbours), and of its goal entry from a square (-1 off its first and last rows).
+    static int SquareAction(int side, int fromSquare, int toSquare);
+    static int GoalAction(int side, int fromSquare);
+
+private:
+    int CountMounts(int side) const;
+    bool IsExposed(int side, int token) const;
+    bool IsVictoryPosition(int side, int token) const;
+
+    std::array<std::array<std::int8_t, MaxStack>, NumSquares> _stack{};
+    std::array<std::uint8_t, NumSquares> _count{};
+    std::array<std::int8_t, NumTokens> _square{};
+    std::array<std::int8_t, NumTokens> _level{};
+};
+
+}  // namespace Zelbar::Learning

@@ -1,0 +1,31 @@
+# Trains a tiny network for a few thousand steps, resumes the run for a few more, and checks
+# that the export loads as the game policy (the evaluation games play it as "Normal").
+file(REMOVE_RECURSE "${RUN}")
+
+function(run_trainer)
+  execute_process(COMMAND "${TRAINER}" ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  message("${out}${err}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "zelbar-trainer ${ARGN} failed with ${status}")
+  endif()
+  set(OUT "${out}" PARENT_SCOPE)
+endfunction()
+
+run_trainer(train --config "${CONFIG}" --run "${RUN}" --steps 3000)
+foreach(file log.csv model.zmlp best.zmlp checkpoint/state.json checkpoint/network.pt)
+  if(NOT EXISTS "${RUN}/${file}")
+    message(FATAL_ERROR "the run has no ${file}")
+  endif()
+endforeach()
+
+run_trainer(train --config "${CONFIG}" --run "${RUN}" --steps 6000 --export "${RUN}/final.zmlp")
+if(NOT OUT MATCHES "resumed at step")
+  message(FATAL_ERROR "the second run did not resume from the checkpoint")
+endif()
+
+run_trainer(evaluate --model "${RUN}/final.zmlp" --earlier "${RUN}/best.zmlp" --games 2
+            --opponents Easy --threads 2)
+if(NOT OUT MATCHES "\\| Easy \\| white \\| 2 \\|")
+  message(FATAL_ERROR "the evaluation table is missing")
+endif()
