@@ -108,9 +108,32 @@ std::vector<MoveEntity> MatchRules::LegalMoves(const MatchEntity& match) {
     return moves;
 }
 
+// The same test as membership in LegalMoves, for one token only.
 bool MatchRules::IsLegal(const MatchEntity& match, const MoveEntity& move) {
-    const auto moves = LegalMoves(match);
-    return std::find(moves.begin(), moves.end(), move) != moves.end();
+    if (match.IsOver()) {
+        return false;
+    }
+    const TokenPtr* found = match.tokens.Find(move.tokenId);
+    if (found == nullptr || (*found)->playerId != match.turnPlayerId || (*found)->isOnGoal ||
+        !match.CanMoveToken(**found)) {
+        return false;
+    }
+    const TokenEntity& token = **found;
+    const BoardScan board(match);
+    if (move.isGoal) {
+        const int goalRow = match.players.At(match.turnPlayerId).isFirst ? board.Depth() - 1 : 0;
+        return token.positionZ == goalRow && move.positionX == token.positionX &&
+               move.positionY == token.positionY && move.positionZ == token.positionZ;
+    }
+    const int dx = move.positionX - token.positionX;
+    const int dz = move.positionZ - token.positionZ;
+    if (dx < -1 || dx > 1 || dz < -1 || dz > 1 || (dx == 0 && dz == 0) ||
+        !board.Inside(move.positionX, move.positionZ)) {
+        return false;
+    }
+    const SquareInfo& square = board.At(move.positionX, move.positionZ);
+    return (square.top == nullptr || square.top->CanBeDestination(token)) &&
+           move.positionY == square.heightSum;
 }
 
 bool MatchRules::CanMoveOpponent(const MatchEntity& match, const std::string& playerId,

@@ -42,6 +42,28 @@ void ExpectMovesAreThoseOfTheTurnPlayer(const MatchEntity& match,
     }
 }
 
+// Every listed move is legal, and so is nothing else near the tokens of either side.
+void ExpectIsLegalAgreesWithTheList(const MatchEntity& match,
+                                    const std::vector<MoveEntity>& moves) {
+    for (const auto& [id, token] : match.tokens) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dz = -2; dz <= 2; ++dz) {
+                for (int level = 0; level <= 4; ++level) {
+                    for (bool goal : {false, true}) {
+                        const MoveEntity move{id, goal, token->positionX + (goal ? 0 : dx), level,
+                                              token->positionZ + (goal ? 0 : dz)};
+                        const bool listed =
+                            std::find(moves.begin(), moves.end(), move) != moves.end();
+                        ASSERT_EQ(MatchRules::IsLegal(match, move), listed)
+                            << id << " to " << move.positionX << "," << move.positionY << ","
+                            << move.positionZ << (goal ? " goal" : "");
+                    }
+                }
+            }
+        }
+    }
+}
+
 struct GameStats {
     int games = 0;
     int ended = 0;
@@ -61,6 +83,9 @@ void PlayRandomGames(MatchEntity (*make)(), int games, unsigned seed, GameStats&
             if (moves.empty()) {
                 ++stats.stuck;  // no passing: only the clock could end this match
                 break;
+            }
+            if (ply % 7 == 0) {
+                ASSERT_NO_FATAL_FAILURE(ExpectIsLegalAgreesWithTheList(match, moves));
             }
             const auto mover = match.turnPlayerId;
             const auto records = match.records.size();
