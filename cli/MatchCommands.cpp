@@ -101,12 +101,9 @@ int MatchCommands::Apply(const std::vector<std::string>& arguments, std::istream
     }
     try {
         // The level follows from the square; take it from the matching legal move.
-        for (const auto& legal : Match::MatchRules::LegalMoves(match)) {
-            if (legal.tokenId == move.tokenId && legal.isGoal == move.isGoal &&
-                legal.positionX == move.positionX && legal.positionZ == move.positionZ) {
-                move = legal;
-            }
-        }
+        move = Match::MatchRules::FindLegalMove(match, move.tokenId, move.isGoal, move.positionX,
+                                                move.positionZ)
+                   .value_or(move);
         Match::MatchRules::ApplyMove(match, move, line.FloatOption("--time-left"));
     } catch (const Common::IllegalMoveError& error) {
         err << "zelbar-cli: " << error.what() << "\n";

@@ -103,14 +103,12 @@ std::optional<Match::MoveEntity> OpponentBot::LegalMoveOf(const BehaviorResult& 
         return std::nullopt;
     }
     const auto& to = *behavior->MoveTo;
-    for (const auto& legal : Match::MatchRules::LegalMoves(match)) {
-        if (legal.tokenId == to.id && legal.isGoal == to.isOnGoal &&
-            (legal.isGoal || (legal.positionX == to.positionX && legal.positionZ == to.positionZ &&
-                              legal.positionY == to.positionY))) {
-            return legal;
-        }
+    auto legal =
+        Match::MatchRules::FindLegalMove(match, to.id, to.isOnGoal, to.positionX, to.positionZ);
+    if (legal && !legal->isGoal && legal->positionY != to.positionY) {
+        return std::nullopt;  // the opponent misjudged the level it lands on
     }
-    return std::nullopt;
+    return legal;
 }
 
 Match::MoveEntity OpponentBot::ChooseMove(const Match::MatchEntity& match) {

@@ -13,14 +13,14 @@ using Zelbar::Common::IndexOutOfRangeError;
 using Zelbar::Common::InvalidOperationError;
 using Zelbar::Match::Common::MatchUtil;
 
-namespace {
-
-void ThrowOffBoard(const TokenEntity& element, int width, int depth) {
+void MatchEntity::ThrowOffBoard(const TokenEntity& element, int width, int depth) {
     throw IndexOutOfRangeError("Token \"" + element.id + "\" at column " +
                                std::to_string(element.positionX) + ", row " +
                                std::to_string(element.positionZ) + " lies outside the " +
                                std::to_string(width) + "x" + std::to_string(depth) + " board");
 }
+
+namespace {
 
 void Place(TokensMap& map, const TokenPtr& element, int width, int depth) {
     if (!element) {
@@ -28,7 +28,7 @@ void Place(TokensMap& map, const TokenPtr& element, int width, int depth) {
     }
     if (element->positionX < 0 || element->positionX >= width || element->positionZ < 0 ||
         element->positionZ >= depth) {
-        ThrowOffBoard(*element, width, depth);
+        MatchEntity::ThrowOffBoard(*element, width, depth);
     }
     map[element->positionX][element->positionZ].push_back(element);
 }

@@ -65,6 +65,8 @@ struct MatchEntity {
     const std::optional<std::string>& GetMyCurrentGradeId(const std::string& playerId) const;
     int NumOfSpectators() const;
 
+    [[noreturn]] static void ThrowOffBoard(const TokenEntity& element, int width, int depth);
+
     // A copy that shares no token object with this record (a plain copy shares them all);
     // objects shared inside the record stay shared inside the copy.
     MatchEntity Clone() const;

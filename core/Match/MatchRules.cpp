@@ -50,9 +50,7 @@ public:
 private:
     void Add(const TokenEntity& element) {
         if (!Inside(element.positionX, element.positionZ)) {
-            throw IndexOutOfRangeError("Token \"" + element.id + "\" at column " +
-                                       std::to_string(element.positionX) + ", row " +
-                                       std::to_string(element.positionZ) + " lies off the board");
+            MatchEntity::ThrowOffBoard(element, width_, depth_);
         }
         auto& square =
             squares_[static_cast<std::size_t>(element.positionX * depth_ + element.positionZ)];
@@ -154,17 +152,36 @@ bool MatchRules::CanMoveOpponent(const MatchEntity& match, const std::string& pl
     return static_cast<int>(covered.size()) != match.Width();
 }
 
+std::optional<MoveEntity> MatchRules::FindLegalMove(const MatchEntity& match,
+                                                    const std::string& tokenId, bool isGoal,
+                                                    int positionX, int positionZ) {
+    for (const auto& legal : LegalMoves(match)) {
+        if (legal.tokenId == tokenId && legal.isGoal == isGoal &&
+            (isGoal || (legal.positionX == positionX && legal.positionZ == positionZ))) {
+            return legal;
+        }
+    }
+    return std::nullopt;
+}
+
 TokenPtr MatchRules::MoveTokenOnBoard(MatchEntity& match, const MoveEntity& move) {
-    TokenPtr& token = match.tokens.At(move.tokenId);
+    MoveEntity placed = move;
+    if (!move.isGoal) {
+        placed.positionY = BoardScan(match).At(move.positionX, move.positionZ).heightSum;
+    }
+    return PlaceToken(match, placed);
+}
+
+TokenPtr MatchRules::PlaceToken(MatchEntity& match, const MoveEntity& move) {
+    const TokenPtr& token = match.tokens.At(move.tokenId);
     TokenPtr from = TokenEntity::CloneEntity(*token);
     if (move.isGoal) {
         token->isOnGoal = true;
-        return from;
+    } else {
+        token->positionX = move.positionX;
+        token->positionY = move.positionY;
+        token->positionZ = move.positionZ;
     }
-    const BoardScan board(match);
-    token->positionY = board.At(move.positionX, move.positionZ).heightSum;
-    token->positionX = move.positionX;
-    token->positionZ = move.positionZ;
     return from;
 }
 
@@ -208,15 +225,8 @@ MoveOutcome MatchRules::ApplyMove(MatchEntity& match, const MoveEntity& move,
     }
     const float moverTime = timeLeft.value_or(match.players.At(match.turnPlayerId).timeLeft);
     // A legal move already carries the level it lands on.
-    const TokenPtr to = match.tokens.At(move.tokenId);
-    TokenPtr from = TokenEntity::CloneEntity(*to);
-    if (move.isGoal) {
-        to->isOnGoal = true;
-    } else {
-        to->positionX = move.positionX;
-        to->positionY = move.positionY;
-        to->positionZ = move.positionZ;
-    }
+    TokenPtr from = PlaceToken(match, move);
+    const TokenPtr& to = match.tokens.At(move.tokenId);
     const bool opponentCanMove =
         move.isGoal || CanMoveOpponent(match, to->playerId, match.GetOpponentId(to->playerId));
     return RecordMove(match, from, to, opponentCanMove, moverTime);

@@ -17,6 +17,10 @@ public:
     // +/-, -/-), then its goal entry. Empty once the match is over.
     static std::vector<MoveEntity> LegalMoves(const MatchEntity& match);
     static bool IsLegal(const MatchEntity& match, const MoveEntity& move);
+    // The legal move of a token to a square (its level filled in) or into its goal.
+    static std::optional<MoveEntity> FindLegalMove(const MatchEntity& match,
+                                                   const std::string& tokenId, bool isGoal,
+                                                   int positionX = 0, int positionZ = 0);
 
     // False when every one of opponentId's tokens lies below a token of playerId (perfect game).
     static bool CanMoveOpponent(const MatchEntity& match, const std::string& playerId,
@@ -34,6 +38,10 @@ public:
     // IllegalMoveError for a finished match or a move the position does not allow.
     static MoveOutcome ApplyMove(MatchEntity& match, const MoveEntity& move,
                                  std::optional<float> timeLeft = std::nullopt);
+
+private:
+    // Changes the shared token in place to stand where the move says; returns its copy before.
+    static TokenPtr PlaceToken(MatchEntity& match, const MoveEntity& move);
 };
 
 }  // namespace Zelbar::Match

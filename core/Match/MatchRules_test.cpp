@@ -353,5 +353,33 @@ TEST(ApplyMoveTest, RepetitionOutranksAPerfectGame) {
     EXPECT_FALSE(match.isPerfectGame);
 }
 
+TEST(FindLegalMoveTest, FillsInTheLevelAndRefusesWhatIsNotLegal) {
+    auto match = MatchBuilder()
+                     .Token("w-0", "white", 1, 0, 5)
+                     .Token("b-0", "black", 2, 0, 4)
+                     .Token("b-1", "black", 2, 1, 4)
+                     .Build();
+    const auto climb = MatchRules::FindLegalMove(match, "w-0", false, 2, 4);
+    ASSERT_TRUE(climb);
+    EXPECT_EQ(climb->positionY, 2);
+    const auto goal = MatchRules::FindLegalMove(match, "w-0", true);
+    ASSERT_TRUE(goal);
+    EXPECT_EQ(std::tie(goal->positionX, goal->positionZ), std::tuple(1, 5));
+    EXPECT_FALSE(MatchRules::FindLegalMove(match, "w-0", false, 3, 4));  // two columns away
+    EXPECT_FALSE(MatchRules::FindLegalMove(match, "b-1", false, 3, 4));  // not black's turn
+    EXPECT_FALSE(MatchRules::FindLegalMove(match, "nobody", true));
+}
+
+TEST(MoveTokenOnBoardTest, MovesTheSharedTokenAtTheLevelOfTheSquare) {
+    auto match =
+        MatchBuilder().Token("w-0", "white", 1, 0, 1).Token("b-0", "black", 2, 0, 2).Build();
+    const TokenPtr shared = match.tokens.At("w-0");
+    const auto before = MatchRules::MoveTokenOnBoard(match, MoveEntity{"w-0", false, 2, 9, 2});
+    EXPECT_EQ(std::tie(shared->positionX, shared->positionY, shared->positionZ),
+              std::tuple(2, 1, 2));
+    EXPECT_EQ(before->positionX, 1);
+    EXPECT_TRUE(match.records.empty());  // recording is the session's next step
+}
+
 }  // namespace
 }  // namespace Zelbar::Match
