@@ -67,6 +67,25 @@ bool AccessPolicy::AllowsWrite(const std::string& caller, const Store::DocumentK
     return false;
 }
 
+void AccessPolicy::AddValidator(const std::string& pattern, WriteValidator validator) {
+    _validators.push_back({pattern, std::move(validator)});
+}
+
+std::optional<Denial> AccessPolicy::CheckWrite(const std::string& caller,
+                                               const Store::DocumentKey& key,
+                                               const std::optional<Store::Json>& before,
+                                               const std::optional<Store::Json>& after) const {
+    for (const auto& validator : _validators) {
+        if (Store::CollectionPattern::Matches(validator.pattern, key.collection)) {
+            return validator.validate(caller, key, before, after);
+        }
+    }
+    if (AllowsWrite(caller, key, before, after)) {
+        return std::nullopt;
+    }
+    return Denial{"permission-denied", "not allowed"};
+}
+
 bool AccessPolicy::AllowsQuery(const std::string& caller, const Store::DocumentQuery& query) const {
     for (const auto& rule : _rules) {
         if (!Covers(rule, Operation::List, query.collection)) {

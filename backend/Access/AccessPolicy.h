@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,12 +10,31 @@
 
 namespace Zelbar::Backend::Access {
 
+// Why a write was refused; reaches the client as the error reply's code and message.
+struct Denial {
+    std::string code;
+    std::string message;
+};
+
+// Decides one client write with the document before and after it (empty: missing / deleted);
+// nullopt allows it. Runs inside the write's transaction, so it may read the store.
+using WriteValidator = std::function<std::optional<Denial>(
+    const std::string& caller, const Store::DocumentKey& key,
+    const std::optional<Store::Json>& before, const std::optional<Store::Json>& after)>;
+
 // Decides every client request against the rules; the default is deny.
 class AccessPolicy {
 public:
     explicit AccessPolicy(std::vector<AccessRule> rules) : _rules(std::move(rules)) {}
 
     void Add(const AccessRule& rule) { _rules.push_back(rule); }
+    // Writes to collections matching pattern are decided by the validator alone, not the rules.
+    void AddValidator(const std::string& pattern, WriteValidator validator);
+    // The verdict on a client write: a validator's when one covers the collection, otherwise
+    // the rules' (a plain "permission-denied" when none allows it).
+    std::optional<Denial> CheckWrite(const std::string& caller, const Store::DocumentKey& key,
+                                     const std::optional<Store::Json>& before,
+                                     const std::optional<Store::Json>& after) const;
     bool AllowsRead(const std::string& caller, const Store::DocumentKey& key,
                     const std::optional<Store::Json>& document) const;
     // A write is a create when before is empty, a delete when after is empty.
@@ -30,7 +50,13 @@ private:
     static bool FieldIs(const std::optional<Store::Json>& document, const std::string& field,
                         const std::string& caller);
 
+    struct Validator {
+        std::string pattern;
+        WriteValidator validate;
+    };
+
     std::vector<AccessRule> _rules;
+    std::vector<Validator> _validators;
 };
 
 }  // namespace Zelbar::Backend::Access

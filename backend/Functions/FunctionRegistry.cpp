@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "Functions/FunctionFailure.h"
+
 namespace Zelbar::Backend::Functions {
 
 void FunctionRegistry::Register(const std::string& name, FunctionHandler handler) {
@@ -16,6 +18,8 @@ FunctionResult FunctionRegistry::Call(const std::string& name, const Caller& cal
     }
     try {
         return found->second(caller, parameters);
+    } catch (const FunctionFailure& failure) {
+        return FunctionError{failure.Code(), failure.what()};
     } catch (const std::exception& e) {
         qWarning().noquote() << "function" << QString::fromStdString(name) << "failed:" << e.what();
         return FunctionError{"internal", "the function failed"};

@@ -36,8 +36,8 @@ Store::WriteGuard DocumentRequests::GuardFor(const std::string& caller,
                                              const Store::DocumentKey& key) const {
     return [this, caller, key](const std::optional<Store::Json>& before,
                                const std::optional<Store::Json>& after) {
-        if (!_services.policy.AllowsWrite(caller, key, before, after)) {
-            Deny();
+        if (auto denial = _services.policy.CheckWrite(caller, key, before, after)) {
+            throw RequestError(denial->code, denial->message);
         }
         if (after) {
             CheckBounds(*after);

@@ -34,6 +34,8 @@ BackendServer::BackendServer(Settings settings, std::unique_ptr<Store::DocumentS
     for (const auto& provider : _settings.identityProviders) {
         _auth.AddProvider(Auth::IdTokenVerifier(provider, LoadKeys(provider)));
     }
+    _game = std::make_unique<Game::GameModule>(*_store, _functions, _triggers, _jobs, _policy,
+                                               _push, _settings.game);
 }
 
 Auth::RsaKeySet BackendServer::LoadKeys(const Auth::IdentityProvider& provider) {
@@ -47,6 +49,7 @@ Auth::RsaKeySet BackendServer::LoadKeys(const Auth::IdentityProvider& provider) 
 
 BackendServer::~BackendServer() {
     _store->SetChangeObserver({});
+    _jobs.StopAll();
     const auto connections = _connections;
     for (auto* connection : connections) {
         delete connection;

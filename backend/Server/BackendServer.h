@@ -9,6 +9,7 @@
 #include "Functions/FunctionRegistry.h"
 #include "Functions/JobScheduler.h"
 #include "Functions/TriggerRegistry.h"
+#include "Game/GameModule.h"
 #include "Protocol/BackendServices.h"
 #include "Protocol/ClientConnection.h"
 #include "Protocol/RequestDispatcher.h"
@@ -57,6 +58,7 @@ private:
     Protocol::RequestDispatcher _dispatcher;
     HttpFrontServer _http;
     std::set<Protocol::ClientConnection*> _connections;
+    std::unique_ptr<Game::GameModule> _game;
 };
 
 }  // namespace Zelbar::Backend::Server

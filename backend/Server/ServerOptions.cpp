@@ -43,6 +43,12 @@ bool ServerOptions::ReadConfigFile(const QString& path, Settings& settings) {
     try {
         Read(config, "accessTokenSeconds", settings.accessTokenSeconds);
         Read(config, "testFunctions", settings.testFunctions);
+        if (config.contains("game")) {
+            if (!config["game"].is_object()) {
+                return false;
+            }
+            settings.game = config["game"];
+        }
         if (config.contains("externalChangesPollMs")) {
             settings.externalChangesPoll =
                 std::chrono::milliseconds(config["externalChangesPollMs"].get<int>());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Auth/IdentityProvider.h"
+#include "Store/Json.h"
 
 namespace Zelbar::Backend::Server {
 
@@ -33,6 +34,8 @@ struct Settings {
     bool testFunctions = false;  // registers the functions the protocol tests call
     Limits limits;
     std::vector<Auth::IdentityProvider> identityProviders;
+    // The game's rules and timings ("game" in the settings file), one object per area.
+    Store::Json game = Store::Json::object();
 };
 
 }  // namespace Zelbar::Backend::Server

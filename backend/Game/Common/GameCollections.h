@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Zelbar::Backend::Game::Common::Collections {
+
+inline constexpr const char* Matches = "matches";
+inline constexpr const char* EndedMatches = "endedMatches";
+inline constexpr const char* Players = "players";
+inline constexpr const char* TicketPools = "matchTicketPools";
+inline constexpr const char* Tickets = "matchTickets";
+inline constexpr const char* ConnectionChecks = "connectionChecks";
+inline constexpr const char* RecordSeasons = "recordSeasons";
+inline constexpr const char* RankingSeasons = "rankingSeasons";
+inline constexpr const char* SoloMatches = "soloMatches";
+inline constexpr const char* Seasons = "seasons";
+
+}  // namespace Zelbar::Backend::Game::Common::Collections

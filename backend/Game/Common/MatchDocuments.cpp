@@ -1,0 +1,54 @@
+#include "Game/Common/MatchDocuments.h"
+
+#include "Game/Common/GameCollections.h"
+
+namespace Zelbar::Backend::Game::Common {
+
+namespace {
+bool IsTrue(const Store::Json& match, const char* key) {
+    const auto found = match.find(key);
+    return found != match.end() && found->is_boolean() && found->get<bool>();
+}
+
+bool IsSet(const Store::Json& match, const char* key) {
+    const auto found = match.find(key);
+    return found != match.end() && !found->is_null();
+}
+}  // namespace
+
+std::optional<Store::Json> MatchDocuments::Load(Store::DocumentStore& store,
+                                                const std::string& id) {
+    if (id.empty()) {
+        return std::nullopt;
+    }
+    return store.Get({Collections::Matches, id});
+}
+
+bool MatchDocuments::IsClosed(const Store::Json& match) {
+    return IsTrue(match, "isEnded") || IsSet(match, "endedAt") || IsTrue(match, "isInvalid");
+}
+
+bool MatchDocuments::IsDecided(const Store::Json& match) {
+    return IsSet(match, "winner") || IsTrue(match, "isRepetition");
+}
+
+bool MatchDocuments::IsPlayer(const Store::Json& match, const std::string& playerId) {
+    const auto players = match.find("players");
+    return !playerId.empty() && players != match.end() && players->is_object() &&
+           players->contains(playerId);
+}
+
+std::string MatchDocuments::OpponentOf(const Store::Json& match, const std::string& playerId) {
+    const auto players = match.find("players");
+    if (players == match.end() || !players->is_object()) {
+        return {};
+    }
+    for (const auto& [id, entry] : players->items()) {
+        if (id != playerId) {
+            return id;
+        }
+    }
+    return {};
+}
+
+}  // namespace Zelbar::Backend::Game::Common

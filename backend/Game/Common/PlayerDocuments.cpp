@@ -1,0 +1,20 @@
+#include "Game/Common/PlayerDocuments.h"
+
+#include "Game/Common/GameCollections.h"
+
+namespace Zelbar::Backend::Game::Common {
+
+std::optional<Store::Json> PlayerDocuments::Load(Store::DocumentStore& store,
+                                                 const std::string& id) {
+    return store.Get({Collections::Players, id});
+}
+
+std::string PlayerDocuments::NameOf(Store::DocumentStore& store, const std::string& id) {
+    const auto player = Load(store, id);
+    if (player && player->contains("name") && (*player)["name"].is_string()) {
+        return (*player)["name"].get<std::string>();
+    }
+    return DefaultName;
+}
+
+}  // namespace Zelbar::Backend::Game::Common
