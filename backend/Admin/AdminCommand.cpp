@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "Admin/DocumentCommands.h"
+#include "Admin/GameAdmin.h"
 #include "Admin/NewsItems.h"
 #include "Admin/SeedDefaults.h"
 #include "Push/PushService.h"
@@ -18,8 +20,9 @@ namespace Zelbar::Backend::Admin {
 namespace {
 constexpr const char* Usage =
     "set-config KEY VALUE | show-config | seed | add-news KIND ITEM_JSON [PICTURE] | "
-    "list-news KIND | set-sponsors FILE | send-message PLAYER_ID MESSAGE_JSON   "
-    "(KIND: updates or notices)";
+    "list-news KIND | set-sponsors FILE | send-message PLAYER_ID MESSAGE_JSON | "
+    "get-document COLLECTION ID | put-document COLLECTION ID JSON | delete-document COLLECTION ID"
+    " | GAME_COMMAND   (KIND: updates or notices)";
 
 Store::Json ReadJson(const QString& textOrFile, bool isFile) {
     QByteArray text = textOrFile.toUtf8();
@@ -94,6 +97,10 @@ int AdminCommand::Run(const QStringList& arguments) {
             {{"playerId", words[1].toStdString()}, {"message", ReadJson(words[2], false)}},
             [](const auto&, const auto&) {});
         std::printf("%s\n", id.c_str());
+    } else if (words[0].endsWith(u"-document")) {
+        return DocumentCommands::Run(store, words);
+    } else if (GameAdmin::Handles(words[0])) {
+        return GameAdmin::Run(store, words);
     } else if (words[0].endsWith(u"-news") || words[0] == u"set-sponsors") {
         const auto storage = parser.isSet(QStringLiteral("storage"))
                                  ? parser.value(QStringLiteral("storage"))
