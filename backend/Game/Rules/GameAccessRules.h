@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "Access/AccessRule.h"
 #include "Game/GameContext.h"
 
 namespace Zelbar::Backend::Game::Rules {
@@ -8,6 +11,10 @@ namespace Zelbar::Backend::Game::Rules {
 class GameAccessRules {
 public:
     static void RegisterInto(GameContext& context);
+
+private:
+    static const std::vector<Access::AccessRule>& ReadRules();
+    static void AddWriteValidators(GameContext& context);
 };
 
 }  // namespace Zelbar::Backend::Game::Rules

@@ -1,0 +1,81 @@
+#include "Game/Rules/JsonEquivalence.h"
+
+#include <cmath>
+
+namespace Zelbar::Backend::Game::Rules {
+
+namespace {
+const Store::Json& Null() {
+    static const Store::Json null;
+    return null;
+}
+}  // namespace
+
+const Store::Json& JsonEquivalence::MemberOf(const Store::Json& object, const std::string& key) {
+    if (!object.is_object()) {
+        return Null();
+    }
+    const auto found = object.find(key);
+    return found == object.end() ? Null() : *found;
+}
+
+std::vector<std::string> JsonEquivalence::KeysOf(const Store::Json& object) {
+    std::vector<std::string> keys;
+    if (object.is_object()) {
+        for (const auto& [key, value] : object.items()) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+bool JsonEquivalence::NumbersEquivalent(const Store::Json& a, const Store::Json& b) {
+    if (a.is_number_integer() && b.is_number_integer()) {
+        return a == b;
+    }
+    const double x = a.get<double>();
+    const double y = b.get<double>();
+    if (x == y) {
+        return true;
+    }
+    // Clients keep times as 32-bit floats; one may write 59.3 and another 59.29999923706055.
+    const float fx = static_cast<float>(x);
+    return std::isfinite(fx) && fx == static_cast<float>(y);
+}
+
+bool JsonEquivalence::ObjectsEquivalent(const Store::Json& a, const Store::Json& b) {
+    for (const auto& [key, value] : a.items()) {
+        if (!Equivalent(value, MemberOf(b, key))) {
+            return false;
+        }
+    }
+    for (const auto& [key, value] : b.items()) {
+        if (!a.contains(key) && !value.is_null()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JsonEquivalence::Equivalent(const Store::Json& a, const Store::Json& b) {
+    if (a.is_number() && b.is_number()) {
+        return NumbersEquivalent(a, b);
+    }
+    if (a.is_object() && b.is_object()) {
+        return ObjectsEquivalent(a, b);
+    }
+    if (a.is_array() && b.is_array()) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (!Equivalent(a[i], b[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return a == b;
+}
+
+}  // namespace Zelbar::Backend::Game::Rules

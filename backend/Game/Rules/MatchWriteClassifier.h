@@ -1,0 +1,39 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "Store/Json.h"
+
+namespace Zelbar::Backend::Game::Rules {
+
+// The kinds of client writes to an open match.
+enum class MatchWriteKind {
+    NoChange,      // a retry or a repeated registration
+    Join,          // players.<caller>.isJoined
+    Ready,         // players.<caller>.canStart
+    Invalidation,  // isInvalid and isEnded
+    Spectator,     // spectators, by someone who is not a player
+    Move,          // only fields a move writes
+    Other,
+};
+
+// Names the kind of a write from who makes it and what it changes; whether the write is
+// allowed is decided by the kind's rule.
+class MatchWriteClassifier {
+public:
+    static MatchWriteKind Classify(const std::string& caller, const Store::Json& before,
+                                   const std::set<std::string>& changes);
+    // The fields a move of `mover` may change.
+    static std::set<std::string> MoveFields(const std::string& mover);
+    // Why a write of kind Other is refused.
+    static std::string WhyNotAllowed(const std::string& caller, const Store::Json& before,
+                                     const std::set<std::string>& changes);
+
+private:
+    static MatchWriteKind ClassifyPlayerWrite(const std::string& caller,
+                                              const std::set<std::string>& changes);
+    static std::string Joined(const std::set<std::string>& paths);
+};
+
+}  // namespace Zelbar::Backend::Game::Rules

@@ -1,0 +1,67 @@
+#include "Game/Rules/MatchWriteRule.h"
+
+#include "Game/Common/MatchDocuments.h"
+#include "Game/Rules/JsonEquivalence.h"
+#include "Game/Rules/MatchChanges.h"
+#include "Game/Rules/MatchStateRule.h"
+#include "Game/Rules/MatchWriteClassifier.h"
+#include "Game/Rules/MoveVerifier.h"
+#include "Game/Rules/RuleDenials.h"
+#include "Game/Rules/SpectatorRule.h"
+
+namespace Zelbar::Backend::Game::Rules {
+
+bool MatchWriteRule::IsPlayerOrSpectator(const std::string& caller, const Store::Json& match) {
+    const auto& spectators = JsonEquivalence::MemberOf(match, "spectators");
+    return Common::MatchDocuments::IsPlayer(match, caller) ||
+           (spectators.is_object() && spectators.contains(caller));
+}
+
+std::optional<Access::Denial> MatchWriteRule::CheckUpdate(const std::string& caller,
+                                                          const Store::Json& before,
+                                                          const Store::Json& after) {
+    const auto changes = MatchChanges::Between(before, after);
+    switch (MatchWriteClassifier::Classify(caller, before, changes)) {
+        case MatchWriteKind::NoChange:
+            if (IsPlayerOrSpectator(caller, before)) {
+                return std::nullopt;
+            }
+            return Deny(DenialCodes::PermissionDenied,
+                        "only the match's players and spectators may write to it");
+        case MatchWriteKind::Join:
+            return MatchStateRule::CheckFlagSet(caller, "isJoined", after);
+        case MatchWriteKind::Ready:
+            return MatchStateRule::CheckFlagSet(caller, "canStart", after);
+        case MatchWriteKind::Invalidation:
+            return MatchStateRule::CheckInvalidation(before, after);
+        case MatchWriteKind::Spectator:
+            return SpectatorRule::Check(caller, before, after);
+        case MatchWriteKind::Move:
+            return MoveVerifier::Check(caller, before, after);
+        case MatchWriteKind::Other:
+            break;
+    }
+    return Deny(DenialCodes::PermissionDenied,
+                MatchWriteClassifier::WhyNotAllowed(caller, before, changes));
+}
+
+std::optional<Access::Denial> MatchWriteRule::Check(const std::string& caller,
+                                                    const Store::DocumentKey&,
+                                                    const std::optional<Store::Json>& before,
+                                                    const std::optional<Store::Json>& after) {
+    if (caller.empty()) {
+        return Deny(DenialCodes::PermissionDenied, "sign in first");
+    }
+    if (!before) {
+        return Deny(DenialCodes::PermissionDenied, "matches are created by the backend only");
+    }
+    if (!after) {
+        return Deny(DenialCodes::PermissionDenied, "matches are deleted by the backend only");
+    }
+    if (Common::MatchDocuments::IsClosed(*before)) {
+        return Deny(DenialCodes::MatchClosed, "the match is closed: nothing may change it");
+    }
+    return CheckUpdate(caller, *before, *after);
+}
+
+}  // namespace Zelbar::Backend::Game::Rules

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Access/AccessPolicy.h"
+#include "Store/Json.h"
+
+namespace Zelbar::Backend::Game::Rules {
+
+// Accepts a move write only when it is the mover's turn in a started, undecided match and the
+// written fields are exactly what one legal move makes by the core's rules.
+class MoveVerifier {
+public:
+    static std::optional<Access::Denial> Check(const std::string& mover, const Store::Json& before,
+                                               const Store::Json& after);
+
+private:
+    static std::optional<Access::Denial> CheckMayMove(const std::string& mover,
+                                                      const Store::Json& before);
+    static bool BothReady(const Store::Json& before);
+    static std::optional<Access::Denial> CheckPlayed(const std::string& mover,
+                                                     const Store::Json& before,
+                                                     const Store::Json& after);
+    static std::optional<Access::Denial> CompareWith(const std::string& mover,
+                                                     const Store::Json& expected,
+                                                     const Store::Json& after);
+};
+
+}  // namespace Zelbar::Backend::Game::Rules

@@ -1,0 +1,26 @@
+#include "Game/Rules/SpectatorRule.h"
+
+#include "Game/Rules/JsonEquivalence.h"
+#include "Game/Rules/RuleDenials.h"
+
+namespace Zelbar::Backend::Game::Rules {
+
+Store::Json SpectatorRule::WithSpectator(const Store::Json& before, const std::string& caller) {
+    const auto& spectators = JsonEquivalence::MemberOf(before, "spectators");
+    Store::Json result = spectators.is_object() ? spectators : Store::Json::object();
+    result[caller] = {{"playerId", caller}};
+    return result;
+}
+
+std::optional<Access::Denial> SpectatorRule::Check(const std::string& caller,
+                                                   const Store::Json& before,
+                                                   const Store::Json& after) {
+    if (!JsonEquivalence::Equivalent(JsonEquivalence::MemberOf(after, "spectators"),
+                                     WithSpectator(before, caller))) {
+        return Deny(DenialCodes::PermissionDenied,
+                    "a spectator may only add itself ({\"playerId\": its id}) to spectators");
+    }
+    return std::nullopt;
+}
+
+}  // namespace Zelbar::Backend::Game::Rules
