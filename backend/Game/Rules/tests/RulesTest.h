@@ -8,6 +8,7 @@
 #include "Match/Json/MatchJsonCodec.h"
 #include "Match/MatchFactory.h"
 #include "Match/MatchRules.h"
+#include "OnlineMoveWriter.h"
 
 namespace Zelbar::Backend::Game::Rules::Tests {
 
@@ -94,25 +95,8 @@ private:
         if (!move) {
             return Store::Json::object();
         }
-        const std::string mover = match.turnPlayerId;
-        const int turnCount = match.turnCount;
-        const auto outcome =
-            Match::MatchRules::ApplyMove(match, *move, static_cast<float>(timeLeft));
-        const auto played = MatchJsonCodec::ToDocument(match);
-        Store::Json update = {{"previousMovedToken", played["previousMovedToken"]},
-                              {"players." + mover + ".timeLeft", timeLeft},
-                              {"records", played["records"]},
-                              {"tokens", played["tokens"]},
-                              {"turnCount", turnCount + 1}};
-        if (outcome == Match::MoveOutcome::Repetition) {
-            update["isRepetition"] = true;
-        } else if (outcome == Match::MoveOutcome::TurnPassed) {
-            update["turnPlayerId"] = played["turnPlayerId"];
-        } else {
-            update["winner"] = mover;
-            update["isPerfectGame"] = outcome == Match::MoveOutcome::PerfectGame;
-        }
-        return update;
+        return Backend::Tests::OnlineMoveWriter::UpdateFor(document, *move,
+                                                           static_cast<float>(timeLeft));
     }
 };
 

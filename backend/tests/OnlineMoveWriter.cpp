@@ -1,0 +1,90 @@
+#include "OnlineMoveWriter.h"
+
+#include <stdexcept>
+
+#include "Match/Json/MatchJsonCodec.h"
+#include "Match/MatchRules.h"
+
+namespace Zelbar::Backend::Tests {
+
+using Match::MatchRules;
+using Match::MoveEntity;
+using Match::Json::MatchJsonCodec;
+
+Store::Json OnlineMoveWriter::UpdateFor(const Store::Json& document, const MoveEntity& move,
+                                        float timeLeft) {
+    auto match = MatchJsonCodec::FromDocument(document);
+    const std::string mover = match.turnPlayerId;
+    const int turn = match.turnCount;
+    const auto outcome = MatchRules::ApplyMove(match, move, timeLeft);
+    const auto after = MatchJsonCodec::ToDocument(match);
+    Store::Json update = {{"previousMovedToken", after["previousMovedToken"]},
+                          {"players." + mover + ".timeLeft", timeLeft},
+                          {"records", after["records"]},
+                          {"tokens", after["tokens"]},
+                          {"turnCount", turn + 1}};
+    switch (outcome) {
+        case Match::MoveOutcome::Repetition:
+            update["isRepetition"] = true;
+            break;
+        case Match::MoveOutcome::Goal:
+        case Match::MoveOutcome::PerfectGame:
+            update["winner"] = mover;
+            update["isPerfectGame"] = outcome == Match::MoveOutcome::PerfectGame;
+            break;
+        case Match::MoveOutcome::TurnPassed:
+            update["turnPlayerId"] = match.GetOpponentId(mover);
+            break;
+    }
+    return update;
+}
+
+bool OnlineMoveWriter::EndsMatch(const Store::Json& update) {
+    return update.contains("winner") || update.contains("isRepetition");
+}
+
+MoveEntity OnlineMoveWriter::RacingMove(const Store::Json& document) {
+    const auto match = MatchJsonCodec::FromDocument(document);
+    const auto moves = MatchRules::LegalMoves(match);
+    if (moves.empty()) {
+        throw std::runtime_error("no legal move");
+    }
+    const int goalRow = match.GoalRowOf(match.turnPlayerId);
+    const auto gain = [&](const MoveEntity& move) {
+        if (move.isGoal) {
+            return 1000;
+        }
+        const auto& token = *match.tokens.At(move.tokenId);
+        return std::abs(goalRow - token.positionZ) - std::abs(goalRow - move.positionZ);
+    };
+    auto best = moves.front();
+    for (const auto& move : moves) {
+        if (gain(move) > gain(best)) {
+            best = move;
+        }
+    }
+    return best;
+}
+
+MoveEntity OnlineMoveWriter::ShufflingMove(const Store::Json& document) {
+    const auto match = MatchJsonCodec::FromDocument(document);
+    for (auto record = match.records.rbegin(); record != match.records.rend(); ++record) {
+        if (record->tokenTo->playerId != match.turnPlayerId) {
+            continue;
+        }
+        const auto& from = *record->tokenFrom;
+        if (auto back =
+                MatchRules::FindLegalMove(match, from.id, false, from.positionX, from.positionZ)) {
+            return *back;
+        }
+        break;
+    }
+    for (const auto& move : MatchRules::LegalMoves(match)) {
+        if (!move.isGoal) {
+            return move;
+        }
+    }
+    throw std::runtime_error("no square move");
+}
+
+}  // namespace Zelbar::Backend::Tests
