@@ -1,7 +1,28 @@
 #include "Game/Liveness/LivenessArea.h"
 
+#include "Game/Common/GameCollections.h"
+#include "Game/Liveness/ConnectionCheckController.h"
+#include "Game/Liveness/LivenessJob.h"
+#include "Game/Liveness/LivenessSettings.h"
+
 namespace Zelbar::Backend::Game::Liveness {
 
-LivenessArea::LivenessArea(GameContext& context) : _context(context) {}
+LivenessArea::LivenessArea(GameContext& context)
+    : _checks(std::make_unique<ConnectionCheckController>(context.store)) {
+    const auto settings = LivenessSettings::From(context.Section("liveness"));
+    _job = std::make_unique<LivenessJob>(context, settings);
+    context.functions.Register("v2_updateConnectionCheck", [this](const Functions::Caller& caller,
+                                                                  const Store::Json& parameters) {
+        return _checks->Record(caller.userId, parameters).dump();
+    });
+    // The players' clients listen to their match's liveness document; it tells nothing
+    // beyond what watching the match shows.
+    context.policy.Add({Common::Collections::ConnectionChecks,
+                        static_cast<unsigned>(Access::Operation::Read), Access::Condition::SignedIn,
+                        ""});
+    context.jobs.Schedule("liveness", settings.checkInterval, [this] { _job->Run(); });
+}
+
+LivenessArea::~LivenessArea() = default;
 
 }  // namespace Zelbar::Backend::Game::Liveness

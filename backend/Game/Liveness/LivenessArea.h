@@ -1,17 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "Game/GameContext.h"
 
 namespace Zelbar::Backend::Game::Liveness {
 
-// Signs of life of the players of a match ("v2_updateConnectionCheck") and the job that ends silent
-// matches.
+class ConnectionCheckController;
+class LivenessJob;
+
+// Signs of life of the players of a match ("v2_updateConnectionCheck") and the job that ends
+// silent matches.
 class LivenessArea {
 public:
     explicit LivenessArea(GameContext& context);
+    ~LivenessArea();
 
 private:
-    GameContext& _context;
+    std::unique_ptr<ConnectionCheckController> _checks;
+    std::unique_ptr<LivenessJob> _job;
 };
 
 }  // namespace Zelbar::Backend::Game::Liveness

@@ -1,7 +1,40 @@
 #include "Game/Players/PlayerArea.h"
 
+#include "Game/Common/FunctionParameters.h"
+#include "Game/Players/PlayerNameRule.h"
+#include "Game/Players/PlayerProfileService.h"
+#include "Game/Players/SoloMatchArchive.h"
+
 namespace Zelbar::Backend::Game::Players {
 
-PlayerArea::PlayerArea(GameContext& context) : _context(context) {}
+namespace {
+std::string Reply(const Store::Json& value) {
+    return value.dump();
+}
+}  // namespace
+
+PlayerArea::PlayerArea(GameContext& context)
+    : _profiles(std::make_unique<PlayerProfileService>(context.store)),
+      _soloMatches(std::make_unique<SoloMatchArchive>(
+          context.store, SoloMatchArchive::MaxBytesFrom(context.Section("soloMatches")))) {
+    context.functions.Register("v1_playerLookupOrCreate",
+                               [this](const Functions::Caller& caller, const Store::Json&) {
+                                   return Reply(_profiles->LookupOrCreate(caller.userId));
+                               });
+    context.functions.Register("v1_playerUpdateName", [this](const Functions::Caller& caller,
+                                                             const Store::Json& parameters) {
+        const auto name =
+            PlayerNameRule::Checked(Common::FunctionParameters(parameters).String("name"));
+        return Reply(_profiles->Rename(caller.userId, name));
+    });
+    context.functions.Register("v1_soloMatchSaveMatch", [this](const Functions::Caller& caller,
+                                                               const Store::Json& parameters) {
+        _soloMatches->Save(caller.userId,
+                           Common::FunctionParameters(parameters).String("matchJson"));
+        return Reply({{"message", "saved"}});
+    });
+}
+
+PlayerArea::~PlayerArea() = default;
 
 }  // namespace Zelbar::Backend::Game::Players

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "Game/GameContext.h"
 
 namespace Zelbar::Backend::Game::Players {
 
-// Player profiles ("v1_playerLookupOrCreate", "v1_playerUpdateName") and saved solo matches.
+class PlayerProfileService;
+class SoloMatchArchive;
+
+// Player profiles ("v1_playerLookupOrCreate", "v1_playerUpdateName") and saved solo matches
+// ("v1_soloMatchSaveMatch").
 class PlayerArea {
 public:
     explicit PlayerArea(GameContext& context);
+    ~PlayerArea();
 
 private:
-    GameContext& _context;
+    std::unique_ptr<PlayerProfileService> _profiles;
+    std::unique_ptr<SoloMatchArchive> _soloMatches;
 };
 
 }  // namespace Zelbar::Backend::Game::Players

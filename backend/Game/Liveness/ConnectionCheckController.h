@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "Store/DocumentStore.h"
+#include "Store/Json.h"
+
+namespace Zelbar::Backend::Game::Liveness {
+
+// "v2_updateConnectionCheck": one sign of life of the caller in a match it plays.
+class ConnectionCheckController {
+public:
+    explicit ConnectionCheckController(Store::DocumentStore& store) : _store(store) {}
+
+    // {"IsAlreadyEnded": bool}; an ended match is left as it is. Throws FunctionFailure for an
+    // unknown match ("not-found"), a caller who does not play it ("permission-denied") and an
+    // opponentId that is not the other player ("invalid-argument").
+    Store::Json Record(const std::string& callerId, const Store::Json& parameters);
+
+private:
+    void RecordSignOfLife(const std::string& matchId, const Store::Json& match,
+                          const std::string& callerId, const std::string& opponentId);
+
+    Store::DocumentStore& _store;
+};
+
+}  // namespace Zelbar::Backend::Game::Liveness

@@ -1,0 +1,115 @@
+#include "Game/Liveness/LivenessJob.h"
+
+#include <QDebug>
+
+#include "Game/Common/GameCollections.h"
+#include "Game/Common/MatchDocuments.h"
+#include "Game/Common/ServerTime.h"
+#include "Game/Common/ServerWrites.h"
+#include "Game/Liveness/ConnectionCheckDocuments.h"
+#include "Game/Liveness/DisconnectionRule.h"
+#include "Game/Results/MatchCloser.h"
+
+namespace Zelbar::Backend::Game::Liveness {
+
+namespace {
+using Common::MatchDocuments;
+
+std::vector<std::string> PlayersOf(const Store::Json& match) {
+    std::vector<std::string> ids;
+    const auto players = match.find("players");
+    if (players != match.end() && players->is_object()) {
+        for (const auto& [id, entry] : players->items()) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+std::string TurnPlayerOf(const Store::Json& match) {
+    const auto turn = match.find("turnPlayerId");
+    return turn != match.end() && turn->is_string() ? turn->get<std::string>() : std::string();
+}
+}  // namespace
+
+void LivenessJob::Run() {
+    const auto now = QDateTime::currentDateTimeUtc();
+    for (const auto& check :
+         _context.store.Query({Common::Collections::ConnectionChecks, {}, {}})) {
+        // One broken document must not stop the watch over the others.
+        try {
+            Watch(check, now);
+        } catch (const std::exception& error) {
+            qWarning().noquote() << "liveness of match" << QString::fromStdString(check.id)
+                                 << "failed:" << error.what();
+        }
+    }
+}
+
+std::chrono::milliseconds LivenessJob::SilenceOf(const Store::Json& check,
+                                                 const std::string& playerId,
+                                                 const QDateTime& now) const {
+    const auto lastSeen = ConnectionCheckDocuments::LastSeenOf(check, playerId);
+    return std::chrono::milliseconds(lastSeen ? lastSeen->msecsTo(now) : 0);
+}
+
+void LivenessJob::Watch(const Store::StoredDocument& check, const QDateTime& now) {
+    const auto match = MatchDocuments::Load(_context.store, check.id);
+    if (!match || MatchDocuments::IsClosed(*match)) {
+        _context.store.Delete({Common::Collections::ConnectionChecks, check.id},
+                              Common::Unguarded());
+        return;
+    }
+    const auto players = PlayersOf(*match);
+    if (players.size() != 2) {
+        return;
+    }
+    std::vector<DisconnectionRule::Silence> silences;
+    for (const auto& id : players) {
+        silences.push_back({id, SilenceOf(check.data, id, now)});
+    }
+    if (MatchDocuments::IsDecided(*match)) {
+        const bool bothGone = silences[0].duration > _settings.disconnectAfter &&
+                              silences[1].duration > _settings.disconnectAfter;
+        if (bothGone) {
+            _context.closer.Close(check.id);
+        }
+        return;
+    }
+    // Marked first, so that a player who loses by disconnection was seen unstable even when
+    // a late tick finds both limits passed at once.
+    MarkUnstable(check, *match, now);
+    if (const auto loser =
+            DisconnectionRule::Loser(silences, _settings.disconnectAfter, TurnPlayerOf(*match))) {
+        EndAsDisconnection(check.id, *match, *loser);
+    }
+}
+
+void LivenessJob::MarkUnstable(const Store::StoredDocument& check, const Store::Json& match,
+                               const QDateTime& now) {
+    std::vector<Store::FieldUpdate> updates;
+    const auto stamp = Common::ServerTime::At(now);
+    for (const auto& id : PlayersOf(match)) {
+        if (SilenceOf(check.data, id, now) > _settings.unstableAfter &&
+            !ConnectionCheckDocuments::IsUnstable(check.data, id)) {
+            for (auto& update : ConnectionCheckDocuments::Unstable(id, stamp)) {
+                updates.push_back(std::move(update));
+            }
+        }
+    }
+    if (!updates.empty()) {
+        _context.store.Update({Common::Collections::ConnectionChecks, check.id}, updates,
+                              Common::Unguarded());
+    }
+}
+
+void LivenessJob::EndAsDisconnection(const std::string& matchId, const Store::Json& match,
+                                     const std::string& loser) {
+    _context.store.Update(
+        {Common::Collections::Matches, matchId},
+        {{{"isDisconnected"}, true}, {{"winner"}, MatchDocuments::OpponentOf(match, loser)}},
+        Common::Unguarded());
+    _context.closer.Close(matchId);
+}
+
+}  // namespace Zelbar::Backend::Game::Liveness
