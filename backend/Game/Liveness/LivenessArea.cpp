@@ -15,11 +15,6 @@ LivenessArea::LivenessArea(GameContext& context)
                                                                   const Store::Json& parameters) {
         return _checks->Record(caller.userId, parameters).dump();
     });
-    // The players' clients listen to their match's liveness document; it tells nothing
-    // beyond what watching the match shows.
-    context.policy.Add({Common::Collections::ConnectionChecks,
-                        static_cast<unsigned>(Access::Operation::Read), Access::Condition::SignedIn,
-                        ""});
     context.jobs.Schedule("liveness", settings.checkInterval, [this] { _job->Run(); });
 }
 
