@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "Game/Results/MatchOutcome.h"
+#include "Game/Results/RatingRule.h"
 #include "Store/DocumentStore.h"
+#include "Store/FieldUpdate.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Game::Results {
@@ -18,8 +22,12 @@ public:
     bool Close(const std::string& matchId);
 
 private:
+    // Records first, so the match turns closed only with its results in place.
+    std::vector<Store::FieldUpdate> WriteResults(const MatchOutcome& outcome);
+    static std::vector<Store::FieldUpdate> KeepRatings(const Store::Json& match);
+
     Store::DocumentStore& _store;
-    const Store::Json& _settings;
+    RatingRule _rating;
 };
 
 }  // namespace Zelbar::Backend::Game::Results

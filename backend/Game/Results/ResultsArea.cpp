@@ -1,7 +1,17 @@
 #include "Game/Results/ResultsArea.h"
 
+#include "Game/Common/GameCollections.h"
+
 namespace Zelbar::Backend::Game::Results {
 
-ResultsArea::ResultsArea(GameContext& context) : _context(context) {}
+ResultsArea::ResultsArea(GameContext& context)
+    : _endedMatches(context.store, context.closer),
+      _endFunctions(context.store, context.closer),
+      _rankings(context.store, ResultsSettings::From(context.Section("results"))) {
+    context.triggers.Register(Common::Collections::EndedMatches,
+                              [this](const auto& change) { _endedMatches.OnChange(change); });
+    _endFunctions.RegisterInto(context.functions);
+    _rankings.ScheduleOn(context.jobs);
+}
 
 }  // namespace Zelbar::Backend::Game::Results

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Game/GameContext.h"
+#include "Game/Results/EndedMatchTrigger.h"
+#include "Game/Results/MatchEndFunctions.h"
+#include "Game/Results/RankingJob.h"
 
 namespace Zelbar::Backend::Game::Results {
 
@@ -11,7 +14,9 @@ public:
     explicit ResultsArea(GameContext& context);
 
 private:
-    GameContext& _context;
+    EndedMatchTrigger _endedMatches;
+    MatchEndFunctions _endFunctions;
+    RankingJob _rankings;
 };
 
 }  // namespace Zelbar::Backend::Game::Results

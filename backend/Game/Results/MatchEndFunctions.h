@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Functions/FunctionRegistry.h"
+#include "Game/Results/MatchCloser.h"
+#include "Store/DocumentStore.h"
+
+namespace Zelbar::Backend::Game::Results {
+
+// "v1_matchTimeUp" and "v1_matchRetire": a player of an open match concedes it to the other
+// player ("winner"), and the match is closed at once.
+class MatchEndFunctions {
+public:
+    MatchEndFunctions(Store::DocumentStore& store, MatchCloser& closer)
+        : _store(store), _closer(closer) {}
+
+    void RegisterInto(Functions::FunctionRegistry& functions);
+
+private:
+    enum class Ending { TimeUp, Retirement };
+
+    Functions::FunctionResult Concede(const Functions::Caller& caller,
+                                      const Store::Json& parameters, Ending ending);
+
+    Store::DocumentStore& _store;
+    MatchCloser& _closer;
+};
+
+}  // namespace Zelbar::Backend::Game::Results

@@ -1,0 +1,81 @@
+#include "Game/Results/MatchOutcome.h"
+
+#include "Common/Constants.h"
+
+namespace Zelbar::Backend::Game::Results {
+
+namespace {
+bool FlagOf(const Store::Json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_boolean() && found->get<bool>();
+}
+
+std::string TextOf(const Store::Json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::optional<std::string> WinnerOf(const Store::Json& match) {
+    const auto found = match.find("winner");
+    return found != match.end() && found->is_string() ? std::optional(found->get<std::string>())
+                                                      : std::nullopt;
+}
+
+int SpectatorsOf(const Store::Json& match) {
+    const auto found = match.find("spectators");
+    return found != match.end() && found->is_object() ? static_cast<int>(found->size()) : 0;
+}
+
+std::vector<MatchOutcome::Player> PlayersOf(const Store::Json& match) {
+    std::vector<MatchOutcome::Player> players;
+    const auto found = match.find("players");
+    if (found == match.end() || !found->is_object()) {
+        return players;
+    }
+    for (const auto& [id, entry] : found->items()) {
+        if (!entry.is_object()) {
+            continue;
+        }
+        players.push_back({id, TextOf(entry, "name"), FlagOf(entry, "isShinyName"),
+                           FlagOf(entry, "isFirst"), std::nullopt});
+    }
+    return players;
+}
+
+void SetResults(const Store::Json& match, std::vector<MatchOutcome::Player>& players) {
+    if (players.size() != 2) {
+        return;
+    }
+    if (FlagOf(match, "isRepetition")) {
+        for (auto& player : players) {
+            player.result = RatingRule::Result::Draw;
+        }
+        return;
+    }
+    const auto winner = WinnerOf(match);
+    if (!winner || (players[0].playerId != *winner && players[1].playerId != *winner)) {
+        return;
+    }
+    for (auto& player : players) {
+        player.result =
+            player.playerId == *winner ? RatingRule::Result::Win : RatingRule::Result::Lose;
+    }
+}
+}  // namespace
+
+MatchOutcome MatchOutcome::Of(const Store::Json& match) {
+    MatchOutcome outcome;
+    outcome.type = TextOf(match, "type");
+    const auto season = match.find("season");
+    if (season != match.end() && season->is_number_integer()) {
+        outcome.season = season->get<int>();
+    }
+    outcome.isRated = Zelbar::Common::Constants::IsRatingMatch(outcome.type);
+    outcome.isPerfectGame = FlagOf(match, "isPerfectGame");
+    outcome.spectators = SpectatorsOf(match);
+    outcome.players = PlayersOf(match);
+    SetResults(match, outcome.players);
+    return outcome;
+}
+
+}  // namespace Zelbar::Backend::Game::Results

@@ -1,0 +1,89 @@
+#include "Game/Results/RankingPublisher.h"
+
+#include <QString>
+#include <set>
+
+#include "Game/Common/GameCollections.h"
+#include "Game/Common/SeasonRecords.h"
+#include "Game/Common/ServerWrites.h"
+#include "Game/Results/RankingRule.h"
+#include "Game/Results/SeasonRecordRule.h"
+
+namespace Zelbar::Backend::Game::Results {
+
+namespace {
+constexpr const char* RowsCollection = "rankingPlayers";
+
+Store::Json RowOf(int rank, const Store::Json& record, const RankingRule::Ranking& ranking) {
+    const auto text = [&record](const char* key, const char* fallback) {
+        const auto found = record.find(key);
+        return found != record.end() && found->is_string() ? found->get<std::string>()
+                                                           : std::string(fallback);
+    };
+    const auto shiny = record.find("isShinyName");
+    return {{"rank", rank},
+            {"playerId", text("playerId", "")},
+            {"playerName", text("playerName", "")},
+            {"score", SeasonRecordRule::CounterOf(record, ranking.scoreMember)},
+            {"scoreName", ranking.scoreMember},
+            {"gradeId", text("gradeId", Common::SeasonRecords::DefaultGradeId)},
+            {"isShinyName", shiny != record.end() && shiny->is_boolean() && shiny->get<bool>()}};
+}
+}  // namespace
+
+std::string RankingPublisher::RankingsCollection(int season, const std::string& type) {
+    return std::string(Common::Collections::RankingSeasons) + "/" + std::to_string(season) +
+           "/rankingTypes/" + type + "/rankings";
+}
+
+std::string RankingPublisher::RowId(int rank) {
+    return QString::number(rank).rightJustified(5, u'0').toStdString();
+}
+
+int RankingPublisher::PublishedSize(int season, const std::string& type, int fallback) {
+    const auto ranking = _store.Get({RankingsCollection(season, type), RankingRule::ByRating().id});
+    if (ranking && ranking->contains("size") && (*ranking)["size"].is_number_integer()) {
+        return (*ranking)["size"].get<int>();
+    }
+    return fallback;
+}
+
+void RankingPublisher::WriteIfChanged(const Store::DocumentKey& key, const Store::Json& data) {
+    if (_store.Get(key) != data) {
+        _store.Set(key, data, Common::Unguarded());
+    }
+}
+
+int RankingPublisher::Publish(int season, const std::string& type, int size) {
+    std::vector<Store::Json> records;
+    for (auto& stored : _store.Query({Common::SeasonRecords::Collection(season, type), {}, {}})) {
+        stored.data["playerId"] = stored.id;
+        records.push_back(std::move(stored.data));
+    }
+    int ranked = 0;
+    for (const auto& ranking : RankingRule::Rankings) {
+        const auto collection = RankingsCollection(season, type);
+        WriteIfChanged({collection, ranking.id}, {{"id", ranking.id},
+                                                  {"type", type},
+                                                  {"rankingBy", ranking.rankingBy},
+                                                  {"order", ranking.order},
+                                                  {"season", season},
+                                                  {"size", size}});
+        const auto order = RankingRule::Rank(records, ranking);
+        ranked = static_cast<int>(order.size());
+        const auto rows = collection + "/" + ranking.id + "/" + RowsCollection;
+        std::set<std::string> kept;
+        for (int index = 0; index < ranked && index < size; ++index) {
+            kept.insert(RowId(index + 1));
+            WriteIfChanged({rows, RowId(index + 1)}, RowOf(index + 1, order[index], ranking));
+        }
+        for (const auto& stale : _store.Query({rows, {}, {}})) {
+            if (!kept.contains(stale.id)) {
+                _store.Delete({rows, stale.id}, Common::Unguarded());
+            }
+        }
+    }
+    return ranked;
+}
+
+}  // namespace Zelbar::Backend::Game::Results

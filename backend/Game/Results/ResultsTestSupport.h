@@ -1,0 +1,120 @@
+#pragma once
+
+// Test-only helpers for the results suites (included by *_test.cpp files only).
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "GameTest.h"
+#include "Match/Json/MatchJsonCodec.h"
+#include "Match/MatchFactory.h"
+
+namespace Zelbar::Backend::Tests {
+
+// A server whose results settings are short enough for tests, with fixtures written by the
+// operator's admin command and the stored state read back the same way (clients may not read
+// matches or records).
+class ResultsTest : public GameTest {
+protected:
+    static void StartResults() {
+        StartServer({{"externalChangesPollMs", 50},
+                     {"game", {{"results", {{"rankingIntervalMs", 200}, {"rankingSize", 3}}}}}});
+    }
+
+    // A fresh match between the two ids, as the backend would have created it.
+    static Store::Json NewMatch(const std::string& first, const std::string& second,
+                                const std::string& type = "standard") {
+        Match::NewMatchOptions options;
+        options.firstPlayerId = first;
+        options.secondPlayerId = second;
+        options.type = type;
+        auto match =
+            Match::Json::MatchJsonCodec::ToDocument(Match::MatchFactory::NewMatch(options));
+        for (const auto& id : {first, second}) {
+            match["players"][id]["name"] = "name of " + id;
+            match["players"][id]["isJoined"] = true;
+            match["players"][id]["canStart"] = true;
+            match["players"][id]["currentGradeId"] = "0";
+        }
+        match["turnCount"] = 7;
+        return match;
+    }
+
+    // As the winning move leaves it.
+    static Store::Json Won(Store::Json match, const std::string& winner, bool perfect = false) {
+        match["winner"] = winner;
+        match["isPerfectGame"] = perfect;
+        return match;
+    }
+
+    static Store::Json Drawn(Store::Json match) {
+        match["isRepetition"] = true;
+        return match;
+    }
+
+    static std::string RecordCollection(const std::string& type = "standard", int season = 4) {
+        return "recordSeasons/" + std::to_string(season) + "/recordTypes/" + type + "/records";
+    }
+
+    static void Put(const std::string& collection, const std::string& id, const Store::Json& data) {
+        ASSERT_EQ(
+            server->RunAdmin({QStringLiteral("put-document"), QString::fromStdString(collection),
+                              QString::fromStdString(id), QString::fromStdString(data.dump())}),
+            0);
+    }
+
+    static int Admin(const QStringList& words, QString* output = nullptr) {
+        return server->RunAdmin(words, output);
+    }
+
+    // The stored document; null when it does not exist.
+    static Store::Json Stored(const std::string& collection, const std::string& id) {
+        QString output;
+        server->RunAdmin({QStringLiteral("get-document"), QString::fromStdString(collection),
+                          QString::fromStdString(id)},
+                         &output);
+        return Store::Json::parse(output.toStdString(), nullptr, false);
+    }
+
+    static std::optional<Store::Json> AwaitStored(
+        const std::string& collection, const std::string& id,
+        const std::function<bool(const Store::Json&)>& holds, int patienceMs = 20000) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (true) {
+            auto data = Stored(collection, id);
+            if (data.is_object() && holds(data)) {
+                return data;
+            }
+            if (elapsed.elapsed() > patienceMs) {
+                return std::nullopt;
+            }
+            QThread::msleep(50);
+        }
+    }
+
+    static bool IsEnded(const Store::Json& match) {
+        return match.value("isEnded", false) && match.contains("endedAt") &&
+               match["endedAt"].is_object();
+    }
+
+    // Reports the end as the deciding client does and waits for the close.
+    static Store::Json EndAndAwait(const std::string& id, const Store::Json& winner) {
+        Put("endedMatches", id, {{"id", id}, {"winner", winner}});
+        const auto closed = AwaitStored("matches", id, IsEnded);
+        EXPECT_TRUE(closed.has_value()) << "match " << id << " was not closed";
+        return closed.value_or(Store::Json());
+    }
+
+    // Ids unique across the tests of one server.
+    static std::string UniqueId(const std::string& stem) {
+        static int next = 0;
+        return stem + "-" + std::to_string(++next) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
+};
+
+}  // namespace Zelbar::Backend::Tests
