@@ -6,6 +6,7 @@
 #include "Game/Common/Seasons.h"
 #include "Game/Common/ServerTime.h"
 #include "Game/Common/ServerWrites.h"
+#include "Game/Creation/SeatChoices.h"
 #include "Game/Creation/SeatReader.h"
 #include "Game/Matchmaking/TicketPools.h"
 
@@ -25,15 +26,12 @@ bool IsVersionText(const std::string& version) {
 struct TicketRequest {
     std::string type;
     std::string version;
-    int season = 0;
-    std::string tokenMoveType;
-    bool isShinyName = false;
+    Creation::SeatChoices choices;
 };
 
 TicketRequest ReadRequest(const Store::Json& parameters, int currentSeason) {
     const FunctionParameters in(parameters);
-    TicketRequest request{in.String("type"), in.String("version"), in.Int("season"),
-                          in.String("tokenMoveType"), in.Bool("isShinyName")};
+    TicketRequest request{in.String("type"), in.String("version"), {}};
     if (!TicketPools::IsType(request.type)) {
         FunctionParameters::Fail("the parameter \"type\" must be \"standard\" or \"variety\"");
     }
@@ -41,14 +39,7 @@ TicketRequest ReadRequest(const Store::Json& parameters, int currentSeason) {
         FunctionParameters::Fail(
             "the parameter \"version\" must be a version text of 1 to 32 characters");
     }
-    if (request.season != currentSeason) {
-        FunctionParameters::Fail("the parameter \"season\" must be the current season " +
-                                 std::to_string(currentSeason));
-    }
-    if (request.tokenMoveType != "Normal" && request.tokenMoveType != "Teleport") {
-        FunctionParameters::Fail(
-            "the parameter \"tokenMoveType\" must be \"Normal\" or \"Teleport\"");
-    }
+    request.choices = Creation::SeatChoices::Read(parameters, currentSeason);
     return request;
 }
 }  // namespace
@@ -56,20 +47,21 @@ TicketRequest ReadRequest(const Store::Json& parameters, int currentSeason) {
 Functions::FunctionResult TicketController::CreateTicket(const Functions::Caller& caller,
                                                          const Store::Json& parameters) {
     const auto request = ReadRequest(parameters, Common::Seasons::Current(_store));
-    const auto poolId = TicketPools::PoolId(request.type, request.season);
+    const auto poolId = TicketPools::PoolId(request.type, request.choices.season);
     const auto seat =
-        Creation::SeatReader::Read(_store, caller.userId, request.season, request.type,
-                                   request.tokenMoveType, request.isShinyName);
+        Creation::SeatReader::Read(_store, caller.userId, request.choices.season, request.type,
+                                   request.choices.tokenMoveType, request.choices.isShinyName);
     for (const auto& type : TicketPools::Types()) {
         if (type != request.type) {
             _store.Delete(
-                {TicketPools::Collection(TicketPools::PoolId(type, request.season)), caller.userId},
+                {TicketPools::Collection(TicketPools::PoolId(type, request.choices.season)),
+                 caller.userId},
                 Common::Unguarded());
         }
     }
     const Store::Json ticket = {{"playerId", caller.userId},
                                 {"name", seat.name},
-                                {"season", request.season},
+                                {"season", request.choices.season},
                                 {"type", request.type},
                                 {"matchId", ""},
                                 {"rating", seat.rating},
@@ -79,8 +71,8 @@ Functions::FunctionResult TicketController::CreateTicket(const Functions::Caller
                                 {"doneMatchMaking", false},
                                 {"version", request.version},
                                 {"poolId", poolId},
-                                {"tokenMoveType", request.tokenMoveType},
-                                {"isShinyName", request.isShinyName}};
+                                {"tokenMoveType", request.choices.tokenMoveType},
+                                {"isShinyName", request.choices.isShinyName}};
     // A whole-document write: a ticket made again never keeps the match id of the last one.
     _store.Set({TicketPools::Collection(poolId), caller.userId}, ticket, Common::Unguarded());
     return Store::Json{{"MatchTicketPoolId", poolId}}.dump();
