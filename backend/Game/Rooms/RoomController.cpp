@@ -87,8 +87,7 @@ Functions::FunctionResult RoomController::Join(const Functions::Caller& caller,
 }
 
 void RoomController::Seat(const Store::StoredDocument& room, const std::string& playerId,
-                          const Store::Json& parameters) {
-    const auto choices = Creation::SeatChoices::Read(parameters, Common::Seasons::Current(_store));
+                          const Creation::SeatChoices& choices) {
     auto match = MatchJsonCodec::FromDocument(room.data);
     const bool joinerFirst = !match.players.At(CreatorOf(room.data)).isFirst;
     auto seat = Creation::SeatReader::Read(_store, playerId, choices.season, RoomType,

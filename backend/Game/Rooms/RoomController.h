@@ -18,7 +18,7 @@ public:
         : _store(store), _directory(store), _picker(picker), _rng(std::random_device{}()) {}
 
     Functions::FunctionResult Create(const Functions::Caller& caller,
-                                     const Creation::SeatChoices& choices);
+                                     const Store::Json& parameters);
     Functions::FunctionResult Join(const Functions::Caller& caller, const Store::Json& parameters);
 
 private:
