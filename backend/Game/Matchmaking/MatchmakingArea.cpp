@@ -1,7 +1,26 @@
 #include "Game/Matchmaking/MatchmakingArea.h"
 
+#include "Game/Matchmaking/MatchmakingSettings.h"
+#include "Game/Matchmaking/PairingJob.h"
+#include "Game/Matchmaking/TicketController.h"
+
 namespace Zelbar::Backend::Game::Matchmaking {
 
-MatchmakingArea::MatchmakingArea(GameContext& context) : _context(context) {}
+MatchmakingArea::MatchmakingArea(GameContext& context)
+    : _context(context), _tickets(std::make_unique<TicketController>(context.store)) {
+    const auto settings = MatchmakingSettings::From(context.Section("matchmaking"));
+    _pairing = std::make_unique<PairingJob>(context.store, settings);
+    // The owner watches the ticket for its match id and deletes it when done or cancelled.
+    context.policy.Add({"matchTicketPools/*/matchTickets",
+                        Access::Operation::Read | Access::Operation::Delete,
+                        Access::Condition::IdIsCaller, ""});
+    context.functions.Register("v5_createTicket",
+                               [this](const Functions::Caller& caller, const Store::Json& params) {
+                                   return _tickets->CreateTicket(caller, params);
+                               });
+    context.jobs.Schedule("pairing", settings.pairingInterval, [this] { _pairing->Run(); });
+}
+
+MatchmakingArea::~MatchmakingArea() = default;
 
 }  // namespace Zelbar::Backend::Game::Matchmaking

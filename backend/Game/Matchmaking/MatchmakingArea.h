@@ -1,16 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "Game/GameContext.h"
 
 namespace Zelbar::Backend::Game::Matchmaking {
+
+class TicketController;
+class PairingJob;
 
 // Matchmaking tickets ("v5_createTicket") and the pairing job.
 class MatchmakingArea {
 public:
     explicit MatchmakingArea(GameContext& context);
+    ~MatchmakingArea();
 
 private:
     GameContext& _context;
+    std::unique_ptr<TicketController> _tickets;
+    std::unique_ptr<PairingJob> _pairing;
 };
 
 }  // namespace Zelbar::Backend::Game::Matchmaking

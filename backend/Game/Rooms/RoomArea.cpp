@@ -1,7 +1,24 @@
 #include "Game/Rooms/RoomArea.h"
 
+#include "Game/Rooms/RoomController.h"
+
 namespace Zelbar::Backend::Game::Rooms {
 
-RoomArea::RoomArea(GameContext& context) : _context(context) {}
+RoomArea::RoomArea(GameContext& context) : _context(context) {
+    const auto section = context.Section("rooms");
+    // "roomIdSpace" narrows the ids in use (tests of exhaustion); all five digits by default.
+    const int space = section.value("roomIdSpace", RoomIdPicker::DefaultSpace);
+    _rooms = std::make_unique<RoomController>(context.store, RoomIdPicker(space));
+    context.functions.Register("v5_roomCreate",
+                               [this](const Functions::Caller& caller, const Store::Json& params) {
+                                   return _rooms->Create(caller, params);
+                               });
+    context.functions.Register("v3_roomJoin",
+                               [this](const Functions::Caller& caller, const Store::Json& params) {
+                                   return _rooms->Join(caller, params);
+                               });
+}
+
+RoomArea::~RoomArea() = default;
 
 }  // namespace Zelbar::Backend::Game::Rooms

@@ -1,0 +1,40 @@
+#include "Game/Matchmaking/MatchmakingSettings.h"
+
+#include <algorithm>
+
+#include "Common/Constants.h"
+
+namespace Zelbar::Backend::Game::Matchmaking {
+
+namespace {
+int IntOr(const Store::Json& section, const char* key, int fallback, int low, int high) {
+    const auto found = section.find(key);
+    if (found == section.end() || !found->is_number()) {
+        return fallback;
+    }
+    return std::clamp(found->get<int>(), low, high);
+}
+}  // namespace
+
+MatchmakingSettings MatchmakingSettings::From(const Store::Json& section) {
+    MatchmakingSettings settings;
+    settings.pairingInterval =
+        std::chrono::milliseconds(IntOr(section, "pairingIntervalMs", 1000, 10, 60000));
+    settings.baseRatingDistance = IntOr(section, "baseRatingDistance", 100, 0, 1000000);
+    settings.ratingDistancePerSecond = IntOr(section, "ratingDistancePerSecond", 20, 0, 1000000);
+    settings.unlimitedAfterSeconds = IntOr(section, "unlimitedAfterSeconds", 30, 0, 86400);
+    const auto sameVersion = section.find("sameVersionOnly");
+    if (sameVersion != section.end() && sameVersion->is_boolean()) {
+        settings.sameVersionOnly = sameVersion->get<bool>();
+    }
+    settings.standardTimeLimit = IntOr(section, "standardTimeLimit", 180, 10, 3600);
+    settings.varietyTimeLimit = IntOr(section, "varietyTimeLimit", 180, 10, 3600);
+    return settings;
+}
+
+int MatchmakingSettings::TimeLimitOf(const std::string& type) const {
+    return type == Zelbar::Common::Constants::VarietyMatchType ? varietyTimeLimit
+                                                               : standardTimeLimit;
+}
+
+}  // namespace Zelbar::Backend::Game::Matchmaking

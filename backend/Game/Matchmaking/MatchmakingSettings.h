@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "Store/Json.h"
+
+namespace Zelbar::Backend::Game::Matchmaking {
+
+// The "matchmaking" section of the game settings; every member is optional.
+struct MatchmakingSettings {
+    std::chrono::milliseconds pairingInterval{1000};
+    // Two tickets pair when their ratings differ by at most base + perSecond * (seconds the
+    // longer-waiting one has waited); after unlimitedAfterSeconds any two tickets pair.
+    int baseRatingDistance = 100;
+    int ratingDistancePerSecond = 20;
+    int unlimitedAfterSeconds = 30;
+    // Clients of different versions may disagree on the rules, so they are not paired.
+    bool sameVersionOnly = true;
+    int standardTimeLimit = 180;
+    int varietyTimeLimit = 180;
+
+    static MatchmakingSettings From(const Store::Json& section);
+    int TimeLimitOf(const std::string& type) const;
+};
+
+}  // namespace Zelbar::Backend::Game::Matchmaking

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "Game/Creation/CreatedMatchChecks_test.h"
+#include "GameTest.h"
+#include "Match/Json/MatchJsonCodec.h"
+
+namespace Zelbar::Backend::Tests {
+namespace {
+
+using namespace CreatedMatchChecks;
+
+// Every test pairs under a version of its own, so tickets of other tests never meet its own.
+class MatchmakingTest : public GameTest {
+protected:
+    static void SetUpTestSuite() {
+        StartGame({{"matchmaking",
+                    {{"pairingIntervalMs", 50},
+                     {"baseRatingDistance", 100},
+                     {"ratingDistancePerSecond", 400},
+                     {"unlimitedAfterSeconds", 600},
+                     {"standardTimeLimit", 77},
+                     {"varietyTimeLimit", 66}}}});
+    }
+
+    static Store::Json TicketParams(const std::string& type, const std::string& version) {
+        return {{"type", type},
+                {"version", version},
+                {"season", 4},
+                {"tokenMoveType", "Teleport"},
+                {"isShinyName", true}};
+    }
+
+    static std::string TicketsOf(const std::string& poolId) {
+        return "matchTicketPools/" + poolId + "/matchTickets";
+    }
+
+    static std::string CreateTicket(GameClient& player, const std::string& type,
+                                    const std::string& version) {
+        const auto result = player.Call("v5_createTicket", TicketParams(type, version));
+        EXPECT_TRUE(result.ok) << result.message;
+        return result.data.value("MatchTicketPoolId", "");
+    }
+
+    static std::string AwaitMatchId(GameClient& player, const std::string& poolId,
+                                    int patienceMs = 15000) {
+        const auto ticket = player.AwaitDocument(
+            TicketsOf(poolId), player.Id(),
+            [](const Store::Json& t) { return !t.value("matchId", "").empty(); }, patienceMs);
+        EXPECT_TRUE(ticket.has_value()) << "never paired";
+        if (!ticket) {
+            return {};
+        }
+        EXPECT_EQ((*ticket)["doneMatchMaking"], true);
+        return (*ticket)["matchId"];
+    }
+
+    static void PutRecord(const std::string& type, const std::string& playerId, int rating,
+                          int streak, const std::string& gradeId) {
+        PutDocument(*server, "recordSeasons/4/recordTypes/" + type + "/records", playerId,
+                    {{"playerId", playerId},
+                     {"type", type},
+                     {"season", 4},
+                     {"currentStreak", streak},
+                     {"rating", rating},
+                     {"gradeId", gradeId}});
+    }
+
+    static std::vector<std::string> KeysOf(const Store::Json& object) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : object.items()) {
+            keys.push_back(key);
+        }
+        return keys;
+    }
+};
+
+TEST_F(MatchmakingTest, TwoPlayersFindEachOtherInAMatchShowingTheirRecords) {
+    auto alice = Player();
+    auto bob = Player();
+    PutDocument(*server, "players", alice->Id(), {{"id", alice->Id()}, {"name", "Alice"}});
+    PutRecord("standard", alice->Id(), 1500, 3, "9");
+    PutRecord("standard", bob->Id(), 1450, 0, "8");
+
+    ASSERT_EQ(CreateTicket(*alice, "standard", "pair-1"), "standard-4");
+    const auto ticket = alice->Get(TicketsOf("standard-4"), alice->Id());
+    EXPECT_EQ(KeysOf(ticket),
+              (std::vector<std::string>{"playerId", "name", "season", "type", "matchId", "rating",
+                                        "gradeId", "currentStreak", "createdAt", "doneMatchMaking",
+                                        "version", "poolId", "tokenMoveType", "isShinyName"}));
+    EXPECT_EQ(ticket["playerId"], alice->Id());
+    EXPECT_EQ(ticket["name"], "Alice");
+    EXPECT_EQ(ticket["matchId"], "");  // no one else plays this version yet
+    EXPECT_EQ(ticket["rating"], 1500);
+    EXPECT_EQ(ticket["gradeId"], "9");
+    EXPECT_EQ(ticket["currentStreak"], 3);
+    EXPECT_TRUE(ticket["createdAt"].contains("$timestamp"));
+    EXPECT_EQ(ticket["doneMatchMaking"], false);
+    EXPECT_EQ(ticket["poolId"], "standard-4");
+
+    ASSERT_EQ(CreateTicket(*bob, "standard", "pair-1"), "standard-4");
+    const auto matchId = AwaitMatchId(*alice, "standard-4");
+    ASSERT_FALSE(matchId.empty());
+    EXPECT_EQ(AwaitMatchId(*bob, "standard-4"), matchId);
+
+    const auto match = StoredDocument(*server, "matches", matchId);
+    EXPECT_EQ(KeysOf(match), KeysOf(Match::Json::MatchJsonCodec::ToDocument({})));
+    EXPECT_EQ(match["id"], matchId);
+    EXPECT_EQ(match["type"], "standard");
+    EXPECT_EQ(match["season"], 4);
+    EXPECT_EQ(match["timeLimit"], 77);
+    EXPECT_EQ(match["turnCount"], 1);
+    EXPECT_EQ(match["boardType"], "5x6");
+    EXPECT_TRUE(match["winner"].is_null());
+    EXPECT_TRUE(match["roomId"].is_null());
+    EXPECT_EQ(match["obstacles"], Store::Json::array());
+    EXPECT_TRUE(match["createdAt"].contains("$timestamp"));
+    EXPECT_TRUE(match["startedAt"].contains("$timestamp"));
+    ASSERT_EQ(match["players"].size(), 2U);
+    const auto& a = match["players"][alice->Id()];
+    const auto& b = match["players"][bob->Id()];
+    EXPECT_EQ(a["name"], "Alice");
+    EXPECT_EQ(a["ratingCurrent"], 1500);
+    EXPECT_EQ(a["currentStreak"], 3);
+    EXPECT_EQ(a["currentGradeId"], "9");
+    EXPECT_EQ(b["name"], "Player");
+    EXPECT_EQ(b["ratingCurrent"], 1450);
+    EXPECT_EQ(b["currentGradeId"], "8");
+    EXPECT_NE(a["isFirst"], b["isFirst"]);
+    EXPECT_EQ(match["turnPlayerId"], a["isFirst"] == true ? alice->Id() : bob->Id());
+    for (const auto* entry : {&a, &b}) {
+        EXPECT_EQ((*entry)["timeLeft"], 77.0);
+        EXPECT_EQ((*entry)["isJoined"], false);
+        EXPECT_EQ((*entry)["canStart"], false);
+        EXPECT_EQ((*entry)["tokenMoveType"], "Teleport");
+        EXPECT_EQ((*entry)["isShinyName"], true);
+    }
+    for (const auto& [id, token] : match["tokens"].items()) {
+        EXPECT_EQ(token["height"], 1) << id;
+        EXPECT_EQ(token["jumpPower"], 3) << id;
+    }
+    ExpectPlayableStart(match);
+}
+
+TEST_F(MatchmakingTest, FarApartRatingsPairOnceTheReachHasWidened) {
+    auto low = Player();
+    auto high = Player();
+    PutRecord("standard", high->Id(), 2000, 0, "12");
+    CreateTicket(*low, "standard", "far-1");
+    CreateTicket(*high, "standard", "far-1");
+    const auto matchId = AwaitMatchId(*low, "standard-4", 30000);
+    ASSERT_FALSE(matchId.empty());
+    EXPECT_EQ(AwaitMatchId(*high, "standard-4"), matchId);
+}
+
+TEST_F(MatchmakingTest, APlayerHoldsOneLiveTicketAndANewOneCarriesNoOldMatch) {
+    auto alice = Player();
+    auto bob = Player();
+    CreateTicket(*alice, "standard", "one-1");
+    ASSERT_EQ(CreateTicket(*alice, "variety", "one-1"), "variety-4");
+    EXPECT_TRUE(alice->Get(TicketsOf("standard-4"), alice->Id()).is_null());
+    EXPECT_EQ(alice->Get(TicketsOf("variety-4"), alice->Id())["matchId"], "");
+    // Only the owner reads or deletes a ticket.
+    EXPECT_TRUE(bob->Get(TicketsOf("variety-4"), alice->Id()).is_null());
+    EXPECT_EQ(bob->Delete(TicketsOf("variety-4"), alice->Id()), "permission-denied");
+
+    CreateTicket(*bob, "variety", "one-1");
+    const auto matchId = AwaitMatchId(*alice, "variety-4");
+    ASSERT_FALSE(matchId.empty());
+    CreateTicket(*alice, "variety", "one-1");
+    const auto again = alice->Get(TicketsOf("variety-4"), alice->Id());
+    EXPECT_EQ(again["matchId"], "");
+    EXPECT_EQ(again["doneMatchMaking"], false);
+}
+
+TEST_F(MatchmakingTest, ADeletedTicketIsNotPaired) {
+    auto gone = Player();
+    auto b = Player();
+    auto c = Player();
+    CreateTicket(*gone, "standard", "gone-1");
+    ASSERT_EQ(gone->Delete(TicketsOf("standard-4"), gone->Id()), "ok");
+    CreateTicket(*b, "standard", "gone-1");
+    CreateTicket(*c, "standard", "gone-1");
+    const auto matchId = AwaitMatchId(*b, "standard-4");
+    ASSERT_FALSE(matchId.empty());
+    EXPECT_EQ(AwaitMatchId(*c, "standard-4"), matchId);
+    EXPECT_TRUE(gone->Get(TicketsOf("standard-4"), gone->Id()).is_null());
+}
+
+TEST_F(MatchmakingTest, ARequestOutsideTheRulesIsRefusedNamingTheParameter) {
+    auto player = Player();
+    const auto with = [](const char* name, Store::Json value) {
+        auto params = TicketParams("standard", "bad-1");
+        if (value.is_null()) {
+            params.erase(name);
+        } else {
+            params[name] = std::move(value);
+        }
+        return params;
+    };
+    const std::vector<std::pair<Store::Json, std::string>> cases = {
+        {with("type", "free"), "type"},
+        {with("type", 3), "type"},
+        {with("season", 3), "season"},
+        {with("season", "4"), "season"},
+        {with("tokenMoveType", "Fly"), "tokenMoveType"},
+        {with("version", ""), "version"},
+        {with("version", std::string(33, '1')), "version"},
+        {with("version", "1.0 beta"), "version"},
+        {with("isShinyName", nullptr), "isShinyName"},
+    };
+    for (const auto& [params, parameter] : cases) {
+        const auto result = player->Call("v5_createTicket", params);
+        EXPECT_FALSE(result.ok) << params.dump();
+        EXPECT_EQ(result.functionCode, "invalid-argument") << params.dump();
+        EXPECT_NE(result.message.find(parameter), std::string::npos) << result.message;
+    }
+    EXPECT_TRUE(player->Get(TicketsOf("standard-4"), player->Id()).is_null());
+}
+
+TEST_F(MatchmakingTest, VarietyMatchesGiveBothSidesTheSameMirroredLayout) {
+    for (int round = 0; round < 3; ++round) {
+        auto a = Player();
+        auto b = Player();
+        const auto version = "variety-" + std::to_string(round);
+        CreateTicket(*a, "variety", version);
+        CreateTicket(*b, "variety", version);
+        const auto matchId = AwaitMatchId(*a, "variety-4");
+        ASSERT_FALSE(matchId.empty());
+        const auto match = StoredDocument(*server, "matches", matchId);
+        EXPECT_EQ(match["type"], "variety");
+        EXPECT_EQ(match["timeLimit"], 66);
+        const auto board = match["boardType"].get<std::string>();
+        ASSERT_TRUE(board == "5x6" || board == "6x7") << board;
+        const int width = board == "5x6" ? 5 : 6;
+        const int depth = width + 1;
+        EXPECT_EQ(DiceOf(match, a->Id(), width), DiceOf(match, b->Id(), width));
+        std::set<std::pair<int, int>> obstacles;
+        for (const auto& obstacle : match["obstacles"]) {
+            obstacles.insert({obstacle["positionX"].get<int>(), obstacle["positionZ"].get<int>()});
+        }
+        for (const auto& [x, z] : obstacles) {
+            EXPECT_TRUE(obstacles.contains({width - 1 - x, depth - 1 - z}));
+        }
+        ExpectPlayableStart(match);
+    }
+}
+
+}  // namespace
+}  // namespace Zelbar::Backend::Tests

@@ -1,0 +1,70 @@
+#include "Game/Matchmaking/PairingJob.h"
+
+#include <algorithm>
+
+#include "Game/Common/Seasons.h"
+#include "Game/Common/ServerTime.h"
+#include "Game/Common/ServerWrites.h"
+#include "Game/Matchmaking/PairingPlanner.h"
+#include "Game/Matchmaking/TicketPools.h"
+
+namespace Zelbar::Backend::Game::Matchmaking {
+
+namespace {
+bool IsWaiting(const Store::Json& ticket) {
+    const auto matchId = ticket.find("matchId");
+    const bool noMatch = matchId == ticket.end() || matchId->is_null() ||
+                         (matchId->is_string() && matchId->get<std::string>().empty());
+    return noMatch && !ticket.value("doneMatchMaking", false) && ticket.contains("playerId");
+}
+
+std::string CreatedText(const Store::StoredDocument& ticket) {
+    const auto& created = ticket.data.value("createdAt", Store::Json());
+    return created.is_object() ? created.value("$timestamp", "") : std::string();
+}
+
+WaitingTicket WaitingOf(const Store::StoredDocument& ticket, const QDateTime& now) {
+    const auto created = Common::ServerTime::TimeOf(ticket.data.value("createdAt", Store::Json()));
+    const double waited = created ? static_cast<double>(created->msecsTo(now)) / 1000.0 : 0.0;
+    const auto& rating = ticket.data.value("rating", Store::Json(0));
+    return {ticket.id, rating.is_number() ? rating.get<int>() : 0, ticket.data.value("version", ""),
+            waited};
+}
+}  // namespace
+
+void PairingJob::Run() {
+    const int season = Common::Seasons::Current(_store);
+    const auto now = QDateTime::currentDateTimeUtc();
+    for (const auto& type : TicketPools::Types()) {
+        RunPool(type, season, now);
+    }
+}
+
+int PairingJob::RunPool(const std::string& type, int season, const QDateTime& now) {
+    const auto collection = TicketPools::Collection(TicketPools::PoolId(type, season));
+    auto tickets = _store.Query({collection, {}, std::nullopt});
+    std::erase_if(tickets, [](const auto& ticket) { return !IsWaiting(ticket.data); });
+    // Stored timestamps are UTC texts of fixed form, so they sort by time.
+    std::stable_sort(tickets.begin(), tickets.end(),
+                     [](const auto& a, const auto& b) { return CreatedText(a) < CreatedText(b); });
+    std::vector<WaitingTicket> waiting;
+    waiting.reserve(tickets.size());
+    for (const auto& ticket : tickets) {
+        waiting.push_back(WaitingOf(ticket, now));
+    }
+    const PairingPlanner planner({_settings.baseRatingDistance, _settings.ratingDistancePerSecond,
+                                  _settings.unlimitedAfterSeconds},
+                                 _settings.sameVersionOnly);
+    const auto pairs = planner.Plan(waiting);
+    for (const auto& [a, b] : pairs) {
+        const auto matchId = _maker.Create(type, season, tickets[a].data, tickets[b].data);
+        for (const auto* ticket : {&tickets[a], &tickets[b]}) {
+            _store.Update({collection, ticket->id},
+                          {{{"matchId"}, matchId}, {{"doneMatchMaking"}, true}},
+                          Common::Unguarded());
+        }
+    }
+    return static_cast<int>(pairs.size());
+}
+
+}  // namespace Zelbar::Backend::Game::Matchmaking

@@ -1,0 +1,49 @@
+#include "Game/Matchmaking/RatedMatchMaker.h"
+
+#include "Common/Constants.h"
+#include "Game/Common/GameCollections.h"
+#include "Game/Common/ServerWrites.h"
+#include "Game/Creation/MatchDocumentFactory.h"
+#include "Game/Creation/StartPositionRule.h"
+#include "Game/Creation/VarietyLayoutGenerator.h"
+
+namespace Zelbar::Backend::Game::Matchmaking {
+
+namespace {
+Creation::MatchSeat SeatOf(const Store::Json& ticket) {
+    Creation::MatchSeat seat;
+    seat.playerId = ticket.value("playerId", "");
+    seat.name = ticket.value("name", "");
+    seat.rating = ticket.value("rating", 0);
+    seat.currentStreak = ticket.value("currentStreak", 0);
+    seat.gradeId = ticket.value("gradeId", "0");
+    seat.tokenMoveType = ticket.value("tokenMoveType", "Normal");
+    seat.isShinyName = ticket.value("isShinyName", false);
+    return seat;
+}
+}  // namespace
+
+Creation::LayoutPlan RatedMatchMaker::LayoutFor(const std::string& type) {
+    if (type == Zelbar::Common::Constants::VarietyMatchType) {
+        for (int attempt = 0; attempt < LayoutAttempts; ++attempt) {
+            auto plan = Creation::VarietyLayoutGenerator::Generate(_rng);
+            if (Creation::StartPositionRule::IsPlayable(plan)) {
+                return plan;
+            }
+        }
+    }
+    return Creation::LayoutPlan::Standard("5x6");
+}
+
+std::string RatedMatchMaker::Create(const std::string& type, int season, const Store::Json& ticketA,
+                                    const Store::Json& ticketB) {
+    const bool aMovesFirst = std::bernoulli_distribution(0.5)(_rng);
+    const Creation::MatchSpec spec{type, season, _settings.TimeLimitOf(type), std::nullopt};
+    const auto match = Creation::MatchDocumentFactory::Build(
+        spec, LayoutFor(type), {{SeatOf(ticketA), aMovesFirst}, {SeatOf(ticketB), !aMovesFirst}});
+    _store.Set({Common::Collections::Matches, match.id},
+               Creation::MatchDocumentFactory::ToDocument(match), Common::Unguarded());
+    return match.id;
+}
+
+}  // namespace Zelbar::Backend::Game::Matchmaking

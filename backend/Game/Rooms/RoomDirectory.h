@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Store/DocumentStore.h"
+
+namespace Zelbar::Backend::Game::Rooms {
+
+// Finds room matches by their room id; a room is open while its match is not closed.
+class RoomDirectory {
+public:
+    explicit RoomDirectory(Store::DocumentStore& store) : _store(store) {}
+
+    std::optional<Store::StoredDocument> OpenRoom(const std::string& roomId);
+    bool IsTaken(const std::string& roomId) { return OpenRoom(roomId).has_value(); }
+    // Rooms the player made that nobody joined: the creator has left them (a new room replaces
+    // them), so they are marked invalid and their ids become free.
+    void AbandonWaitingRoomsOf(const std::string& playerId);
+
+private:
+    Store::DocumentStore& _store;
+};
+
+}  // namespace Zelbar::Backend::Game::Rooms
