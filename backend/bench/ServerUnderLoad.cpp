@@ -21,13 +21,13 @@ QUrl ServerUnderLoad::Start() {
     if (!file.open(QIODevice::WriteOnly)) {
         return {};
     }
-    file.write(R"({"limits": {"requestsPerSecond": 1000000, "requestBurst": 1000000}})");
+    file.write(_settings);
     file.close();
     _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    _process.start(_executable, {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
-                                 QStringLiteral("--data"), _data.filePath(QStringLiteral("data")),
-                                 QStringLiteral("--config"), settings,
-                                 QStringLiteral("--log-level"), QStringLiteral("warning")});
+    _process.start(_executable,
+                   {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                    QStringLiteral("--data"), DataDirectory(), QStringLiteral("--config"), settings,
+                    QStringLiteral("--log-level"), QStringLiteral("warning")});
     static const QRegularExpression listening(QStringLiteral("listening on (ws://[^ ]+)"));
     QByteArray output;
     while (_process.waitForReadyRead(10000)) {

@@ -37,9 +37,9 @@ inline void PutDocument(const BackendProcess& server, const std::string& collect
 }
 
 // The dice of a player's tokens by token index ("{playerId}-{n}").
-inline std::vector<Game::Creation::DiceSpec> DiceOf(const Store::Json& match,
-                                                    const std::string& playerId, int width) {
-    std::vector<Game::Creation::DiceSpec> dice;
+inline std::vector<Game::Creation::DiceShape> DiceOf(const Store::Json& match,
+                                                     const std::string& playerId, int width) {
+    std::vector<Game::Creation::DiceShape> dice;
     for (int n = 0; n < width; ++n) {
         const auto& token = match["tokens"][playerId + "-" + std::to_string(n)];
         dice.push_back({token.value("height", 0), token.value("jumpPower", 0)});

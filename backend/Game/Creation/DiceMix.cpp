@@ -4,11 +4,11 @@
 
 namespace Zelbar::Backend::Game::Creation {
 
-std::vector<DiceSpec> DiceMix::Deal(int width, std::mt19937& rng) const {
-    std::vector<DiceSpec> dice;
+std::vector<DiceShape> DiceMix::Deal(int width, std::mt19937& rng) const {
+    std::vector<DiceShape> dice;
     const auto add = [&dice](int count, Match::DiceKind kind) {
         for (int i = 0; i < count; ++i) {
-            dice.push_back(DiceSpec::Of(kind));
+            dice.push_back(DiceShape::Of(kind));
         }
     };
     add(tall, Match::DiceKind::Tall);

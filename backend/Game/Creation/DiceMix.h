@@ -16,7 +16,7 @@ struct DiceMix {
     int Specials() const { return tall + highJump + lowJump; }
     // The side's dice by token index, the special ones on random columns. The mix must fit:
     // Specials() <= width.
-    std::vector<DiceSpec> Deal(int width, std::mt19937& rng) const;
+    std::vector<DiceShape> Deal(int width, std::mt19937& rng) const;
 };
 
 }  // namespace Zelbar::Backend::Game::Creation

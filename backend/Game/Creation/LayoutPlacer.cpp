@@ -11,8 +11,8 @@ void LayoutPlacer::PlaceSide(Match::MatchEntity& match, const LayoutPlan& plan,
     const int width = match.Width();
     const int depth = match.Depth();
     for (int n = 0; n < width && n < static_cast<int>(dice.size()); ++n) {
-        const auto& spec = dice[static_cast<std::size_t>(n)];
-        const Match::LayoutSide side{playerId, isFirst, moveType, spec.height, spec.jumpPower};
+        const auto& die = dice[static_cast<std::size_t>(n)];
+        const Match::LayoutSide side{playerId, isFirst, moveType, die.height, die.jumpPower};
         auto token = Match::StandardLayout::MakeToken(side, n, width, depth);
         std::string key = token->id;
         match.tokens.Set(std::move(key), std::move(token));

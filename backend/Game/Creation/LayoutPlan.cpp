@@ -4,7 +4,7 @@
 
 namespace Zelbar::Backend::Game::Creation {
 
-DiceSpec DiceSpec::Of(Match::DiceKind kind) {
+DiceShape DiceShape::Of(Match::DiceKind kind) {
     switch (kind) {
         case Match::DiceKind::Tall:
             return {2, 3};
@@ -23,7 +23,7 @@ LayoutPlan LayoutPlan::Standard(const std::string& boardType) {
         static_cast<std::size_t>(Match::Common::MatchUtil::GetNumberOfWidth(boardType));
     LayoutPlan plan;
     plan.boardType = boardType;
-    plan.firstDice.assign(width, DiceSpec::Of(Match::DiceKind::Ordinary));
+    plan.firstDice.assign(width, DiceShape::Of(Match::DiceKind::Ordinary));
     plan.secondDice = plan.firstDice;
     return plan;
 }

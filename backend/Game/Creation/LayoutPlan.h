@@ -8,12 +8,12 @@
 namespace Zelbar::Backend::Game::Creation {
 
 // How a die stands and climbs.
-struct DiceSpec {
+struct DiceShape {
     int height = 1;
     int jumpPower = 3;
 
-    static DiceSpec Of(Match::DiceKind kind);
-    bool operator==(const DiceSpec&) const = default;
+    static DiceShape Of(Match::DiceKind kind);
+    bool operator==(const DiceShape&) const = default;
 };
 
 struct Square {
@@ -27,8 +27,8 @@ struct Square {
 // the last row) and the obstacles' squares.
 struct LayoutPlan {
     std::string boardType = "5x6";
-    std::vector<DiceSpec> firstDice;
-    std::vector<DiceSpec> secondDice;
+    std::vector<DiceShape> firstDice;
+    std::vector<DiceShape> secondDice;
     std::vector<Square> obstacles;
 
     // Ordinary dice on both sides, no obstacles.

@@ -29,18 +29,18 @@ Match::MatchPlayerEntity MatchDocumentFactory::EntryOf(const SeatedPlayer& playe
     return entry;
 }
 
-Match::MatchEntity MatchDocumentFactory::Build(const MatchSpec& spec, const LayoutPlan& plan,
+Match::MatchEntity MatchDocumentFactory::Build(const MatchTerms& terms, const LayoutPlan& plan,
                                                const std::vector<SeatedPlayer>& players) {
     Match::MatchEntity match;
     match.id = NewMatchId();
-    match.season = spec.season;
-    match.type = spec.type;
-    match.timeLimit = spec.timeLimit;
+    match.season = terms.season;
+    match.type = terms.type;
+    match.timeLimit = terms.timeLimit;
     match.turnCount = 1;
     match.boardType = plan.boardType;
-    match.roomId = spec.roomId;
+    match.roomId = terms.roomId;
     for (const auto& player : players) {
-        match.players.Set(player.seat.playerId, EntryOf(player, spec.timeLimit));
+        match.players.Set(player.seat.playerId, EntryOf(player, terms.timeLimit));
         LayoutPlacer::PlaceSide(match, plan, player.seat.playerId, player.isFirst,
                                 player.seat.tokenMoveType);
         if (player.isFirst) {

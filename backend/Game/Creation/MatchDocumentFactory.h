@@ -11,7 +11,7 @@
 
 namespace Zelbar::Backend::Game::Creation {
 
-struct MatchSpec {
+struct MatchTerms {
     std::string type;
     int season = 0;
     int timeLimit = 0;
@@ -32,7 +32,7 @@ public:
 
     // The players' entries in the order given. Play starts at turn 1 with the first mover to
     // move (no turn player while the first mover has not joined a room yet).
-    static Match::MatchEntity Build(const MatchSpec& spec, const LayoutPlan& plan,
+    static Match::MatchEntity Build(const MatchTerms& terms, const LayoutPlan& plan,
                                     const std::vector<SeatedPlayer>& players);
     static Match::MatchPlayerEntity EntryOf(const SeatedPlayer& player, int timeLimit);
     static Store::Json ToDocument(const Match::MatchEntity& match);

@@ -14,9 +14,9 @@ namespace {
 
 using Match::Common::MatchUtil;
 
-int SpecialsOf(const std::vector<DiceSpec>& dice) {
-    return static_cast<int>(std::count_if(dice.begin(), dice.end(), [](const DiceSpec& die) {
-        return !(die == DiceSpec::Of(Match::DiceKind::Ordinary));
+int SpecialsOf(const std::vector<DiceShape>& dice) {
+    return static_cast<int>(std::count_if(dice.begin(), dice.end(), [](const DiceShape& die) {
+        return !(die == DiceShape::Of(Match::DiceKind::Ordinary));
     }));
 }
 
@@ -88,15 +88,15 @@ TEST(DiceMixTest, DealsTheMixAndFillsTheRestWithOrdinaryDice) {
     const auto dice = mix.Deal(6, rng);
     ASSERT_EQ(dice.size(), 6U);
     const auto count = [&](Match::DiceKind kind) {
-        return std::count(dice.begin(), dice.end(), DiceSpec::Of(kind));
+        return std::count(dice.begin(), dice.end(), DiceShape::Of(kind));
     };
     EXPECT_EQ(count(Match::DiceKind::Tall), 2);
     EXPECT_EQ(count(Match::DiceKind::HighJump), 1);
     EXPECT_EQ(count(Match::DiceKind::LowJump), 3);
     EXPECT_EQ(count(Match::DiceKind::Ordinary), 0);
-    EXPECT_EQ(DiceSpec::Of(Match::DiceKind::Tall), (DiceSpec{2, 3}));
-    EXPECT_EQ(DiceSpec::Of(Match::DiceKind::LowJump), (DiceSpec{1, 2}));
-    EXPECT_EQ(DiceSpec::Of(Match::DiceKind::HighJump), (DiceSpec{1, 4}));
+    EXPECT_EQ(DiceShape::Of(Match::DiceKind::Tall), (DiceShape{2, 3}));
+    EXPECT_EQ(DiceShape::Of(Match::DiceKind::LowJump), (DiceShape{1, 2}));
+    EXPECT_EQ(DiceShape::Of(Match::DiceKind::HighJump), (DiceShape{1, 4}));
 }
 
 TEST(StartPositionRuleTest, ASideWhoseEveryTokenIsCoveredCannotStart) {

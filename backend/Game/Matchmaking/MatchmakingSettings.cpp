@@ -12,7 +12,7 @@ int IntOr(const Store::Json& section, const char* key, int fallback, int low, in
     if (found == section.end() || !found->is_number()) {
         return fallback;
     }
-    return std::clamp(found->get<int>(), low, high);
+    return static_cast<int>(std::clamp(found->get<double>(), double(low), double(high)));
 }
 }  // namespace
 

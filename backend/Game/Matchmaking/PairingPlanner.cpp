@@ -1,36 +1,26 @@
 #include "Game/Matchmaking/PairingPlanner.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
-#include <optional>
 
 namespace Zelbar::Backend::Game::Matchmaking {
 
 namespace {
-using Waiting = std::multimap<int, std::size_t>;
-
 long long DistanceOf(int a, int b) {
     return a > b ? static_cast<long long>(a) - b : static_cast<long long>(b) - a;
 }
 
-// The waiting entry whose rating is closest to `rating`; the older one among equals.
-std::optional<Waiting::iterator> Closest(Waiting& waiting, int rating) {
-    if (waiting.empty()) {
-        return std::nullopt;
+// The best pairing of the first k tickets in rating order: most pairs, then the smallest sum
+// of rating distances.
+struct Best {
+    int pairs = 0;
+    long long distances = 0;
+    bool pairsLast = false;  // the (k-2, k-1) neighbours pair
+
+    bool operator<(const Best& other) const {
+        return pairs != other.pairs ? pairs < other.pairs : distances > other.distances;
     }
-    auto above = waiting.lower_bound(rating);
-    if (above == waiting.begin()) {
-        return above;
-    }
-    auto below = std::prev(above);
-    // The oldest of the equal ratings below.
-    below = waiting.lower_bound(below->first);
-    if (above == waiting.end()) {
-        return below;
-    }
-    return DistanceOf(above->first, rating) < DistanceOf(below->first, rating) ? above : below;
-}
+};
 }  // namespace
 
 bool RatingDistanceRule::Allows(long long distance, double waitedSeconds) const {
@@ -43,33 +33,48 @@ bool RatingDistanceRule::Allows(long long distance, double waitedSeconds) const 
 
 std::vector<std::pair<std::size_t, std::size_t>> PairingPlanner::Plan(
     const std::vector<WaitingTicket>& tickets) const {
-    std::map<std::string, Waiting> groups;
-    std::vector<std::optional<Waiting::iterator>> places(tickets.size());
-    const auto groupOf = [&](const WaitingTicket& ticket) -> Waiting& {
-        return groups[_sameVersionOnly ? ticket.version : std::string()];
-    };
+    std::map<std::string, std::vector<std::size_t>> groups;
     for (std::size_t i = 0; i < tickets.size(); ++i) {
-        places[i] = groupOf(tickets[i]).emplace(tickets[i].rating, i);
+        groups[_sameVersionOnly ? tickets[i].version : std::string()].push_back(i);
     }
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    for (std::size_t i = 0; i < tickets.size(); ++i) {
-        if (!places[i]) {
-            continue;  // taken by an older ticket
-        }
-        auto& waiting = groupOf(tickets[i]);
-        waiting.erase(*places[i]);
-        places[i].reset();
-        // Every other waiting ticket is younger, so this one's waiting time decides.
-        const auto closest = Closest(waiting, tickets[i].rating);
-        if (closest && _rule.Allows(DistanceOf((*closest)->first, tickets[i].rating),
-                                    tickets[i].waitedSeconds)) {
-            const std::size_t partner = (*closest)->second;
-            waiting.erase(*closest);
-            places[partner].reset();
-            pairs.emplace_back(i, partner);
+    for (auto& [version, group] : groups) {
+        PlanGroup(tickets, group, pairs);
+    }
+    // Older tickets' pairs first: the order in which their matches are made.
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+void PairingPlanner::PlanGroup(const std::vector<WaitingTicket>& tickets,
+                               std::vector<std::size_t> group,
+                               std::vector<std::pair<std::size_t, std::size_t>>& pairs) const {
+    std::stable_sort(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {
+        return tickets[a].rating < tickets[b].rating;
+    });
+    // On a line, a best matching pairs neighbours only, so one sweep finds it.
+    std::vector<Best> best(group.size() + 1);
+    for (std::size_t k = 2; k <= group.size(); ++k) {
+        best[k] = best[k - 1];
+        best[k].pairsLast = false;
+        const auto [older, younger] = std::minmax(group[k - 2], group[k - 1]);
+        const auto distance = DistanceOf(tickets[older].rating, tickets[younger].rating);
+        // Tickets are oldest first, so the older one has waited the longer.
+        if (_rule.Allows(distance, tickets[older].waitedSeconds)) {
+            const Best withPair{best[k - 2].pairs + 1, best[k - 2].distances + distance, true};
+            if (best[k] < withPair) {
+                best[k] = withPair;
+            }
         }
     }
-    return pairs;
+    for (std::size_t k = group.size(); k >= 2;) {
+        if (best[k].pairsLast) {
+            pairs.emplace_back(std::minmax(group[k - 2], group[k - 1]));
+            k -= 2;
+        } else {
+            --k;
+        }
+    }
 }
 
 }  // namespace Zelbar::Backend::Game::Matchmaking

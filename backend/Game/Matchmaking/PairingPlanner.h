@@ -24,8 +24,10 @@ struct RatingDistanceRule {
     bool Allows(long long distance, double waitedSeconds) const;
 };
 
-// Decides the pairs of one pool in O(n log n): oldest ticket first, each takes the waiting
-// ticket of the closest rating (of the same version, when required) if the rule allows it.
+// Decides the pairs of one pool. Among the tickets of one version (when required), in rating
+// order, it takes the most pairs of neighbours that the rule allows (for the older ticket's
+// wait), and of those the closest ratings. O(n log n). Letting each ticket in turn take its
+// nearest rating instead strands a few far-apart players when a crowd arrives at once.
 class PairingPlanner {
 public:
     PairingPlanner(RatingDistanceRule rule, bool sameVersionOnly)
@@ -36,6 +38,9 @@ public:
         const std::vector<WaitingTicket>& tickets) const;
 
 private:
+    void PlanGroup(const std::vector<WaitingTicket>& tickets, std::vector<std::size_t> group,
+                   std::vector<std::pair<std::size_t, std::size_t>>& pairs) const;
+
     RatingDistanceRule _rule;
     bool _sameVersionOnly;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace Zelbar::Backend::Game::Matchmaking {
 namespace {
 
@@ -35,9 +38,9 @@ TEST(RatingDistanceRuleTest, TheAllowanceWidensWithWaitingAndEndsUnlimited) {
     }
 }
 
-TEST(PairingPlannerTest, TheOldestTicketTakesTheClosestRatingWithinReach) {
+TEST(PairingPlannerTest, TheClosestRatingsWithinReachPair) {
     const PairingPlanner planner(Rule, true);
-    // p0 is oldest: p2 (1040) is closer to it than p1 (1090). p1 and p3 are 150 apart, more
+    // p2 (1040) is closer to p0 than p1 (1090) is. p1 and p3 are 150 apart, more
     // than p1's reach after 1 s.
     EXPECT_EQ(planner.Plan(Tickets({{1000, 5}, {1090, 1}, {1040, 1}, {1240, 0}})), (Pairs{{0, 2}}));
     // After 7 s p1 reaches p3 as well.
@@ -80,6 +83,20 @@ TEST(PairingPlannerTest, AThousandSpreadTicketsAllPairWhenEveryoneHasWaitedLongE
         ++seen[b];
     }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 1000);
+}
+
+TEST(PairingPlannerTest, ACrowdArrivingTogetherWithSpreadRatingsPairsAtOnceAndClose) {
+    std::vector<std::pair<int, double>> crowd;
+    for (int i = 0; i < 1000; ++i) {
+        crowd.emplace_back((i * 7919) % 3001, 0.0);
+    }
+    const auto tickets = Tickets(crowd);
+    const auto pairs = PairingPlanner(Rule, true).Plan(tickets);
+    EXPECT_EQ(pairs.size(), 500U);
+    for (const auto& [a, b] : pairs) {
+        EXPECT_LT(a, b);
+        EXPECT_LE(std::abs(tickets[a].rating - tickets[b].rating), Rule.baseDistance);
+    }
 }
 
 }  // namespace

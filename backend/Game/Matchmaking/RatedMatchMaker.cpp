@@ -38,9 +38,9 @@ Creation::LayoutPlan RatedMatchMaker::LayoutFor(const std::string& type) {
 std::string RatedMatchMaker::Create(const std::string& type, int season, const Store::Json& ticketA,
                                     const Store::Json& ticketB) {
     const bool aMovesFirst = std::bernoulli_distribution(0.5)(_rng);
-    const Creation::MatchSpec spec{type, season, _settings.TimeLimitOf(type), std::nullopt};
+    const Creation::MatchTerms terms{type, season, _settings.TimeLimitOf(type), std::nullopt};
     const auto match = Creation::MatchDocumentFactory::Build(
-        spec, LayoutFor(type), {{SeatOf(ticketA), aMovesFirst}, {SeatOf(ticketB), !aMovesFirst}});
+        terms, LayoutFor(type), {{SeatOf(ticketA), aMovesFirst}, {SeatOf(ticketB), !aMovesFirst}});
     _store.Set({Common::Collections::Matches, match.id},
                Creation::MatchDocumentFactory::ToDocument(match), Common::Unguarded());
     return match.id;

@@ -7,7 +7,10 @@ namespace Zelbar::Backend::Game::Rooms {
 RoomArea::RoomArea(GameContext& context) : _context(context) {
     const auto section = context.Section("rooms");
     // "roomIdSpace" narrows the ids in use (tests of exhaustion); all five digits by default.
-    const int space = section.value("roomIdSpace", RoomIdPicker::DefaultSpace);
+    const auto configured = section.find("roomIdSpace");
+    const int space = configured != section.end() && configured->is_number_integer()
+                          ? configured->get<int>()
+                          : RoomIdPicker::DefaultSpace;
     _rooms = std::make_unique<RoomController>(context.store, RoomIdPicker(space));
     context.functions.Register("v5_roomCreate",
                                [this](const Functions::Caller& caller, const Store::Json& params) {

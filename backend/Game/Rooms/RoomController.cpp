@@ -53,8 +53,8 @@ Functions::FunctionResult RoomController::Create(const Functions::Caller& caller
     const auto seat = Creation::SeatReader::Read(_store, caller.userId, choices.season, RoomType,
                                                  choices.tokenMoveType, choices.isShinyName);
     const bool creatorFirst = rules.isFirst.value_or(std::bernoulli_distribution(0.5)(_rng));
-    const Creation::MatchSpec spec{RoomType, choices.season, rules.timeLimit, roomId};
-    const auto match = Creation::MatchDocumentFactory::Build(spec, *plan, {{seat, creatorFirst}});
+    const Creation::MatchTerms terms{RoomType, choices.season, rules.timeLimit, roomId};
+    const auto match = Creation::MatchDocumentFactory::Build(terms, *plan, {{seat, creatorFirst}});
     auto document = Creation::MatchDocumentFactory::ToDocument(match);
     document[RoomLayoutCodec::Member] = RoomLayoutCodec::ToJson(*plan);
     _store.Set({Common::Collections::Matches, match.id}, document, Common::Unguarded());

@@ -3,7 +3,7 @@
 namespace Zelbar::Backend::Game::Rooms {
 
 namespace {
-Store::Json DiceToJson(const std::vector<Creation::DiceSpec>& dice) {
+Store::Json DiceToJson(const std::vector<Creation::DiceShape>& dice) {
     auto json = Store::Json::array();
     for (const auto& die : dice) {
         json.push_back({{"height", die.height}, {"jumpPower", die.jumpPower}});
@@ -11,16 +11,16 @@ Store::Json DiceToJson(const std::vector<Creation::DiceSpec>& dice) {
     return json;
 }
 
-std::vector<Creation::DiceSpec> DiceFromJson(const Store::Json& layout, const char* key,
-                                             std::size_t width) {
-    std::vector<Creation::DiceSpec> dice;
+std::vector<Creation::DiceShape> DiceFromJson(const Store::Json& layout, const char* key,
+                                              std::size_t width) {
+    std::vector<Creation::DiceShape> dice;
     const auto found = layout.find(key);
     if (found != layout.end() && found->is_array()) {
         for (const auto& die : *found) {
             dice.push_back({die.value("height", 1), die.value("jumpPower", 3)});
         }
     }
-    dice.resize(width, Creation::DiceSpec::Of(Match::DiceKind::Ordinary));
+    dice.resize(width, Creation::DiceShape::Of(Match::DiceKind::Ordinary));
     return dice;
 }
 }  // namespace

@@ -28,7 +28,7 @@ Store::Json JoinParams(const std::string& roomId) {
         {"roomId", roomId}, {"season", 4}, {"tokenMoveType", "Teleport"}, {"isShinyName", true}};
 }
 
-int CountOf(const std::vector<Game::Creation::DiceSpec>& dice, Game::Creation::DiceSpec kind) {
+int CountOf(const std::vector<Game::Creation::DiceShape>& dice, Game::Creation::DiceShape kind) {
     return static_cast<int>(std::count(dice.begin(), dice.end(), kind));
 }
 
