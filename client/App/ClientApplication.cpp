@@ -56,6 +56,7 @@ void ClientApplication::CreateServices() {
         Common::Authenticator::SetTokenFilePath(_options.profileDir +
                                                 QStringLiteral("/auth-token"));
     }
+    Common::Authenticator::SetGoogleSignInSettings(_options.googleSignIn);
     auto& preferences = Common::UserPreferences::Instance();
     if (Common::LanguageManager::Instance() == nullptr) {
         new Common::LanguageManager(preferences);

@@ -15,6 +15,14 @@ ClientOptions ClientOptions::Parse(const QStringList& arguments) {
          QStringLiteral("URL")},
         {QStringLiteral("profile"), QStringLiteral("Folder for preferences and sign-in."),
          QStringLiteral("DIR")},
+        {QStringLiteral("oauth-authorize-url"),
+         QStringLiteral("Authorization endpoint of the Google sign-in provider."),
+         QStringLiteral("URL")},
+        {QStringLiteral("oauth-token-url"),
+         QStringLiteral("Token endpoint of the Google sign-in provider."), QStringLiteral("URL")},
+        {QStringLiteral("oauth-client-id"),
+         QStringLiteral("Client id of the app at the Google sign-in provider."),
+         QStringLiteral("ID")},
     });
     parser.process(arguments);
     ClientOptions options;
@@ -22,6 +30,16 @@ ClientOptions ClientOptions::Parse(const QStringList& arguments) {
                              ? QUrl(parser.value(QStringLiteral("backend")))
                              : Common::BackendAppConfigurator::ResolveUrl({});
     options.profileDir = parser.value(QStringLiteral("profile"));
+    auto& google = options.googleSignIn;
+    if (parser.isSet(QStringLiteral("oauth-authorize-url"))) {
+        google.authorizationUrl = QUrl(parser.value(QStringLiteral("oauth-authorize-url")));
+    }
+    if (parser.isSet(QStringLiteral("oauth-token-url"))) {
+        google.tokenUrl = QUrl(parser.value(QStringLiteral("oauth-token-url")));
+    }
+    if (parser.isSet(QStringLiteral("oauth-client-id"))) {
+        google.clientId = parser.value(QStringLiteral("oauth-client-id"));
+    }
     return options;
 }
 

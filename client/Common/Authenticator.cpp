@@ -1,21 +1,66 @@
 #include "Common/Authenticator.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 
 #include "Common/Backend/BackendError.h"
+#include "Common/BackendAppConfigurator.h"
 #include "Common/DocumentStoreClient.h"
 
 namespace Zelbar::Common {
+
+using Backend::BackendError;
 
 namespace {
 QString& TokenFilePath() {
     static QString path;
     return path;
 }
+
+std::optional<GoogleSignIn::Settings>& GoogleSettings() {
+    static std::optional<GoogleSignIn::Settings> settings;
+    return settings;
+}
+
+QStringList ProvidersOf(const QJsonObject& result) {
+    QStringList providers;
+    for (const auto& provider : result.value(QStringLiteral("providers")).toArray()) {
+        providers.append(provider.toString());
+    }
+    return providers;
+}
+
+QJsonObject GoogleIdToken(const QString& idToken) {
+    return {{QStringLiteral("provider"), Authenticator::GoogleProviderId},
+            {QStringLiteral("idToken"), idToken}};
+}
+
+template <typename T>
+void Deliver(const std::shared_ptr<QPromise<T>>& promise, T value) {
+    promise->addResult(value);
+    promise->finish();
+}
+
+template <typename T>
+void Fail(const std::shared_ptr<QPromise<T>>& promise, const BackendError& error) {
+    promise->setException(error);
+    promise->finish();
+}
+
+template <typename T>
+std::shared_ptr<QPromise<T>> StartedPromise() {
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    return promise;
+}
 }  // namespace
 
 void Authenticator::SetTokenFilePath(const QString& path) {
     TokenFilePath() = path;
+}
+
+void Authenticator::SetGoogleSignInSettings(const GoogleSignIn::Settings& settings) {
+    GoogleSettings() = settings;
 }
 
 Authenticator& Authenticator::Singleton() {
@@ -24,14 +69,31 @@ Authenticator& Authenticator::Singleton() {
         if (_singleton == nullptr) {
             const auto path =
                 TokenFilePath().isEmpty() ? AuthTokenStore::DefaultFilePath() : TokenFilePath();
-            _singleton = new Authenticator(AuthTokenStore(path), QCoreApplication::instance());
+            _singleton = new Authenticator(
+                AuthTokenStore(path),
+                GoogleSettings().value_or(GoogleSignIn::Settings::FromEnvironment()),
+                QCoreApplication::instance());
         }
     }
     return *_singleton;
 }
 
-Authenticator::Authenticator(AuthTokenStore tokenStore, QObject* parent)
-    : QObject(parent), _tokenStore(std::move(tokenStore)) {}
+Authenticator::Authenticator(AuthTokenStore tokenStore, GoogleSignIn::Settings googleSettings,
+                             QObject* parent)
+    : QObject(parent),
+      _tokenStore(std::move(tokenStore)),
+      _googleSettings(std::move(googleSettings)),
+      _googleSignIn(std::make_unique<GoogleSignIn>(_googleSettings)) {}
+
+Authenticator::~Authenticator() {
+    // Ends the flows under way while the members their handlers use are still there.
+    _googleSignIn.reset();
+    _loginConnection.reset();
+}
+
+void Authenticator::SetOpenBrowser(GoogleSignIn::OpenBrowser openBrowser) {
+    _googleSignIn->SetOpenBrowser(std::move(openBrowser));
+}
 
 QString Authenticator::GetUserId() const {
     // A user counts as signed in only on the connection in use: a reset drops the session.
@@ -76,17 +138,9 @@ void Authenticator::SignIn(const QString& op, const QJsonObject& body) {
         .then(this,
               [this, target](const QJsonObject& result) {
                   _signingIn = false;
-                  const auto refreshToken = result.value(QStringLiteral("refreshToken")).toString();
-                  _tokenStore.Save(refreshToken);
-                  if (!target.isNull()) {
-                      target->SetResumeRefreshToken(refreshToken);
-                  }
-                  _store = target;
-                  const AuthUser user{result.value(QStringLiteral("userId")).toString(), {}};
-                  AuthStateChanged(user);
-                  Publish(user);
+                  TakeSession(target, result);
               })
-        .onFailed(this, [this, op](const Backend::BackendError& error) {
+        .onFailed(this, [this, op](const BackendError& error) {
             _signingIn = false;
             if (op == u"signInWithRefreshToken" && error.Code() == u"invalid-token") {
                 qWarning("The kept sign-in is no longer valid; signing in anew");
@@ -97,6 +151,19 @@ void Authenticator::SignIn(const QString& op, const QJsonObject& body) {
             qCritical("SignInAnonymouslyAsync encountered an error: %s", error.what());
             Q_EMIT SignInFailed(error.Message());
         });
+}
+
+void Authenticator::TakeSession(const QPointer<Backend::BackendConnection>& store,
+                                const QJsonObject& result) {
+    const auto refreshToken = result.value(QStringLiteral("refreshToken")).toString();
+    _tokenStore.Save(refreshToken);
+    if (!store.isNull()) {
+        store->SetResumeRefreshToken(refreshToken);
+    }
+    _store = store;
+    const AuthUser user{result.value(QStringLiteral("userId")).toString(), ProvidersOf(result)};
+    AuthStateChanged(user);
+    Publish(user);
 }
 
 void Authenticator::AuthStateChanged(const std::optional<AuthUser>& user) {
@@ -129,6 +196,167 @@ bool Authenticator::IsLoggedInWithGoogle() const {
         }
     }
     return false;
+}
+
+QFuture<Authenticator::AccountLinkResultType> Authenticator::LinkWithGoogle() {
+    auto promise = StartedPromise<AccountLinkResultType>();
+    if (GetUserId().isEmpty()) {
+        Fail(promise, BackendError(QStringLiteral("unauthenticated"),
+                                   QStringLiteral("Nobody is signed in to link an account to")));
+        return promise->future();
+    }
+    _googleSignIn->SignIn()
+        .then(this,
+              [this, promise](const QString& idToken) {
+                  if (idToken.isEmpty()) {
+                      qCritical("GoogleSignIn was canceled.");
+                      Deliver(promise, AccountLinkResultType::Canceled);
+                      return;
+                  }
+                  Link(idToken, promise);
+              })
+        .onFailed(this, [promise](const BackendError& error) {
+            qCritical("GoogleSignIn encountered an error: %s", error.what());
+            Fail(promise, error);
+        });
+    return promise->future();
+}
+
+void Authenticator::Link(const QString& idToken, const LinkPromise& promise) {
+    if (GetUserId().isEmpty()) {
+        // The session ended (a reset) while the browser was open: nothing to link to.
+        qCritical("LinkWithCredentialAsync was canceled.");
+        Deliver(promise, AccountLinkResultType::Canceled);
+        return;
+    }
+    const QPointer<Backend::BackendConnection> target(_store);
+    _store->Request(QStringLiteral("linkIdToken"), GoogleIdToken(idToken))
+        .then(this,
+              [this, target, promise](const QJsonObject& result) {
+                  const auto userId = result.value(QStringLiteral("userId")).toString();
+                  if (_user && target == _store && _user->UserId == userId) {
+                      _user->ProviderIds = ProvidersOf(result);
+                      Publish(*_user);
+                  }
+                  Deliver(promise, AccountLinkResultType::Succeed);
+              })
+        .onFailed(this, [this, idToken, promise](const BackendError& error) {
+            OnLinkFailed(error, idToken, promise);
+        });
+}
+
+void Authenticator::OnLinkFailed(const BackendError& error, const QString& idToken,
+                                 const LinkPromise& promise) {
+    if (error.Code() == u"already-linked") {
+        qCritical("code: %d", AlreadyLinkedErrorCode);
+        qCritical("message: %s", qPrintable(error.Message()));
+        _googleCredential = idToken;
+        Deliver(promise, AccountLinkResultType::AlreadyLinked);
+        return;
+    }
+    qCritical("code: %s", qPrintable(error.Code()));
+    qCritical("message: %s", qPrintable(error.Message()));
+    Fail(promise, error);
+}
+
+QFuture<bool> Authenticator::LoginWithGoogle() {
+    if (_login.isRunning()) {
+        return _login;  // one sign-in connection at a time
+    }
+    auto promise = StartedPromise<bool>();
+    _login = promise->future();
+    if (!_googleCredential) {
+        FailLogin(BackendError(QStringLiteral("no-credential"),
+                               QStringLiteral("No Google account is waiting to be signed in")),
+                  promise);
+        return promise->future();
+    }
+    SignInWithIdToken(*_googleCredential, true, promise);
+    return promise->future();
+}
+
+void Authenticator::SignInWithIdToken(const QString& idToken, bool mayRenew,
+                                      const LoginPromise& promise) {
+    auto* store = DocumentStoreClient::DocumentStore();
+    if (store == nullptr) {
+        FailLogin(BackendError(QStringLiteral("not-ready"),
+                               QStringLiteral("The backend has not been started")),
+                  promise);
+        return;
+    }
+    // A connection signs in once: the other player's session begins on a connection of its
+    // own, so the current one stays usable should this fail.
+    _loginConnection = std::make_unique<Backend::BackendConnection>(store->Url());
+    _loginConnection->Request(QStringLiteral("signInWithIdToken"), GoogleIdToken(idToken))
+        .then(this, [this, promise](const QJsonObject& session) { SwitchTo(session, promise); })
+        .onFailed(this, [this, mayRenew, promise](const BackendError& error) {
+            if (mayRenew && error.Code() == u"invalid-token") {
+                RenewCredential(promise);  // the kept ID token has expired meanwhile
+                return;
+            }
+            FailLogin(error, promise);
+        });
+}
+
+void Authenticator::RenewCredential(const LoginPromise& promise) {
+    _googleSignIn->SignIn()
+        .then(this,
+              [this, promise](const QString& idToken) {
+                  if (idToken.isEmpty()) {
+                      qCritical("SignInWithCredentialAsync was canceled.");
+                      DropLoginConnection();
+                      Deliver(promise, false);
+                      return;
+                  }
+                  _googleCredential = idToken;
+                  SignInWithIdToken(idToken, false, promise);
+              })
+        .onFailed(this, [this, promise](const BackendError& error) { FailLogin(error, promise); });
+}
+
+void Authenticator::SwitchTo(const QJsonObject& session, const LoginPromise& promise) {
+    DropLoginConnection();
+    auto* configurator = BackendAppConfigurator::Instance();
+    if (configurator == nullptr) {
+        FailLogin(BackendError(QStringLiteral("not-ready"),
+                               QStringLiteral("The backend has not been started")),
+                  promise);
+        return;
+    }
+    const auto refreshToken = session.value(QStringLiteral("refreshToken")).toString();
+    _tokenStore.Save(refreshToken);  // from now on a restart is the other player
+    _googleCredential.reset();
+    // The connection in use carries the anonymous session and cannot sign in again.
+    configurator->Reset()
+        .then(this,
+              [this, refreshToken, promise](bool) {
+                  const QPointer<Backend::BackendConnection> target(
+                      DocumentStoreClient::DocumentStore());
+                  target
+                      ->Request(QStringLiteral("signInWithRefreshToken"),
+                                {{QStringLiteral("refreshToken"), refreshToken}})
+                      .then(this,
+                            [this, target, promise](const QJsonObject& result) {
+                                TakeSession(target, result);
+                                Deliver(promise, true);
+                            })
+                      .onFailed(this, [this, promise](const BackendError& error) {
+                          FailLogin(error, promise);
+                      });
+              })
+        .onFailed(this, [this, promise](const BackendError& error) { FailLogin(error, promise); });
+}
+
+void Authenticator::FailLogin(const BackendError& error, const LoginPromise& promise) {
+    DropLoginConnection();
+    qCritical("SignInWithCredentialAsync encountered an error: %s", error.what());
+    Fail(promise, error);
+}
+
+void Authenticator::DropLoginConnection() {
+    if (auto* connection = _loginConnection.release()) {
+        connection->deleteLater();  // its socket may still be delivering the reply
+    }
 }
 
 }  // namespace Zelbar::Common

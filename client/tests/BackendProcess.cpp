@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace Zelbar::Tests {
@@ -38,7 +39,11 @@ bool BackendProcess::Launch(const QString& listen) {
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    file.write(_testFunctions ? R"({"testFunctions": true})" : "{}");
+    auto settings = _settings;
+    if (_testFunctions) {
+        settings.insert(QStringLiteral("testFunctions"), true);
+    }
+    file.write(QJsonDocument(settings).toJson());
     file.close();
     _process = std::make_unique<QProcess>();
     _process->setProcessChannelMode(QProcess::ForwardedErrorChannel);

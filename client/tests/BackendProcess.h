@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -17,6 +18,8 @@ public:
     BackendProcess();
     ~BackendProcess();
 
+    // Members added to the settings file from the next start on (identityProviders...).
+    void SetSettings(const QJsonObject& settings) { _settings = settings; }
     bool Start(bool testFunctions = true);
     void Stop();
     // Starts again on the same port and data, as after a crash or an update of the server.
@@ -32,6 +35,7 @@ private:
     std::unique_ptr<QProcess> _process;
     QUrl _url;
     bool _testFunctions = true;
+    QJsonObject _settings;
 };
 
 }  // namespace Zelbar::Tests
