@@ -12,6 +12,7 @@
 #include "Game/Creation/LayoutPlan.h"
 #include "Game/Creation/StartPositionRule.h"
 #include "Match/Json/MatchJsonCodec.h"
+#include "MatchFixtures.h"
 #include "Store/Json.h"
 
 // Shared by the game tests that create matches: store access through the admin command (the
@@ -21,19 +22,12 @@ namespace Zelbar::Backend::Tests::CreatedMatchChecks {
 
 inline Store::Json StoredDocument(const BackendProcess& server, const std::string& collection,
                                   const std::string& id) {
-    QString output;
-    EXPECT_EQ(server.RunAdmin({QStringLiteral("get-document"), QString::fromStdString(collection),
-                               QString::fromStdString(id)},
-                              &output),
-              0);
-    return Store::Json::parse(output.toStdString(), nullptr, false);
+    return MatchFixtures::Stored(server, collection, id);
 }
 
 inline void PutDocument(const BackendProcess& server, const std::string& collection,
                         const std::string& id, const Store::Json& data) {
-    ASSERT_EQ(server.RunAdmin({QStringLiteral("put-document"), QString::fromStdString(collection),
-                               QString::fromStdString(id), QString::fromStdString(data.dump())}),
-              0);
+    ASSERT_TRUE(MatchFixtures::Put(server, collection, id, data));
 }
 
 // The dice of a player's tokens by token index ("{playerId}-{n}").

@@ -2,8 +2,6 @@
 
 // Test-only helpers for the results suites (included by *_test.cpp files only).
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +9,7 @@
 #include "GameTest.h"
 #include "Match/Json/MatchJsonCodec.h"
 #include "Match/MatchFactory.h"
+#include "MatchFixtures.h"
 
 namespace Zelbar::Backend::Tests {
 
@@ -60,10 +59,7 @@ protected:
     }
 
     static void Put(const std::string& collection, const std::string& id, const Store::Json& data) {
-        ASSERT_EQ(
-            server->RunAdmin({QStringLiteral("put-document"), QString::fromStdString(collection),
-                              QString::fromStdString(id), QString::fromStdString(data.dump())}),
-            0);
+        ASSERT_TRUE(MatchFixtures::Put(*server, collection, id, data));
     }
 
     static int Admin(const QStringList& words, QString* output = nullptr) {
@@ -72,28 +68,13 @@ protected:
 
     // The stored document; null when it does not exist.
     static Store::Json Stored(const std::string& collection, const std::string& id) {
-        QString output;
-        server->RunAdmin({QStringLiteral("get-document"), QString::fromStdString(collection),
-                          QString::fromStdString(id)},
-                         &output);
-        return Store::Json::parse(output.toStdString(), nullptr, false);
+        return MatchFixtures::Stored(*server, collection, id);
     }
 
     static std::optional<Store::Json> AwaitStored(
         const std::string& collection, const std::string& id,
         const std::function<bool(const Store::Json&)>& holds, int patienceMs = 20000) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (true) {
-            auto data = Stored(collection, id);
-            if (data.is_object() && holds(data)) {
-                return data;
-            }
-            if (elapsed.elapsed() > patienceMs) {
-                return std::nullopt;
-            }
-            QThread::msleep(50);
-        }
+        return MatchFixtures::AwaitStored(*server, collection, id, holds, patienceMs);
     }
 
     static bool IsEnded(const Store::Json& match) {

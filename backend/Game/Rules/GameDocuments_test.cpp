@@ -1,4 +1,5 @@
 #include "Game/Rules/tests/RulesTest.h"
+#include "MatchFixtures.h"
 
 namespace Zelbar::Backend::Game::Rules::Tests {
 namespace {
@@ -7,10 +8,7 @@ class GameDocumentsTest : public RulesTest {
 protected:
     void PutDocument(const std::string& collection, const std::string& id,
                      const Store::Json& data) const {
-        ASSERT_EQ(
-            server->RunAdmin({QStringLiteral("put-document"), QString::fromStdString(collection),
-                              QString::fromStdString(id), QString::fromStdString(data.dump())}),
-            0);
+        ASSERT_TRUE(Backend::Tests::MatchFixtures::Put(*server, collection, id, data));
     }
 
     // A profile as the backend keeps it, visible to its owner.

@@ -8,6 +8,7 @@
 #include "Match/Json/MatchJsonCodec.h"
 #include "Match/MatchFactory.h"
 #include "Match/MatchRules.h"
+#include "MatchFixtures.h"
 #include "OnlineMoveWriter.h"
 
 namespace Zelbar::Backend::Game::Rules::Tests {
@@ -47,10 +48,7 @@ protected:
     // Writes the document with the operator's command and waits until clients see it.
     Store::Json Put(const Store::Json& document) const {
         const std::string id = document["id"];
-        EXPECT_EQ(
-            server->RunAdmin({QStringLiteral("put-document"), QStringLiteral("matches"),
-                              QString::fromStdString(id), QString::fromStdString(document.dump())}),
-            0);
+        EXPECT_TRUE(Backend::Tests::MatchFixtures::Put(*server, "matches", id, document));
         const auto seen = white->AwaitDocument("matches", id, [&](const Store::Json& data) {
             return data.value("turnCount", -1) == document.value("turnCount", -2) &&
                    data["records"].size() == document["records"].size() &&
