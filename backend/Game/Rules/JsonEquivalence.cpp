@@ -38,6 +38,11 @@ bool JsonEquivalence::NumbersEquivalent(const Store::Json& a, const Store::Json&
     if (x == y) {
         return true;
     }
+    // A whole number is exact: 2.00000001 rounds to the float 2 but reads as no integer, so
+    // letting it pass would store a counter or position no client can decode.
+    if (std::trunc(x) == x || std::trunc(y) == y) {
+        return false;
+    }
     // Clients keep times as 32-bit floats; one may write 59.3 and another 59.29999923706055.
     const float fx = static_cast<float>(x);
     return std::isfinite(fx) && fx == static_cast<float>(y);

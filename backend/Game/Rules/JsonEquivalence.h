@@ -8,8 +8,8 @@
 namespace Zelbar::Backend::Game::Rules {
 
 // Equality of document values as the game's clients see them: numbers by value (1 equals 1.0,
-// and two texts of the same 32-bit float are equal), object members in any order, and a missing
-// member equal to a null one. Lists keep their order.
+// and two texts of the same 32-bit float are equal unless one is a whole number), object
+// members in any order, and a missing member equal to a null one. Lists keep their order.
 class JsonEquivalence {
 public:
     static bool Equivalent(const Store::Json& a, const Store::Json& b);

@@ -187,6 +187,13 @@ TEST_F(MoveWritesTest, CheatingMovesAreRefusedAndChangeNothing) {
          "illegal-move"},
         {"a token with an extra member", [&](Store::Json& u) { u["tokens"][w0]["boost"] = 1; },
          "illegal-move"},
+        // Near-whole numbers round to the same float but decode as no integer: stored, they
+        // would leave the match unreadable for the next move.
+        {"a turnCount just above the whole number",
+         [&](Store::Json& u) { u["turnCount"] = 2.00000001; }, "illegal-move"},
+        {"another token's column just above the whole number",
+         [&](Store::Json& u) { u["tokens"][TokenOf(white, 1)]["positionX"] = 1.00000001; },
+         "illegal-move"},
         {"an unknown member", [&](Store::Json& u) { u["bonus"] = 1; }, "permission-denied"},
         {"the own rating",
          [&](Store::Json& u) { u["players." + white->Id() + ".ratingNew"] = 3000; },
