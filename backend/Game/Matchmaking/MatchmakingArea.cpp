@@ -7,13 +7,9 @@
 namespace Zelbar::Backend::Game::Matchmaking {
 
 MatchmakingArea::MatchmakingArea(GameContext& context)
-    : _context(context), _tickets(std::make_unique<TicketController>(context.store)) {
+    : _tickets(std::make_unique<TicketController>(context.store)) {
     const auto settings = MatchmakingSettings::From(context.Section("matchmaking"));
     _pairing = std::make_unique<PairingJob>(context.store, settings);
-    // The owner watches the ticket for its match id and deletes it when done or cancelled.
-    context.policy.Add({"matchTicketPools/*/matchTickets",
-                        Access::Operation::Read | Access::Operation::Delete,
-                        Access::Condition::IdIsCaller, ""});
     context.functions.Register("v5_createTicket",
                                [this](const Functions::Caller& caller, const Store::Json& params) {
                                    return _tickets->CreateTicket(caller, params);

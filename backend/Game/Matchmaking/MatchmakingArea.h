@@ -16,7 +16,6 @@ public:
     ~MatchmakingArea();
 
 private:
-    GameContext& _context;
     std::unique_ptr<TicketController> _tickets;
     std::unique_ptr<PairingJob> _pairing;
 };

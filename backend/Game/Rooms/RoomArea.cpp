@@ -4,7 +4,7 @@
 
 namespace Zelbar::Backend::Game::Rooms {
 
-RoomArea::RoomArea(GameContext& context) : _context(context) {
+RoomArea::RoomArea(GameContext& context) {
     const auto section = context.Section("rooms");
     // "roomIdSpace" narrows the ids in use (tests of exhaustion); all five digits by default.
     const auto configured = section.find("roomIdSpace");

@@ -15,7 +15,6 @@ public:
     ~RoomArea();
 
 private:
-    GameContext& _context;
     std::unique_ptr<RoomController> _rooms;
 };
 
