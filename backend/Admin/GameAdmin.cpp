@@ -41,9 +41,10 @@ int GameAdmin::RecomputeRankings(Store::DocumentStore& store, const QStringList&
     }
     Game::Results::RankingPublisher publisher(store);
     std::printf("season %d rankings:", season);
-    for (const char* type : Game::Results::RankingRule::RatedTypes) {
+    for (const auto view : Game::Results::RankingRule::RatedTypes) {
+        const std::string type(view);
         const int size = publisher.PublishedSize(season, type, ResultsSettings::DefaultRankingSize);
-        std::printf(" %s %d ranked", type, publisher.Publish(season, type, size));
+        std::printf(" %s %d ranked", type.c_str(), publisher.Publish(season, type, size));
     }
     std::printf("\n");
     return 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Match/Common/MatchUtil.h"
 #include "Match/TokenEntity.h"
 
 namespace Zelbar::Backend::Game::Creation {
@@ -26,7 +27,7 @@ struct Square {
 // of the first mover stands on column n of row 0, the second mover's token n on column C-1-n of
 // the last row) and the obstacles' squares.
 struct LayoutPlan {
-    std::string boardType = "5x6";
+    std::string boardType{Match::Common::MatchUtil::SmallBoardType};
     std::vector<DiceShape> firstDice;
     std::vector<DiceShape> secondDice;
     std::vector<Square> obstacles;

@@ -6,6 +6,7 @@
 #include "Game/Creation/MatchDocumentFactory.h"
 #include "Game/Creation/StartPositionRule.h"
 #include "Game/Creation/VarietyLayoutGenerator.h"
+#include "Match/Common/MatchUtil.h"
 
 namespace Zelbar::Backend::Game::Matchmaking {
 
@@ -32,7 +33,7 @@ Creation::LayoutPlan RatedMatchMaker::LayoutFor(const std::string& type) {
             }
         }
     }
-    return Creation::LayoutPlan::Standard("5x6");
+    return Creation::LayoutPlan::Standard(std::string(Match::Common::MatchUtil::SmallBoardType));
 }
 
 std::string RatedMatchMaker::Create(const std::string& type, int season, const Store::Json& ticketA,

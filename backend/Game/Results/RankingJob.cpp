@@ -13,8 +13,8 @@ void RankingJob::ScheduleOn(Functions::JobScheduler& jobs) {
 void RankingJob::Run() {
     const int season = Common::Seasons::Current(_store);
     RankingPublisher publisher(_store);
-    for (const char* type : RankingRule::RatedTypes) {
-        publisher.Publish(season, type, _settings.rankingSize);
+    for (const auto type : RankingRule::RatedTypes) {
+        publisher.Publish(season, std::string(type), _settings.rankingSize);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
+#include "Common/Constants.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Game::Results {
@@ -26,7 +28,8 @@ public:
         {"streak", "streak", 2, "longestStreak"},
     }};
     static const Ranking& ByRating() { return Rankings[0]; }
-    static constexpr std::array<const char*, 2> RatedTypes = {"standard", "variety"};
+    static constexpr std::array<std::string_view, 2> RatedTypes = {
+        Zelbar::Common::Constants::StandardMatchType, Zelbar::Common::Constants::VarietyMatchType};
 
     // The ranked records in rank order (rank = index + 1).
     static std::vector<Store::Json> Rank(std::vector<Store::Json> records, const Ranking& ranking);

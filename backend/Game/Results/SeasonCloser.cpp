@@ -32,7 +32,8 @@ SeasonCloser::Summary SeasonCloser::CloseCurrent(int defaultRankingSize) {
     summary.season = Common::Seasons::Current(_store);
     summary.nextSeason = summary.season + 1;
     RankingPublisher publisher(_store);
-    for (const char* type : RankingRule::RatedTypes) {
+    for (const auto view : RankingRule::RatedTypes) {
+        const std::string type(view);
         const int ranked = WriteFinalRanks(summary.season, type);
         publisher.Publish(summary.season, type,
                           publisher.PublishedSize(summary.season, type, defaultRankingSize));

@@ -1,5 +1,7 @@
 #include "Game/Rooms/RoomLayoutCodec.h"
 
+#include "Match/Common/MatchUtil.h"
+
 namespace Zelbar::Backend::Game::Rooms {
 
 namespace {
@@ -30,7 +32,8 @@ Store::Json RoomLayoutCodec::ToJson(const Creation::LayoutPlan& plan) {
 }
 
 Creation::LayoutPlan RoomLayoutCodec::FromMatch(const Store::Json& match) {
-    auto plan = Creation::LayoutPlan::Standard(match.value("boardType", "5x6"));
+    auto plan = Creation::LayoutPlan::Standard(
+        match.value("boardType", std::string(Match::Common::MatchUtil::SmallBoardType)));
     const auto& layout = match.value(Member, Store::Json::object());
     if (layout.is_object()) {
         plan.firstDice = DiceFromJson(layout, "firstDice", plan.firstDice.size());
