@@ -4,14 +4,13 @@
 #include <QFile>
 #include <cstdio>
 
+#include "Game/Common/ServerWrites.h"
 #include "Store/DocumentPath.h"
 #include "Store/DocumentValues.h"
 
 namespace Zelbar::Backend::Admin {
 
 namespace {
-void NoGuard(const std::optional<Store::Json>&, const std::optional<Store::Json>&) {}
-
 std::optional<Store::Json> ReadObject(const QString& argument) {
     QByteArray text = argument.toUtf8();
     if (argument.startsWith(u'@')) {
@@ -50,14 +49,14 @@ int DocumentCommands::Run(Store::DocumentStore& store, const QStringList& words)
         const auto document = store.Get(key);
         std::printf("%s\n", document ? document->dump(2).c_str() : "null");
     } else if (remove) {
-        store.Delete(key, NoGuard);
+        store.Delete(key, Game::Common::Unguarded());
     } else {
         const auto data = ReadObject(words[3]);
         if (!data) {
             std::fprintf(stderr, "expected a JSON object (or @FILE holding one)\n");
             return 2;
         }
-        store.Set(key, *data, NoGuard);
+        store.Set(key, *data, Game::Common::Unguarded());
     }
     return 0;
 }
