@@ -78,21 +78,22 @@ void LivenessJob::Watch(const Store::StoredDocument& check, const QDateTime& now
     }
     // Marked first, so that a player who loses by disconnection was seen unstable even when
     // a late tick finds both limits passed at once.
-    MarkUnstable(check, *match, now);
+    MarkUnstable(check, silences, now);
     if (const auto loser =
             DisconnectionRule::Loser(silences, _settings.disconnectAfter, TurnPlayerOf(*match))) {
         EndAsDisconnection(check.id, *match, *loser);
     }
 }
 
-void LivenessJob::MarkUnstable(const Store::StoredDocument& check, const Store::Json& match,
+void LivenessJob::MarkUnstable(const Store::StoredDocument& check,
+                               const std::vector<DisconnectionRule::Silence>& silences,
                                const QDateTime& now) {
     std::vector<Store::FieldUpdate> updates;
     const auto stamp = Common::ServerTime::At(now);
-    for (const auto& id : PlayersOf(match)) {
-        if (SilenceOf(check.data, id, now) > _settings.unstableAfter &&
-            !ConnectionCheckDocuments::IsUnstable(check.data, id)) {
-            for (auto& update : ConnectionCheckDocuments::Unstable(id, stamp)) {
+    for (const auto& silence : silences) {
+        if (silence.duration > _settings.unstableAfter &&
+            !ConnectionCheckDocuments::IsUnstable(check.data, silence.playerId)) {
+            for (auto& update : ConnectionCheckDocuments::Unstable(silence.playerId, stamp)) {
                 updates.push_back(std::move(update));
             }
         }

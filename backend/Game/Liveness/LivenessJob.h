@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "Game/GameContext.h"
+#include "Game/Liveness/DisconnectionRule.h"
 #include "Game/Liveness/LivenessSettings.h"
 
 namespace Zelbar::Backend::Game::Liveness {
@@ -21,7 +22,8 @@ public:
 
 private:
     void Watch(const Store::StoredDocument& check, const QDateTime& now);
-    void MarkUnstable(const Store::StoredDocument& check, const Store::Json& match,
+    void MarkUnstable(const Store::StoredDocument& check,
+                      const std::vector<DisconnectionRule::Silence>& silences,
                       const QDateTime& now);
     void EndAsDisconnection(const std::string& matchId, const Store::Json& match,
                             const std::string& loser);
