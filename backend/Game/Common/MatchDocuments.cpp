@@ -1,15 +1,11 @@
 #include "Game/Common/MatchDocuments.h"
 
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/GameCollections.h"
 
 namespace Zelbar::Backend::Game::Common {
 
 namespace {
-bool IsTrue(const Store::Json& match, const char* key) {
-    const auto found = match.find(key);
-    return found != match.end() && found->is_boolean() && found->get<bool>();
-}
-
 bool IsSet(const Store::Json& match, const char* key) {
     const auto found = match.find(key);
     return found != match.end() && !found->is_null();
@@ -25,11 +21,12 @@ std::optional<Store::Json> MatchDocuments::Load(Store::DocumentStore& store,
 }
 
 bool MatchDocuments::IsClosed(const Store::Json& match) {
-    return IsTrue(match, "isEnded") || IsSet(match, "endedAt") || IsTrue(match, "isInvalid");
+    return DocumentMembers::IsTrue(match, "isEnded") || IsSet(match, "endedAt") ||
+           DocumentMembers::IsTrue(match, "isInvalid");
 }
 
 bool MatchDocuments::IsDecided(const Store::Json& match) {
-    return IsSet(match, "winner") || IsTrue(match, "isRepetition");
+    return IsSet(match, "winner") || DocumentMembers::IsTrue(match, "isRepetition");
 }
 
 bool MatchDocuments::IsPlayer(const Store::Json& match, const std::string& playerId) {

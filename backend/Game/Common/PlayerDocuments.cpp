@@ -1,5 +1,6 @@
 #include "Game/Common/PlayerDocuments.h"
 
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/GameCollections.h"
 
 namespace Zelbar::Backend::Game::Common {
@@ -11,10 +12,7 @@ std::optional<Store::Json> PlayerDocuments::Load(Store::DocumentStore& store,
 
 std::string PlayerDocuments::NameOf(Store::DocumentStore& store, const std::string& id) {
     const auto player = Load(store, id);
-    if (player && player->contains("name") && (*player)["name"].is_string()) {
-        return (*player)["name"].get<std::string>();
-    }
-    return DefaultName;
+    return player ? DocumentMembers::TextOf(*player, "name", DefaultName) : DefaultName;
 }
 
 }  // namespace Zelbar::Backend::Game::Common

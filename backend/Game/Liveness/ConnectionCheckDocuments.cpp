@@ -1,5 +1,6 @@
 #include "Game/Liveness/ConnectionCheckDocuments.h"
 
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/ServerTime.h"
 
 namespace Zelbar::Backend::Game::Liveness {
@@ -54,11 +55,7 @@ std::optional<QDateTime> ConnectionCheckDocuments::LastSeenOf(const Store::Json&
 
 bool ConnectionCheckDocuments::IsUnstable(const Store::Json& check, const std::string& playerId) {
     const auto* entry = EntryOf(check, playerId);
-    if (entry == nullptr) {
-        return false;
-    }
-    const auto flag = entry->find("isUnstable");
-    return flag != entry->end() && flag->is_boolean() && flag->get<bool>();
+    return entry != nullptr && Common::DocumentMembers::IsTrue(*entry, "isUnstable");
 }
 
 }  // namespace Zelbar::Backend::Game::Liveness

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/MatchDocuments.h"
 #include "Game/Common/ServerTime.h"
@@ -24,11 +25,6 @@ std::vector<std::string> PlayersOf(const Store::Json& match) {
         }
     }
     return ids;
-}
-
-std::string TurnPlayerOf(const Store::Json& match) {
-    const auto turn = match.find("turnPlayerId");
-    return turn != match.end() && turn->is_string() ? turn->get<std::string>() : std::string();
 }
 }  // namespace
 
@@ -80,7 +76,8 @@ void LivenessJob::Watch(const Store::StoredDocument& check, const QDateTime& now
     // a late tick finds both limits passed at once.
     MarkUnstable(check, silences, now);
     if (const auto loser =
-            DisconnectionRule::Loser(silences, _settings.disconnectAfter, TurnPlayerOf(*match))) {
+            DisconnectionRule::Loser(silences, _settings.disconnectAfter,
+                                     Common::DocumentMembers::TextOf(*match, "turnPlayerId"))) {
         EndAsDisconnection(check.id, *match, *loser);
     }
 }

@@ -1,15 +1,16 @@
 #include "Game/Matches/LiveMatchRule.h"
 
 #include "Common/Constants.h"
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/MatchDocuments.h"
 
 namespace Zelbar::Backend::Game::Matches {
 
 namespace {
+using Common::DocumentMembers;
+
 bool IsWatchableType(const Store::Json& match) {
-    const auto type = match.find("type");
-    return type != match.end() && type->is_string() &&
-           Zelbar::Common::Constants::IsRatingMatch(type->get<std::string>());
+    return Zelbar::Common::Constants::IsRatingMatch(DocumentMembers::TextOf(match, "type"));
 }
 
 bool BothJoined(const Store::Json& match) {
@@ -18,8 +19,7 @@ bool BothJoined(const Store::Json& match) {
         return false;
     }
     for (const auto& [id, player] : players->items()) {
-        const auto joined = player.is_object() ? player.find("isJoined") : player.end();
-        if (!player.is_object() || joined == player.end() || *joined != true) {
+        if (!DocumentMembers::IsTrue(player, "isJoined")) {
             return false;
         }
     }

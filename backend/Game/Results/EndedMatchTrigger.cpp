@@ -2,16 +2,12 @@
 
 #include <QDebug>
 
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/MatchDocuments.h"
 
 namespace Zelbar::Backend::Game::Results {
 
 namespace {
-bool IsTrue(const Store::Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_boolean() && found->get<bool>();
-}
-
 Store::Json MemberOf(const Store::Json& object, const char* key) {
     const auto found = object.find(key);
     return found != object.end() ? *found : Store::Json();
@@ -24,7 +20,7 @@ bool EndedMatchTrigger::Agrees(const std::string& matchId, const Store::Json& re
         return false;
     }
     const auto reported = MemberOf(report, "winner");
-    if (IsTrue(match, "isRepetition")) {
+    if (Common::DocumentMembers::IsTrue(match, "isRepetition")) {
         return reported.is_null();
     }
     const auto winner = MemberOf(match, "winner");

@@ -1,5 +1,6 @@
 #include "Game/Results/MatchCloser.h"
 
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/MatchDocuments.h"
 #include "Game/Common/SeasonRecords.h"
@@ -27,10 +28,6 @@ Store::Json MemberOr(const Store::Json& object, const char* key, Store::Json fal
     return found != object.end() ? *found : fallback;
 }
 
-std::string GradeIdOf(const Store::Json& record) {
-    const auto found = record.find("gradeId");
-    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 }  // namespace
 
 MatchCloser::MatchCloser(Store::DocumentStore& store, const Store::Json& settings)
@@ -65,7 +62,7 @@ std::vector<Store::FieldUpdate> MatchCloser::WriteResults(const MatchOutcome& ou
         const auto& player = outcome.players[own];
         const int before = SeasonRecordRule::CounterOf(records[own], "rating");
         const int opponent = SeasonRecordRule::CounterOf(records[1 - own], "rating");
-        const auto oldGrade = GradeIdOf(records[own]);
+        const auto oldGrade = Common::DocumentMembers::TextOf(records[own], "gradeId");
         SeasonRecordRule::Change change;
         change.rating = _rating.Next(before, opponent, *player.result);
         change.gradeId = GradeRule::GradeOf(change.rating);

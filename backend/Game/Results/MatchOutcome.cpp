@@ -1,19 +1,12 @@
 #include "Game/Results/MatchOutcome.h"
 
 #include "Common/Constants.h"
+#include "Game/Common/DocumentMembers.h"
 
 namespace Zelbar::Backend::Game::Results {
 
 namespace {
-bool FlagOf(const Store::Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_boolean() && found->get<bool>();
-}
-
-std::string TextOf(const Store::Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
+using Common::DocumentMembers;
 
 std::optional<std::string> WinnerOf(const Store::Json& match) {
     const auto found = match.find("winner");
@@ -36,8 +29,9 @@ std::vector<MatchOutcome::Player> PlayersOf(const Store::Json& match) {
         if (!entry.is_object()) {
             continue;
         }
-        players.push_back({id, TextOf(entry, "name"), FlagOf(entry, "isShinyName"),
-                           FlagOf(entry, "isFirst"), std::nullopt});
+        players.push_back({id, DocumentMembers::TextOf(entry, "name"),
+                           DocumentMembers::IsTrue(entry, "isShinyName"),
+                           DocumentMembers::IsTrue(entry, "isFirst"), std::nullopt});
     }
     return players;
 }
@@ -46,7 +40,7 @@ void SetResults(const Store::Json& match, std::vector<MatchOutcome::Player>& pla
     if (players.size() != 2) {
         return;
     }
-    if (FlagOf(match, "isRepetition")) {
+    if (DocumentMembers::IsTrue(match, "isRepetition")) {
         for (auto& player : players) {
             player.result = RatingRule::Result::Draw;
         }
@@ -65,13 +59,13 @@ void SetResults(const Store::Json& match, std::vector<MatchOutcome::Player>& pla
 
 MatchOutcome MatchOutcome::Of(const Store::Json& match) {
     MatchOutcome outcome;
-    outcome.type = TextOf(match, "type");
+    outcome.type = DocumentMembers::TextOf(match, "type");
     const auto season = match.find("season");
     if (season != match.end() && season->is_number_integer()) {
         outcome.season = season->get<int>();
     }
     outcome.isRated = Zelbar::Common::Constants::IsRatingMatch(outcome.type);
-    outcome.isPerfectGame = FlagOf(match, "isPerfectGame");
+    outcome.isPerfectGame = DocumentMembers::IsTrue(match, "isPerfectGame");
     outcome.spectators = SpectatorsOf(match);
     outcome.players = PlayersOf(match);
     SetResults(match, outcome.players);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <set>
 
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/SeasonRecords.h"
 #include "Game/Common/ServerWrites.h"
@@ -15,19 +16,15 @@ namespace {
 constexpr const char* RowsCollection = "rankingPlayers";
 
 Store::Json RowOf(int rank, const Store::Json& record, const RankingRule::Ranking& ranking) {
-    const auto text = [&record](const char* key, const char* fallback) {
-        const auto found = record.find(key);
-        return found != record.end() && found->is_string() ? found->get<std::string>()
-                                                           : std::string(fallback);
-    };
-    const auto shiny = record.find("isShinyName");
+    using Common::DocumentMembers;
     return {{"rank", rank},
-            {"playerId", text("playerId", "")},
-            {"playerName", text("playerName", "")},
+            {"playerId", DocumentMembers::TextOf(record, "playerId")},
+            {"playerName", DocumentMembers::TextOf(record, "playerName")},
             {"score", SeasonRecordRule::CounterOf(record, ranking.scoreMember)},
             {"scoreName", ranking.scoreMember},
-            {"gradeId", text("gradeId", Common::SeasonRecords::DefaultGradeId)},
-            {"isShinyName", shiny != record.end() && shiny->is_boolean() && shiny->get<bool>()}};
+            {"gradeId",
+             DocumentMembers::TextOf(record, "gradeId", Common::SeasonRecords::DefaultGradeId)},
+            {"isShinyName", DocumentMembers::IsTrue(record, "isShinyName")}};
 }
 }  // namespace
 
@@ -42,10 +39,7 @@ std::string RankingPublisher::RowId(int rank) {
 
 int RankingPublisher::PublishedSize(int season, const std::string& type, int fallback) {
     const auto ranking = _store.Get({RankingsCollection(season, type), RankingRule::ByRating().id});
-    if (ranking && ranking->contains("size") && (*ranking)["size"].is_number_integer()) {
-        return (*ranking)["size"].get<int>();
-    }
-    return fallback;
+    return ranking ? Common::DocumentMembers::IntOf(*ranking, "size", fallback) : fallback;
 }
 
 void RankingPublisher::WriteIfChanged(const Store::DocumentKey& key, const Store::Json& data) {

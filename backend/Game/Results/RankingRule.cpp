@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Results/SeasonRecordRule.h"
 
 namespace Zelbar::Backend::Game::Results {
 
 namespace {
 std::string PlayerIdOf(const Store::Json& record) {
-    const auto found = record.find("playerId");
-    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
+    return Common::DocumentMembers::TextOf(record, "playerId");
 }
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Game/Common/DocumentMembers.h"
+
 namespace Zelbar::Backend::Game::Results {
 
 namespace {
@@ -36,8 +38,7 @@ int StreakAfter(int streak, RatingRule::Result result) {
 }  // namespace
 
 int SeasonRecordRule::CounterOf(const Store::Json& record, const char* name) {
-    const auto found = record.find(name);
-    return found != record.end() && found->is_number_integer() ? found->get<int>() : 0;
+    return Common::DocumentMembers::IntOf(record, name);
 }
 
 void SeasonRecordRule::Apply(Store::Json& record, const MatchOutcome& match,

@@ -1,6 +1,7 @@
 #include "Game/Rooms/RoomDirectory.h"
 
 #include "Common/Constants.h"
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/MatchDocuments.h"
 #include "Game/Common/ServerWrites.h"
@@ -14,7 +15,7 @@ const std::string RoomType(Zelbar::Common::Constants::RoomMatchType);
 std::optional<Store::StoredDocument> RoomDirectory::OpenRoom(const std::string& roomId) {
     for (auto& match :
          _store.Query({Common::Collections::Matches, {{{"roomId"}, roomId}}, std::nullopt})) {
-        if (match.data.value("type", "") == RoomType &&
+        if (Common::DocumentMembers::TextOf(match.data, "type") == RoomType &&
             !Common::MatchDocuments::IsClosed(match.data)) {
             return std::move(match);
         }
