@@ -1,7 +1,6 @@
 #include "Game/Players/PlayerProfileService.h"
 
-#include <limits>
-
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/PlayerDocuments.h"
 #include "Game/Common/ServerTime.h"
@@ -9,30 +8,15 @@
 
 namespace Zelbar::Backend::Game::Players {
 
-namespace {
-// Karma is raised by the client itself, so the stored value may be anything; the profile
-// always carries a 32-bit integer.
-int KarmaOf(const Store::Json& document) {
-    const auto found = document.find("karma");
-    if (found == document.end() || !found->is_number_integer()) {
-        return 0;
-    }
-    const auto karma = found->get<std::int64_t>();
-    if (karma < std::numeric_limits<int>::min() || karma > std::numeric_limits<int>::max()) {
-        return 0;
-    }
-    return static_cast<int>(karma);
-}
-}  // namespace
-
 Store::Json PlayerProfileService::ProfileOf(const std::string& playerId,
                                             const Store::Json& document) {
-    const auto name = document.find("name");
-    return {{"id", playerId},
-            {"name", name != document.end() && name->is_string()
-                         ? name->get<std::string>()
-                         : Common::PlayerDocuments::DefaultName},
-            {"karma", KarmaOf(document)}};
+    using Common::DocumentMembers;
+    // Karma is raised by the client itself (2.0 counts as 2), so the stored value may be
+    // anything; the profile always carries a 32-bit integer.
+    return {
+        {"id", playerId},
+        {"name", DocumentMembers::TextOf(document, "name", Common::PlayerDocuments::DefaultName)},
+        {"karma", DocumentMembers::IntOf(document, "karma")}};
 }
 
 Store::Json PlayerProfileService::Create(const std::string& playerId, const std::string& name) {

@@ -63,6 +63,8 @@ TEST_F(GameDocumentsTest, APlayerChangesOnlyTheKarmaOfItsOwnProfile) {
     }
     EXPECT_EQ(black->Update("players", id, {{"karma", 5}}), "permission-denied");
     EXPECT_EQ(white->Get("players", id)["karma"], 2.0);
+    EXPECT_EQ(white->Call("v1_playerLookupOrCreate").data["karma"], 2)
+        << "the karma the rule let in is the karma the profile shows";
     EXPECT_EQ(black->Get("players", id), nullptr) << "another player's profile is not readable";
     EXPECT_EQ(white->Delete("players", id), "permission-denied");
     EXPECT_EQ(watcher->Set("players", watcher->Id(), profile), "permission-denied")
