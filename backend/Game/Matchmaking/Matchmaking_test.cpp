@@ -186,6 +186,23 @@ TEST_F(MatchmakingTest, ADeletedTicketIsNotPaired) {
     EXPECT_TRUE(gone->Get(TicketsOf("standard-4"), gone->Id()).is_null());
 }
 
+TEST_F(MatchmakingTest, ATicketWithMistypedMembersIsLeftOutWithoutStoppingThePool) {
+    PutDocument(*server, TicketsOf("standard-4"), "mistyped",
+                {{"playerId", "mistyped"},
+                 {"matchId", ""},
+                 {"doneMatchMaking", "no"},
+                 {"version", 7},
+                 {"rating", "high"}});
+    auto b = Player();
+    auto c = Player();
+    CreateTicket(*b, "standard", "mistyped-1");
+    CreateTicket(*c, "standard", "mistyped-1");
+    const auto matchId = AwaitMatchId(*b, "standard-4");
+    ASSERT_FALSE(matchId.empty());
+    EXPECT_EQ(AwaitMatchId(*c, "standard-4"), matchId);
+    EXPECT_EQ(StoredDocument(*server, TicketsOf("standard-4"), "mistyped")["matchId"], "");
+}
+
 TEST_F(MatchmakingTest, ARequestOutsideTheRulesIsRefusedNamingTheParameter) {
     auto player = Player();
     const auto with = [](const char* name, Store::Json value) {

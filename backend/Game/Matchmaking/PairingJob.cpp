@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/Seasons.h"
 #include "Game/Common/ServerTime.h"
 #include "Game/Common/ServerWrites.h"
@@ -11,24 +12,30 @@
 namespace Zelbar::Backend::Game::Matchmaking {
 
 namespace {
+using Common::DocumentMembers;
+
+// Members of other types (an operator's repair gone wrong) leave a ticket out of the pass
+// instead of failing the pass for the whole pool.
 bool IsWaiting(const Store::Json& ticket) {
     const auto matchId = ticket.find("matchId");
     const bool noMatch = matchId == ticket.end() || matchId->is_null() ||
                          (matchId->is_string() && matchId->get<std::string>().empty());
-    return noMatch && !ticket.value("doneMatchMaking", false) && ticket.contains("playerId");
+    const auto done = ticket.find("doneMatchMaking");
+    const bool notDone = done == ticket.end() || (done->is_boolean() && !done->get<bool>());
+    return noMatch && notDone && !DocumentMembers::TextOf(ticket, "playerId").empty();
 }
 
-std::string CreatedText(const Store::StoredDocument& ticket) {
-    const auto& created = ticket.data.value("createdAt", Store::Json());
-    return created.is_object() ? created.value("$timestamp", "") : std::string();
+const Store::Json& CreatedOf(const Store::StoredDocument& ticket) {
+    static const Store::Json none;
+    const auto found = ticket.data.find("createdAt");
+    return found != ticket.data.end() ? *found : none;
 }
 
 WaitingTicket WaitingOf(const Store::StoredDocument& ticket, const QDateTime& now) {
-    const auto created = Common::ServerTime::TimeOf(ticket.data.value("createdAt", Store::Json()));
+    const auto created = Common::ServerTime::TimeOf(CreatedOf(ticket));
     const double waited = created ? static_cast<double>(created->msecsTo(now)) / 1000.0 : 0.0;
-    const auto& rating = ticket.data.value("rating", Store::Json(0));
-    return {ticket.id, rating.is_number() ? rating.get<int>() : 0, ticket.data.value("version", ""),
-            waited};
+    return {ticket.id, DocumentMembers::IntOf(ticket.data, "rating"),
+            DocumentMembers::TextOf(ticket.data, "version"), waited};
 }
 }  // namespace
 
@@ -45,8 +52,10 @@ int PairingJob::RunPool(const std::string& type, int season, const QDateTime& no
     auto tickets = _store.Query({collection, {}, std::nullopt});
     std::erase_if(tickets, [](const auto& ticket) { return !IsWaiting(ticket.data); });
     // Stored timestamps are UTC texts of fixed form, so they sort by time.
-    std::stable_sort(tickets.begin(), tickets.end(),
-                     [](const auto& a, const auto& b) { return CreatedText(a) < CreatedText(b); });
+    std::stable_sort(tickets.begin(), tickets.end(), [](const auto& a, const auto& b) {
+        return DocumentMembers::TextOf(CreatedOf(a), "$timestamp") <
+               DocumentMembers::TextOf(CreatedOf(b), "$timestamp");
+    });
     std::vector<WaitingTicket> waiting;
     waiting.reserve(tickets.size());
     for (const auto& ticket : tickets) {

@@ -1,6 +1,7 @@
 #include "Game/Matchmaking/RatedMatchMaker.h"
 
 #include "Common/Constants.h"
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/ServerWrites.h"
 #include "Game/Creation/MatchDocumentFactory.h"
@@ -12,14 +13,15 @@ namespace Zelbar::Backend::Game::Matchmaking {
 
 namespace {
 Creation::MatchSeat SeatOf(const Store::Json& ticket) {
+    using Common::DocumentMembers;
     Creation::MatchSeat seat;
-    seat.playerId = ticket.value("playerId", "");
-    seat.name = ticket.value("name", "");
-    seat.rating = ticket.value("rating", 0);
-    seat.currentStreak = ticket.value("currentStreak", 0);
-    seat.gradeId = ticket.value("gradeId", "0");
-    seat.tokenMoveType = ticket.value("tokenMoveType", "Normal");
-    seat.isShinyName = ticket.value("isShinyName", false);
+    seat.playerId = DocumentMembers::TextOf(ticket, "playerId");
+    seat.name = DocumentMembers::TextOf(ticket, "name");
+    seat.rating = DocumentMembers::IntOf(ticket, "rating");
+    seat.currentStreak = DocumentMembers::IntOf(ticket, "currentStreak");
+    seat.gradeId = DocumentMembers::TextOf(ticket, "gradeId", seat.gradeId);
+    seat.tokenMoveType = DocumentMembers::TextOf(ticket, "tokenMoveType", seat.tokenMoveType);
+    seat.isShinyName = DocumentMembers::IsTrue(ticket, "isShinyName");
     return seat;
 }
 }  // namespace
