@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "Match/MoveEntity.h"
 #include "Store/Json.h"
 

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "GameTest.h"
-#include "Match/Json/MatchJsonCodec.h"
-#include "Match/MatchFactory.h"
 #include "MatchFixtures.h"
 
 namespace Zelbar::Backend::Tests {
@@ -26,16 +24,9 @@ protected:
     // A fresh match between the two ids, as the backend would have created it.
     static Store::Json NewMatch(const std::string& first, const std::string& second,
                                 const std::string& type = "standard") {
-        Match::NewMatchOptions options;
-        options.firstPlayerId = first;
-        options.secondPlayerId = second;
-        options.type = type;
-        auto match =
-            Match::Json::MatchJsonCodec::ToDocument(Match::MatchFactory::NewMatch(options));
+        auto match = MatchFixtures::OnlineMatch(first, second, "2024-05-01T10:00:00Z", type);
         for (const auto& id : {first, second}) {
             match["players"][id]["name"] = "name of " + id;
-            match["players"][id]["isJoined"] = true;
-            match["players"][id]["canStart"] = true;
             match["players"][id]["currentGradeId"] = "0";
         }
         match["turnCount"] = 7;
