@@ -29,7 +29,9 @@ struct GameContext {
     Results::MatchCloser& closer;
 
     // One area's settings ("matchmaking", "liveness", ...); empty when not given.
-    Store::Json Section(const std::string& name) const {
+    Store::Json Section(const std::string& name) const { return SectionOf(settings, name); }
+    // The same for whoever is built before the context (the match closer).
+    static Store::Json SectionOf(const Store::Json& settings, const std::string& name) {
         const auto found = settings.find(name);
         return found != settings.end() && found->is_object() ? *found : Store::Json::object();
     }

@@ -7,6 +7,7 @@
 #include "Game/Common/Seasons.h"
 #include "Game/Common/ServerTime.h"
 #include "Game/Common/ServerWrites.h"
+#include "Game/GameContext.h"
 #include "Game/Results/GradeRule.h"
 #include "Game/Results/ResultsSettings.h"
 #include "Game/Results/SeasonRecordRule.h"
@@ -14,11 +15,6 @@
 namespace Zelbar::Backend::Game::Results {
 
 namespace {
-Store::Json SectionOf(const Store::Json& settings) {
-    const auto found = settings.find("results");
-    return found != settings.end() ? *found : Store::Json::object();
-}
-
 std::vector<std::string> EntryPath(const std::string& playerId, const char* key) {
     return {"players", playerId, key};
 }
@@ -27,11 +23,11 @@ Store::Json MemberOr(const Store::Json& object, const char* key, Store::Json fal
     const auto found = object.find(key);
     return found != object.end() ? *found : fallback;
 }
-
 }  // namespace
 
 MatchCloser::MatchCloser(Store::DocumentStore& store, const Store::Json& settings)
-    : _store(store), _rating(ResultsSettings::From(SectionOf(settings)).kFactor) {}
+    : _store(store),
+      _rating(ResultsSettings::From(GameContext::SectionOf(settings, "results")).kFactor) {}
 
 bool MatchCloser::Close(const std::string& matchId) {
     const auto match = Common::MatchDocuments::Load(_store, matchId);
