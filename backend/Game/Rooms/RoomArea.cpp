@@ -1,16 +1,14 @@
 #include "Game/Rooms/RoomArea.h"
 
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Rooms/RoomController.h"
 
 namespace Zelbar::Backend::Game::Rooms {
 
 RoomArea::RoomArea(GameContext& context) {
-    const auto section = context.Section("rooms");
     // "roomIdSpace" narrows the ids in use (tests of exhaustion); all five digits by default.
-    const auto configured = section.find("roomIdSpace");
-    const int space = configured != section.end() && configured->is_number_integer()
-                          ? configured->get<int>()
-                          : RoomIdPicker::DefaultSpace;
+    const int space = Common::DocumentMembers::IntOf(context.Section("rooms"), "roomIdSpace",
+                                                     RoomIdPicker::DefaultSpace);
     _rooms = std::make_unique<RoomController>(context.store, RoomIdPicker(space));
     context.functions.Register("v5_roomCreate",
                                [this](const Functions::Caller& caller, const Store::Json& params) {
