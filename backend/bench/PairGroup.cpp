@@ -2,8 +2,8 @@
 
 #include <QRandomGenerator>
 #include <QTimer>
-#include <chrono>
 
+#include "BenchWire.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Bench {
@@ -11,15 +11,6 @@ namespace Zelbar::Backend::Bench {
 using Store::Json;
 
 namespace {
-double NowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-void Send(QWebSocket& socket, const Json& message) {
-    socket.sendTextMessage(QString::fromStdString(message.dump()));
-}
-
 constexpr int FirstWriteId = 10;
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "PairingPlayers.h"
 
-#include <chrono>
 #include <map>
 
+#include "BenchWire.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Bench {
@@ -10,15 +10,6 @@ namespace Zelbar::Backend::Bench {
 using Store::Json;
 
 namespace {
-double NowMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-void Send(QWebSocket& socket, const Json& message) {
-    socket.sendTextMessage(QString::fromStdString(message.dump()));
-}
-
 enum RequestId { SignIn = 1, CreateTicket = 2, Listen = 3 };
 }  // namespace
 

@@ -4,12 +4,16 @@
 #include <QJsonArray>
 
 #include "Common/Backend/BackendError.h"
+#include "Common/Backend/Promises.h"
 #include "Common/BackendAppConfigurator.h"
 #include "Common/DocumentStoreClient.h"
 
 namespace Zelbar::Common {
 
 using Backend::BackendError;
+using Backend::Deliver;
+using Backend::Fail;
+using Backend::StartedPromise;
 
 namespace {
 QString& TokenFilePath() {
@@ -33,25 +37,6 @@ QStringList ProvidersOf(const QJsonObject& result) {
 QJsonObject GoogleIdToken(const QString& idToken) {
     return {{QStringLiteral("provider"), Authenticator::GoogleProviderId},
             {QStringLiteral("idToken"), idToken}};
-}
-
-template <typename T>
-void Deliver(const std::shared_ptr<QPromise<T>>& promise, T value) {
-    promise->addResult(value);
-    promise->finish();
-}
-
-template <typename T>
-void Fail(const std::shared_ptr<QPromise<T>>& promise, const BackendError& error) {
-    promise->setException(error);
-    promise->finish();
-}
-
-template <typename T>
-std::shared_ptr<QPromise<T>> StartedPromise() {
-    auto promise = std::make_shared<QPromise<T>>();
-    promise->start();
-    return promise;
 }
 }  // namespace
 

@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPromise>
-#include <memory>
 
 #include "Common/Backend/BackendError.h"
+#include "Common/Backend/Promises.h"
 
 namespace Zelbar::Common {
 
@@ -19,8 +18,7 @@ QFuture<QImage> ImageLoader::DownloadTexture(const QUrl& uri) {
     if (const auto cached = _cache.find(uri); cached != _cache.end()) {
         return QtFuture::makeReadyFuture(*cached);
     }
-    auto promise = std::make_shared<QPromise<QImage>>();
-    promise->start();
+    auto promise = Backend::StartedPromise<QImage>();
     auto* reply = Network().get(QNetworkRequest(uri));
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, promise, uri] {
         reply->deleteLater();

@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 
 #include "Common/Backend/BackendError.h"
+#include "Common/Backend/Promises.h"
 
 namespace Zelbar::Common::Backend {
 
@@ -12,12 +13,6 @@ Q_LOGGING_CATEGORY(lcBackend, "zelbar.backend")
 constexpr int FirstBackoffMs = 250;
 constexpr int LastBackoffMs = 8000;
 
-template <typename T>
-std::shared_ptr<QPromise<T>> StartedPromise() {
-    auto promise = std::make_shared<QPromise<T>>();
-    promise->start();
-    return promise;
-}
 }  // namespace
 
 BackendConnection::BackendConnection(QUrl url, QObject* parent)
