@@ -53,8 +53,7 @@ int AdminCommand::RunContent(Store::DocumentStore& store, const QString& storage
     } else if (words[0] == u"list-news" && words.size() == 2 && NewsItems::IsKind(kind)) {
         std::printf("%s\n", news.List(kind).dump(2).c_str());
     } else if (words[0] == u"set-sponsors" && words.size() == 2) {
-        store.Set({"sponsors", "sponsors"}, ReadJson(words[1], true),
-                  [](const auto&, const auto&) {});
+        store.Set({"sponsors", "sponsors"}, ReadJson(words[1], true), Store::Unguarded());
     } else {
         std::fprintf(stderr, "usage: %s\n", Usage);
         return 2;
@@ -95,7 +94,7 @@ int AdminCommand::Run(const QStringList& arguments) {
         const auto id = store.Add(
             Push::PushService::OutboxCollection,
             {{"playerId", words[1].toStdString()}, {"message", ReadJson(words[2], false)}},
-            [](const auto&, const auto&) {});
+            Store::Unguarded());
         std::printf("%s\n", id.c_str());
     } else if (words[0].endsWith(u"-document")) {
         return DocumentCommands::Run(store, words);

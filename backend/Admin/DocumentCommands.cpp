@@ -4,8 +4,8 @@
 #include <QFile>
 #include <cstdio>
 
-#include "Game/Common/ServerWrites.h"
 #include "Store/DocumentPath.h"
+#include "Store/DocumentStore.h"
 #include "Store/DocumentValues.h"
 
 namespace Zelbar::Backend::Admin {
@@ -49,14 +49,14 @@ int DocumentCommands::Run(Store::DocumentStore& store, const QStringList& words)
         const auto document = store.Get(key);
         std::printf("%s\n", document ? document->dump(2).c_str() : "null");
     } else if (remove) {
-        store.Delete(key, Game::Common::Unguarded());
+        store.Delete(key, Store::Unguarded());
     } else {
         const auto data = ReadObject(words[3]);
         if (!data) {
             std::fprintf(stderr, "expected a JSON object (or @FILE holding one)\n");
             return 2;
         }
-        store.Set(key, *data, Game::Common::Unguarded());
+        store.Set(key, *data, Store::Unguarded());
     }
     return 0;
 }

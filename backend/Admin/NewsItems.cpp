@@ -30,7 +30,7 @@ std::string NewsItems::Add(const std::string& kind, Store::Json item, const QStr
         }
         item["imagePath"] = imagePath.toStdString();
     }
-    _store.Set({Collection(kind), id}, item, [](const auto&, const auto&) {});
+    _store.Set({Collection(kind), id}, item, Store::Unguarded());
     return id;
 }
 

@@ -21,7 +21,6 @@ std::string NewRefreshToken() {
         .toStdString();
 }
 
-void NoGuard(const std::optional<Store::Json>&, const std::optional<Store::Json>&) {}
 }  // namespace
 
 std::string AuthManager::HashOf(const std::string& refreshToken) {
@@ -38,7 +37,7 @@ std::string AuthManager::CreateUser() {
     }
     const auto now = Store::DocumentValues::Timestamp(QDateTime::currentDateTimeUtc());
     _store.Set({UsersCollection, userId}, {{"createdAt", now}, {"providers", Store::Json::array()}},
-               NoGuard);
+               Store::Unguarded());
     return userId;
 }
 
@@ -46,7 +45,7 @@ std::string AuthManager::NewRefreshTokenFor(const std::string& userId) {
     const auto refreshToken = NewRefreshToken();
     const auto now = Store::DocumentValues::Timestamp(QDateTime::currentDateTimeUtc());
     _store.Set({RefreshTokensCollection, HashOf(refreshToken)},
-               {{"userId", userId}, {"createdAt", now}}, NoGuard);
+               {{"userId", userId}, {"createdAt", now}}, Store::Unguarded());
     return refreshToken;
 }
 
@@ -100,7 +99,7 @@ std::variant<std::string, IdentityError> AuthManager::VerifiedSubject(
 void AuthManager::Record(const std::string& userId, const std::string& providerId,
                          const std::string& identityKey) {
     _store.Set({IdentitiesCollection, identityKey}, {{"userId", userId}, {"provider", providerId}},
-               NoGuard);
+               Store::Unguarded());
     auto user = _store.Get({UsersCollection, userId}).value_or(Store::Json::object());
     auto& providers = user["providers"];
     if (!providers.is_array()) {
@@ -109,7 +108,7 @@ void AuthManager::Record(const std::string& userId, const std::string& providerI
     if (std::find(providers.begin(), providers.end(), providerId) == providers.end()) {
         providers.push_back(providerId);
     }
-    _store.Set({UsersCollection, userId}, user, NoGuard);
+    _store.Set({UsersCollection, userId}, user, Store::Unguarded());
 }
 
 std::variant<Store::Json, IdentityError> AuthManager::Link(const std::string& userId,

@@ -22,8 +22,7 @@ void TestFunctions::RegisterTriggers(TriggerRegistry& triggers, Store::DocumentS
             change.data->value("pong", Store::Json()) == (*change.data)["ping"]) {
             return;
         }
-        store.Update(change.key, {{{"pong"}, (*change.data)["ping"]}},
-                     [](const auto&, const auto&) {});
+        store.Update(change.key, {{{"pong"}, (*change.data)["ping"]}}, Store::Unguarded());
     });
 }
 

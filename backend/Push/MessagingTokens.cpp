@@ -18,7 +18,7 @@ std::string MessagingTokens::Issue(const std::string& playerId) {
     _store.Set({Collection, Auth::AuthManager::HashOf(token)},
                {{"playerId", playerId},
                 {"createdAt", Store::DocumentValues::Timestamp(QDateTime::currentDateTimeUtc())}},
-               [](const auto&, const auto&) {});
+               Store::Unguarded());
     return token;
 }
 

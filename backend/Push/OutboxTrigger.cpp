@@ -11,7 +11,7 @@ void OutboxTrigger::RegisterInto(Functions::TriggerRegistry& triggers, Store::Do
         }
         const auto& entry = *change.data;
         push.Deliver(entry.value("playerId", ""), entry.value("message", Store::Json::object()));
-        store.Delete(change.key, [](const auto&, const auto&) {});
+        store.Delete(change.key, Store::Unguarded());
     });
 }
 

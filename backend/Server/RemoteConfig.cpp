@@ -14,7 +14,7 @@ Store::Json RemoteConfig::All() const {
 }
 
 void RemoteConfig::Set(const std::string& key, const std::string& value) {
-    _store.Set({Collection, key}, {{"value", value}}, [](const auto&, const auto&) {});
+    _store.Set({Collection, key}, {{"value", value}}, Store::Unguarded());
 }
 
 }  // namespace Zelbar::Backend::Server

@@ -55,6 +55,12 @@ struct DocumentChange {
 using WriteGuard =
     std::function<void(const std::optional<Json>& before, const std::optional<Json>& after)>;
 
+// For the server's own writes (jobs, triggers, the admin command): they are not client
+// requests, so no access rule applies.
+inline WriteGuard Unguarded() {
+    return [](const std::optional<Json>&, const std::optional<Json>&) {};
+}
+
 using ChangeObserver = std::function<void(const DocumentChange&)>;
 
 // The document store every handler talks to. Writes may be grouped into one commit (one disk

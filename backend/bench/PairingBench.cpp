@@ -39,7 +39,6 @@ bool RunUntil(const std::function<bool()>& condition, int timeoutMs) {
 void WriteRecords(const QString& dataDirectory, const std::vector<std::string>& playerIds) {
     Store::SqliteDocumentStore store(dataDirectory + QStringLiteral("/zelbar.sqlite"));
     store.LogChangesForServer();
-    const auto noGuard = [](const auto&, const auto&) {};
     for (std::size_t i = 0; i < playerIds.size(); ++i) {
         const int rating = static_cast<int>((i * 7919) % 3001);
         store.Set({"recordSeasons/4/recordTypes/standard/records", playerIds[i]},
@@ -49,7 +48,7 @@ void WriteRecords(const QString& dataDirectory, const std::vector<std::string>& 
                    {"currentStreak", 0},
                    {"rating", rating},
                    {"gradeId", "0"}},
-                  noGuard);
+                  Store::Unguarded());
     }
     store.Flush();
 }

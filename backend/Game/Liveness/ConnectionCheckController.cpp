@@ -5,9 +5,9 @@
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/MatchDocuments.h"
 #include "Game/Common/ServerTime.h"
-#include "Game/Common/ServerWrites.h"
 #include "Game/Liveness/ConnectionCheckDocuments.h"
 #include "Store/DocumentPath.h"
+#include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Liveness {
 
@@ -59,12 +59,11 @@ void ConnectionCheckController::RecordSignOfLife(const std::string& matchId,
     const auto now = Common::ServerTime::Now();
     const auto check = _store.Get(key);
     if (!check) {
-        _store.Set(key, ConnectionCheckDocuments::Initial(matchId, match, now),
-                   Common::Unguarded());
+        _store.Set(key, ConnectionCheckDocuments::Initial(matchId, match, now), Store::Unguarded());
         return;
     }
     _store.Update(key, ConnectionCheckDocuments::SignOfLife(*check, callerId, opponentId, now),
-                  Common::Unguarded());
+                  Store::Unguarded());
 }
 
 }  // namespace Zelbar::Backend::Game::Liveness

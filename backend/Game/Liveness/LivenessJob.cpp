@@ -6,10 +6,10 @@
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/MatchDocuments.h"
 #include "Game/Common/ServerTime.h"
-#include "Game/Common/ServerWrites.h"
 #include "Game/Liveness/ConnectionCheckDocuments.h"
 #include "Game/Liveness/DisconnectionRule.h"
 #include "Game/Results/MatchCloser.h"
+#include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Liveness {
 
@@ -53,7 +53,7 @@ void LivenessJob::Watch(const Store::StoredDocument& check, const QDateTime& now
     const auto match = MatchDocuments::Load(_context.store, check.id);
     if (!match || MatchDocuments::IsClosed(*match)) {
         _context.store.Delete({Common::Collections::ConnectionChecks, check.id},
-                              Common::Unguarded());
+                              Store::Unguarded());
         return;
     }
     const auto players = PlayersOf(*match);
@@ -97,7 +97,7 @@ void LivenessJob::MarkUnstable(const Store::StoredDocument& check,
     }
     if (!updates.empty()) {
         _context.store.Update({Common::Collections::ConnectionChecks, check.id}, updates,
-                              Common::Unguarded());
+                              Store::Unguarded());
     }
 }
 
@@ -106,7 +106,7 @@ void LivenessJob::EndAsDisconnection(const std::string& matchId, const Store::Js
     _context.store.Update(
         {Common::Collections::Matches, matchId},
         {{{"isDisconnected"}, true}, {{"winner"}, MatchDocuments::OpponentOf(match, loser)}},
-        Common::Unguarded());
+        Store::Unguarded());
     _context.closer.Close(matchId);
 }
 

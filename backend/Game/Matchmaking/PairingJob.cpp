@@ -5,9 +5,9 @@
 #include "Game/Common/DocumentMembers.h"
 #include "Game/Common/Seasons.h"
 #include "Game/Common/ServerTime.h"
-#include "Game/Common/ServerWrites.h"
 #include "Game/Matchmaking/PairingPlanner.h"
 #include "Game/Matchmaking/TicketPools.h"
+#include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Matchmaking {
 
@@ -70,7 +70,7 @@ int PairingJob::RunPool(const std::string& type, int season, const QDateTime& no
         for (const auto* ticket : {&tickets[a], &tickets[b]}) {
             _store.Update({collection, ticket->id},
                           {{{"matchId"}, matchId}, {{"doneMatchMaking"}, true}},
-                          Common::Unguarded());
+                          Store::Unguarded());
         }
     }
     return static_cast<int>(pairs.size());

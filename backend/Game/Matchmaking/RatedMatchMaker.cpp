@@ -3,11 +3,11 @@
 #include "Common/Constants.h"
 #include "Game/Common/DocumentMembers.h"
 #include "Game/Common/GameCollections.h"
-#include "Game/Common/ServerWrites.h"
 #include "Game/Creation/MatchDocumentFactory.h"
 #include "Game/Creation/StartPositionRule.h"
 #include "Game/Creation/VarietyLayoutGenerator.h"
 #include "Match/Common/MatchUtil.h"
+#include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Matchmaking {
 
@@ -45,7 +45,7 @@ std::string RatedMatchMaker::Create(const std::string& type, int season, const S
     const auto match = Creation::MatchDocumentFactory::Build(
         terms, LayoutFor(type), {{SeatOf(ticketA), aMovesFirst}, {SeatOf(ticketB), !aMovesFirst}});
     _store.Set({Common::Collections::Matches, match.id},
-               Creation::MatchDocumentFactory::ToDocument(match), Common::Unguarded());
+               Creation::MatchDocumentFactory::ToDocument(match), Store::Unguarded());
     return match.id;
 }
 

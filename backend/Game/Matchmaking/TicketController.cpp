@@ -5,10 +5,10 @@
 #include "Game/Common/FunctionParameters.h"
 #include "Game/Common/Seasons.h"
 #include "Game/Common/ServerTime.h"
-#include "Game/Common/ServerWrites.h"
 #include "Game/Creation/SeatChoices.h"
 #include "Game/Creation/SeatReader.h"
 #include "Game/Matchmaking/TicketPools.h"
+#include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Matchmaking {
 
@@ -56,7 +56,7 @@ Functions::FunctionResult TicketController::CreateTicket(const Functions::Caller
             _store.Delete(
                 {TicketPools::Collection(TicketPools::PoolId(type, request.choices.season)),
                  caller.userId},
-                Common::Unguarded());
+                Store::Unguarded());
         }
     }
     const Store::Json ticket = {{"playerId", caller.userId},
@@ -74,7 +74,7 @@ Functions::FunctionResult TicketController::CreateTicket(const Functions::Caller
                                 {"tokenMoveType", request.choices.tokenMoveType},
                                 {"isShinyName", request.choices.isShinyName}};
     // A whole-document write: a ticket made again never keeps the match id of the last one.
-    _store.Set({TicketPools::Collection(poolId), caller.userId}, ticket, Common::Unguarded());
+    _store.Set({TicketPools::Collection(poolId), caller.userId}, ticket, Store::Unguarded());
     return Store::Json{{"MatchTicketPoolId", poolId}}.dump();
 }
 

@@ -4,7 +4,7 @@
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/PlayerDocuments.h"
 #include "Game/Common/ServerTime.h"
-#include "Game/Common/ServerWrites.h"
+#include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Players {
 
@@ -23,7 +23,7 @@ Store::Json PlayerProfileService::Create(const std::string& playerId, const std:
     const auto now = Common::ServerTime::Now();
     const Store::Json document = {
         {"id", playerId}, {"name", name}, {"karma", 0}, {"createdAt", now}, {"updatedAt", now}};
-    _store.Set({Common::Collections::Players, playerId}, document, Common::Unguarded());
+    _store.Set({Common::Collections::Players, playerId}, document, Store::Unguarded());
     return document;
 }
 
@@ -40,7 +40,7 @@ Store::Json PlayerProfileService::Rename(const std::string& playerId, const std:
     }
     const auto updated = _store.Update(
         {Common::Collections::Players, playerId},
-        {{{"name"}, name}, {{"updatedAt"}, Common::ServerTime::Now()}}, Common::Unguarded());
+        {{{"name"}, name}, {{"updatedAt"}, Common::ServerTime::Now()}}, Store::Unguarded());
     return ProfileOf(playerId, updated);
 }
 

@@ -7,9 +7,9 @@
 #include "Functions/FunctionFailure.h"
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/ServerTime.h"
-#include "Game/Common/ServerWrites.h"
 #include "Match/Json/MatchJsonCodec.h"
 #include "Store/DocumentPath.h"
+#include "Store/DocumentStore.h"
 #include "Store/DocumentValues.h"
 
 namespace Zelbar::Backend::Game::Players {
@@ -109,7 +109,7 @@ void SoloMatchArchive::Save(const std::string& playerId, const std::string& matc
         Refuse("invalid-argument", tooLarge);
     }
     _store.Set({Common::Collections::SoloMatches, DocumentId(playerId, match.id)}, document,
-               Common::Unguarded());
+               Store::Unguarded());
 }
 
 }  // namespace Zelbar::Backend::Game::Players

@@ -6,11 +6,11 @@
 #include "Game/Common/SeasonRecords.h"
 #include "Game/Common/Seasons.h"
 #include "Game/Common/ServerTime.h"
-#include "Game/Common/ServerWrites.h"
 #include "Game/GameContext.h"
 #include "Game/Results/GradeRule.h"
 #include "Game/Results/ResultsSettings.h"
 #include "Game/Results/SeasonRecordRule.h"
+#include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Results {
 
@@ -42,7 +42,7 @@ bool MatchCloser::Close(const std::string& matchId) {
         outcome.isRated && outcome.HasResult() ? WriteResults(outcome) : KeepRatings(*match);
     updates.push_back({{"endedAt"}, Common::ServerTime::Now()});
     updates.push_back({{"isEnded"}, true});
-    _store.Update({Common::Collections::Matches, matchId}, updates, Common::Unguarded());
+    _store.Update({Common::Collections::Matches, matchId}, updates, Store::Unguarded());
     return true;
 }
 
@@ -74,7 +74,7 @@ std::vector<Store::FieldUpdate> MatchCloser::WriteResults(const MatchOutcome& ou
         SeasonRecordRule::Apply(record, outcome, player, change);
         _store.Set(
             {Common::SeasonRecords::Collection(*outcome.season, outcome.type), player.playerId},
-            record, Common::Unguarded());
+            record, Store::Unguarded());
     }
     return updates;
 }

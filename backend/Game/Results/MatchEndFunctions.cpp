@@ -4,8 +4,8 @@
 #include "Game/Common/FunctionParameters.h"
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/MatchDocuments.h"
-#include "Game/Common/ServerWrites.h"
 #include "Store/DocumentPath.h"
+#include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Results {
 
@@ -65,7 +65,7 @@ Functions::FunctionResult MatchEndFunctions::Concede(const Functions::Caller& ca
     } else {
         updates.push_back({{"isRetired"}, true});
     }
-    _store.Update({Common::Collections::Matches, matchId}, updates, Common::Unguarded());
+    _store.Update({Common::Collections::Matches, matchId}, updates, Store::Unguarded());
     _closer.Close(matchId);
     const char* message = ending == Ending::TimeUp ? "time is up" : "retired";
     return Store::Json{{"message", message}}.dump();

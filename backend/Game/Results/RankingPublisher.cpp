@@ -6,9 +6,9 @@
 #include "Game/Common/DocumentMembers.h"
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/SeasonRecords.h"
-#include "Game/Common/ServerWrites.h"
 #include "Game/Results/RankingRule.h"
 #include "Game/Results/SeasonRecordRule.h"
+#include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Results {
 
@@ -44,7 +44,7 @@ int RankingPublisher::PublishedSize(int season, const std::string& type, int fal
 
 void RankingPublisher::WriteIfChanged(const Store::DocumentKey& key, const Store::Json& data) {
     if (_store.Get(key) != data) {
-        _store.Set(key, data, Common::Unguarded());
+        _store.Set(key, data, Store::Unguarded());
     }
 }
 
@@ -73,7 +73,7 @@ int RankingPublisher::Publish(int season, const std::string& type, int size) {
         }
         for (const auto& stale : _store.Query({rows, {}, {}})) {
             if (!kept.contains(stale.id)) {
-                _store.Delete({rows, stale.id}, Common::Unguarded());
+                _store.Delete({rows, stale.id}, Store::Unguarded());
             }
         }
     }

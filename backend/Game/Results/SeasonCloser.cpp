@@ -3,9 +3,9 @@
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/SeasonRecords.h"
 #include "Game/Common/Seasons.h"
-#include "Game/Common/ServerWrites.h"
 #include "Game/Results/RankingPublisher.h"
 #include "Game/Results/RankingRule.h"
+#include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Results {
 
@@ -22,7 +22,7 @@ int SeasonCloser::WriteFinalRanks(int season, const std::string& type) {
     for (int index = 0; index < participants; ++index) {
         _store.Update({collection, ranked[index]["playerId"].get<std::string>()},
                       {{{"finalRank"}, index + 1}, {{"totalParticipant"}, participants}},
-                      Common::Unguarded());
+                      Store::Unguarded());
     }
     return participants;
 }
@@ -40,7 +40,7 @@ SeasonCloser::Summary SeasonCloser::CloseCurrent(int defaultRankingSize) {
         summary.rankedByType.emplace_back(type, ranked);
     }
     _store.Set({Common::Collections::Seasons, "current"}, {{"season", summary.nextSeason}},
-               Common::Unguarded());
+               Store::Unguarded());
     return summary;
 }
 

@@ -6,7 +6,6 @@
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/Seasons.h"
 #include "Game/Common/ServerTime.h"
-#include "Game/Common/ServerWrites.h"
 #include "Game/Creation/LayoutPlacer.h"
 #include "Game/Creation/MatchDocumentFactory.h"
 #include "Game/Creation/SeatChoices.h"
@@ -16,6 +15,7 @@
 #include "Game/Rooms/RoomLayoutPlanner.h"
 #include "Game/Rooms/RoomRulesEntity.h"
 #include "Match/Json/MatchJsonCodec.h"
+#include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Rooms {
 
@@ -57,7 +57,7 @@ Functions::FunctionResult RoomController::Create(const Functions::Caller& caller
     const auto match = Creation::MatchDocumentFactory::Build(terms, *plan, {{seat, creatorFirst}});
     auto document = Creation::MatchDocumentFactory::ToDocument(match);
     document[RoomLayoutCodec::Member] = RoomLayoutCodec::ToJson(*plan);
-    _store.Set({Common::Collections::Matches, match.id}, document, Common::Unguarded());
+    _store.Set({Common::Collections::Matches, match.id}, document, Store::Unguarded());
     return Store::Json{{"RoomId", *roomId}, {"MatchId", match.id}}.dump();
 }
 
@@ -112,7 +112,7 @@ void RoomController::Seat(const Store::StoredDocument& room, const std::string& 
         updates.push_back({{"turnPlayerId"}, playerId});
     }
     updates.push_back({{"startedAt"}, Common::ServerTime::Now()});
-    _store.Update({Common::Collections::Matches, room.id}, updates, Common::Unguarded());
+    _store.Update({Common::Collections::Matches, room.id}, updates, Store::Unguarded());
 }
 
 }  // namespace Zelbar::Backend::Game::Rooms

@@ -4,7 +4,7 @@
 #include "Game/Common/DocumentMembers.h"
 #include "Game/Common/GameCollections.h"
 #include "Game/Common/MatchDocuments.h"
-#include "Game/Common/ServerWrites.h"
+#include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Rooms {
 
@@ -32,7 +32,7 @@ void RoomDirectory::AbandonWaitingRoomsOf(const std::string& playerId) {
         const auto& players = room.data.value("players", Store::Json::object());
         if (players.size() == 1 && !Common::MatchDocuments::IsClosed(room.data)) {
             _store.Update({Common::Collections::Matches, room.id},
-                          {{{"isInvalid"}, true}, {{"isEnded"}, true}}, Common::Unguarded());
+                          {{{"isInvalid"}, true}, {{"isEnded"}, true}}, Store::Unguarded());
         }
     }
 }
