@@ -1,5 +1,6 @@
 #include "Protocol/DocumentRequests.h"
 
+#include "Protocol/FieldNameRule.h"
 #include "Protocol/RequestArguments.h"
 #include "Protocol/RequestError.h"
 #include "Store/DocumentValues.h"
@@ -29,7 +30,9 @@ Store::Json DocumentRequests::Normalised(Store::Json value) const {
 }
 
 Store::Json DocumentRequests::DocumentData(const Store::Json& body) const {
-    return Normalised(RequestArguments(body).Object("data"));
+    const auto& data = RequestArguments(body).Object("data");
+    FieldNameRule::CheckDocument(data);
+    return Normalised(data);
 }
 
 Store::WriteGuard DocumentRequests::GuardFor(const std::string& caller,
@@ -113,7 +116,9 @@ Store::Json DocumentRequests::Update(const std::string& caller, const Store::Jso
     }
     std::vector<Store::FieldUpdate> fieldUpdates;
     for (const auto& [path, value] : updates.items()) {
-        fieldUpdates.push_back({arguments.FieldPath(path), Normalised(value)});
+        auto segments = arguments.FieldPath(path);
+        FieldNameRule::CheckUpdate(segments, value);
+        fieldUpdates.push_back({std::move(segments), Normalised(value)});
     }
     _services.store.Update(key, fieldUpdates, GuardFor(caller, key));
     return Store::Json::object();

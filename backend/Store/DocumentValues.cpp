@@ -46,6 +46,10 @@ Json DocumentValues::Timestamp(const QDateTime& time) {
     return Json{{TimestampKey, text.toStdString()}};
 }
 
+bool DocumentValues::IsTaggedValue(const Json& value) {
+    return IsTagged(value, TimestampKey) || IsTagged(value, ServerTimestampKey);
+}
+
 bool DocumentValues::IsTimestamp(const Json& value) {
     return IsTagged(value, TimestampKey) && value[TimestampKey].is_string();
 }

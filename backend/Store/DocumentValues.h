@@ -18,6 +18,9 @@ public:
     static std::optional<std::string> Normalise(Json& value, const QDateTime& now);
     static Json Timestamp(const QDateTime& time);
     static bool IsTimestamp(const Json& value);
+    // A tagged value as written ({"$timestamp": ...} or {"$serverTimestamp": ...}), well
+    // formed or not.
+    static bool IsTaggedValue(const Json& value);
     static int Depth(const Json& value);
     // Total order: null, booleans, numbers, timestamps, strings, arrays, maps.
     static int Compare(const Json& a, const Json& b);

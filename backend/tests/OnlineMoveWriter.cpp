@@ -4,6 +4,7 @@
 
 #include "Match/Json/MatchJsonCodec.h"
 #include "Match/MatchRules.h"
+#include "Match/Online/MoveUpdate.h"
 
 namespace Zelbar::Backend::Tests {
 
@@ -13,30 +14,8 @@ using Match::Json::MatchJsonCodec;
 
 Store::Json OnlineMoveWriter::UpdateFor(const Store::Json& document, const MoveEntity& move,
                                         float timeLeft) {
-    auto match = MatchJsonCodec::FromDocument(document);
-    const std::string mover = match.turnPlayerId;
-    const int turn = match.turnCount;
-    const auto outcome = MatchRules::ApplyMove(match, move, timeLeft);
-    const auto after = MatchJsonCodec::ToDocument(match);
-    Store::Json update = {{"previousMovedToken", after["previousMovedToken"]},
-                          {"players." + mover + ".timeLeft", timeLeft},
-                          {"records", after["records"]},
-                          {"tokens", after["tokens"]},
-                          {"turnCount", turn + 1}};
-    switch (outcome) {
-        case Match::MoveOutcome::Repetition:
-            update["isRepetition"] = true;
-            break;
-        case Match::MoveOutcome::Goal:
-        case Match::MoveOutcome::PerfectGame:
-            update["winner"] = mover;
-            update["isPerfectGame"] = outcome == Match::MoveOutcome::PerfectGame;
-            break;
-        case Match::MoveOutcome::TurnPassed:
-            update["turnPlayerId"] = match.GetOpponentId(mover);
-            break;
-    }
-    return update;
+    const auto match = MatchJsonCodec::FromDocument(document);
+    return Match::Online::MoveUpdate::For(match, move, timeLeft).ToUpdateMap();
 }
 
 bool OnlineMoveWriter::EndsMatch(const Store::Json& update) {

@@ -5,8 +5,8 @@
 
 namespace Zelbar::Backend::Tests {
 
-// Writes moves the way an honest online client does: the partial update of the match document
-// for one move, built with the core's rules from the document as the store delivered it.
+// Writes moves the way an honest online client does: the core's partial update of the match
+// document for one move, from the document as the store delivered it.
 class OnlineMoveWriter {
 public:
     // The update for `move` by the player whose turn it is, who has `timeLeft` left after it.

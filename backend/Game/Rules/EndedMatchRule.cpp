@@ -14,6 +14,9 @@ std::optional<Access::Denial> EndedMatchRule::CheckShape(const std::string& matc
                         "an ended match holds only id and winner, not " + key);
         }
     }
+    if (!report.contains("winner")) {
+        return Deny(DenialCodes::InvalidValue, "an ended match holds both id and winner");
+    }
     if (JsonEquivalence::MemberOf(report, "id") != matchId) {
         return Deny(DenialCodes::InvalidValue, "id must be the document id " + matchId);
     }
@@ -60,7 +63,7 @@ std::optional<Access::Denial> EndedMatchRule::Check(const std::string& caller,
     if (auto denial = CheckShape(key.id, *after)) {
         return denial;
     }
-    if (before && !JsonEquivalence::Equivalent(*before, *after)) {
+    if (before && !JsonEquivalence::Identical(*before, *after)) {
         return Deny(DenialCodes::PermissionDenied,
                     "an ended match can only be written again as it is");
     }

@@ -55,7 +55,7 @@ TEST_F(GameDocumentsTest, APlayerChangesOnlyTheKarmaOfItsOwnProfile) {
         {"beyond 32 bits", {{"karma", 4294967296LL}}, "invalid-value"},
         {"removed", {{"karma", {{"$delete", true}}}}, "invalid-value"},
         {"the name", {{"name", "Bob"}}, "permission-denied"},
-        {"karma with a new member", {{"karma", 3}, {"rating", 9999}}, "permission-denied"},
+        {"karma with a new member", {{"karma", 3}, {"rating", 9999}}, "unknown-field"},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);

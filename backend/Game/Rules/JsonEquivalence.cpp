@@ -49,17 +49,57 @@ bool JsonEquivalence::NumbersEquivalent(const Store::Json& a, const Store::Json&
 }
 
 bool JsonEquivalence::ObjectsEquivalent(const Store::Json& a, const Store::Json& b) {
-    for (const auto& [key, value] : a.items()) {
-        if (!Equivalent(value, MemberOf(b, key))) {
-            return false;
-        }
+    if (a.size() != b.size()) {
+        return false;
     }
-    for (const auto& [key, value] : b.items()) {
-        if (!a.contains(key) && !value.is_null()) {
+    for (const auto& [key, value] : a.items()) {
+        const auto found = b.find(key);
+        if (found == b.end() || !Equivalent(value, *found)) {
             return false;
         }
     }
     return true;
+}
+
+bool JsonEquivalence::SameMember(const Store::Json& a, const Store::Json& b,
+                                 const std::string& key) {
+    const bool inA = a.is_object() && a.contains(key);
+    const bool inB = b.is_object() && b.contains(key);
+    return inA == inB && (!inA || Equivalent(a[key], b[key]));
+}
+
+bool JsonEquivalence::Identical(const Store::Json& a, const Store::Json& b) {
+    if (a.type() != b.type()) {
+        return false;
+    }
+    if (a.is_object()) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        auto other = b.begin();
+        for (auto it = a.begin(); it != a.end(); ++it, ++other) {
+            if (it.key() != other.key() || !Identical(it.value(), other.value())) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (a.is_array()) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (!Identical(a[i], b[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (a.is_number_float()) {
+        // 0.0 and -0.0 compare equal but are stored as different texts.
+        return a == b && std::signbit(a.get<double>()) == std::signbit(b.get<double>());
+    }
+    return a == b;
 }
 
 bool JsonEquivalence::Equivalent(const Store::Json& a, const Store::Json& b) {

@@ -15,56 +15,76 @@ std::vector<std::string> KeysOfEither(const Store::Json& a, const Store::Json& b
     }
     return keys;
 }
-}  // namespace
 
-bool MatchChanges::SameOrderedMap(const Store::Json& before, const Store::Json& after) {
-    return JsonEquivalence::Equivalent(before, after) &&
-           JsonEquivalence::KeysOf(before) == JsonEquivalence::KeysOf(after);
+bool SameMemberText(const Store::Json& before, const Store::Json& after, const std::string& key) {
+    const bool was = before.is_object() && before.contains(key);
+    const bool is = after.is_object() && after.contains(key);
+    return was == is && (!was || JsonEquivalence::Identical(before[key], after[key]));
 }
 
-void MatchChanges::AddEntryChanges(const std::string& prefix, const Store::Json& before,
-                                   const Store::Json& after, std::set<std::string>& changes) {
-    if (!before.is_object() || !after.is_object()) {
-        if (!JsonEquivalence::Equivalent(before, after)) {
+FieldPath Extended(FieldPath path, const std::string& name) {
+    path.push_back(name);
+    return path;
+}
+}  // namespace
+
+void MatchChanges::AddMemberChanges(const FieldPath& prefix, const Store::Json& before,
+                                    const Store::Json& after, FieldPaths& changes) {
+    if (!before.is_object() || !after.is_object() ||
+        JsonEquivalence::KeysOf(before) != JsonEquivalence::KeysOf(after)) {
+        // Members added, removed or reordered: the entry as a whole, and each member that
+        // differs, so that a refusal can name what a caller may not touch.
+        if (!JsonEquivalence::Identical(before, after)) {
             changes.insert(prefix);
         }
+    }
+    if (!before.is_object() && !after.is_object()) {
         return;
     }
     for (const auto& key : KeysOfEither(before, after)) {
-        if (!JsonEquivalence::Equivalent(JsonEquivalence::MemberOf(before, key),
-                                         JsonEquivalence::MemberOf(after, key))) {
-            changes.insert(prefix + "." + key);
+        if (!SameMemberText(before, after, key)) {
+            changes.insert(Extended(prefix, key));
         }
     }
 }
 
 void MatchChanges::AddPlayerChanges(const Store::Json& before, const Store::Json& after,
-                                    std::set<std::string>& changes) {
+                                    FieldPaths& changes) {
     if (!before.is_object() || !after.is_object() ||
         JsonEquivalence::KeysOf(before) != JsonEquivalence::KeysOf(after)) {
-        changes.insert("players");
+        changes.insert({"players"});
         return;
     }
     for (const auto& [id, entry] : before.items()) {
-        AddEntryChanges("players." + id, entry, after[id], changes);
+        AddMemberChanges({"players", id}, entry, after[id], changes);
     }
 }
 
-std::set<std::string> MatchChanges::Between(const Store::Json& before, const Store::Json& after) {
-    std::set<std::string> changes;
+FieldPaths MatchChanges::Between(const Store::Json& before, const Store::Json& after) {
+    FieldPaths changes;
     for (const auto& key : KeysOfEither(before, after)) {
-        const auto& was = JsonEquivalence::MemberOf(before, key);
-        const auto& is = JsonEquivalence::MemberOf(after, key);
-        if (key == "players") {
-            if (!SameOrderedMap(was, is)) {
-                AddPlayerChanges(was, is, changes);
-            }
-        } else if (key == "tokens" ? !SameOrderedMap(was, is)
-                                   : !JsonEquivalence::Equivalent(was, is)) {
-            changes.insert(key);
+        if (SameMemberText(before, after, key)) {
+            continue;
+        }
+        if (key == "players" && before.contains(key) && after.contains(key)) {
+            AddPlayerChanges(before[key], after[key], changes);
+        } else {
+            changes.insert({key});
         }
     }
     return changes;
+}
+
+std::string MatchChanges::Describe(const FieldPaths& paths) {
+    std::string text;
+    for (const auto& path : paths) {
+        std::string dotted;
+        for (const auto& name : path) {
+            dotted += (dotted.empty() ? "" : ".") + name;
+        }
+        text += (text.empty() ? "" : ", ") + dotted;
+    }
+    return text;
 }
 
 }  // namespace Zelbar::Backend::Game::Rules

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <set>
 #include <string>
 
+#include "Game/Rules/MatchChanges.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Game::Rules {
@@ -10,8 +10,8 @@ namespace Zelbar::Backend::Game::Rules {
 // The kinds of client writes to an open match.
 enum class MatchWriteKind {
     NoChange,      // a retry or a repeated registration
-    Join,          // players.<caller>.isJoined
-    Ready,         // players.<caller>.canStart
+    Join,          // {players, caller, isJoined}
+    Ready,         // {players, caller, canStart}
     Invalidation,  // isInvalid and isEnded
     Spectator,     // spectators, by someone who is not a player
     Move,          // only fields a move writes
@@ -23,17 +23,15 @@ enum class MatchWriteKind {
 class MatchWriteClassifier {
 public:
     static MatchWriteKind Classify(const std::string& caller, const Store::Json& before,
-                                   const std::set<std::string>& changes);
+                                   const FieldPaths& changes);
     // The fields a move of `mover` may change.
-    static std::set<std::string> MoveFields(const std::string& mover);
+    static FieldPaths MoveFields(const std::string& mover);
     // Why a write of kind Other is refused.
     static std::string WhyNotAllowed(const std::string& caller, const Store::Json& before,
-                                     const std::set<std::string>& changes);
+                                     const FieldPaths& changes);
 
 private:
-    static MatchWriteKind ClassifyPlayerWrite(const std::string& caller,
-                                              const std::set<std::string>& changes);
-    static std::string Joined(const std::set<std::string>& paths);
+    static MatchWriteKind ClassifyPlayerWrite(const std::string& caller, const FieldPaths& changes);
 };
 
 }  // namespace Zelbar::Backend::Game::Rules

@@ -1,6 +1,7 @@
 #include "Game/Rules/MatchWriteRule.h"
 
 #include "Game/Common/MatchDocuments.h"
+#include "Game/Rules/DocumentSchema.h"
 #include "Game/Rules/JsonEquivalence.h"
 #include "Game/Rules/MatchChanges.h"
 #include "Game/Rules/MatchStateRule.h"
@@ -23,11 +24,16 @@ std::optional<Access::Denial> MatchWriteRule::CheckUpdate(const std::string& cal
     const auto changes = MatchChanges::Between(before, after);
     switch (MatchWriteClassifier::Classify(caller, before, changes)) {
         case MatchWriteKind::NoChange:
-            if (IsPlayerOrSpectator(caller, before)) {
-                return std::nullopt;
+            if (!IsPlayerOrSpectator(caller, before)) {
+                return Deny(DenialCodes::PermissionDenied,
+                            "only the match's players and spectators may write to it");
             }
-            return Deny(DenialCodes::PermissionDenied,
-                        "only the match's players and spectators may write to it");
+            // Passed as a retry, it is stored as sent: it must be the document as it is.
+            if (!JsonEquivalence::Identical(before, after)) {
+                return Deny(DenialCodes::PermissionDenied,
+                            "a write that changes nothing must leave the match exactly as it is");
+            }
+            return std::nullopt;
         case MatchWriteKind::Join:
             return MatchStateRule::CheckFlagSet(caller, "isJoined", after);
         case MatchWriteKind::Ready:
@@ -60,6 +66,9 @@ std::optional<Access::Denial> MatchWriteRule::Check(const std::string& caller,
     }
     if (Common::MatchDocuments::IsClosed(*before)) {
         return Deny(DenialCodes::MatchClosed, "the match is closed: nothing may change it");
+    }
+    if (auto denial = DocumentSchema::CheckMatch(*before, *after)) {
+        return denial;
     }
     return CheckUpdate(caller, *before, *after);
 }

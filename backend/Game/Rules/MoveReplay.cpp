@@ -1,7 +1,6 @@
 #include "Game/Rules/MoveReplay.h"
 
 #include "Game/Rules/JsonEquivalence.h"
-#include "Game/Rules/MoveTimeRule.h"
 #include "Game/Rules/RuleViolation.h"
 #include "Match/Json/MatchJsonCodec.h"
 #include "Match/MatchRules.h"
@@ -47,15 +46,11 @@ Match::MoveEntity MoveReplay::LegalMoveTo(const Match::MatchEntity& match,
     return *move;
 }
 
-ReplayedMove MoveReplay::Play(const std::string& mover, const Store::Json& before,
-                              const Store::Json& after) {
+FoundMove MoveReplay::Find(const Store::Json& before, const Store::Json& after) {
     const auto tokenId = MovedTokenId(before, after);
     auto match = MatchJsonCodec::FromDocument(before);
-    const auto move = LegalMoveTo(match, tokenId, after["tokens"][tokenId]);
-    const int turnCount = match.turnCount;
-    const auto timeLeft = static_cast<float>(MoveTimeRule::TimeLeftOf(after, mover).get<double>());
-    const auto outcome = Match::MatchRules::ApplyMove(match, move, timeLeft);
-    return ReplayedMove{std::move(match), outcome, tokenId, turnCount};
+    auto move = LegalMoveTo(match, tokenId, after["tokens"][tokenId]);
+    return FoundMove{std::move(match), std::move(move)};
 }
 
 }  // namespace Zelbar::Backend::Game::Rules

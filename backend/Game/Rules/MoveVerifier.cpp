@@ -2,12 +2,12 @@
 
 #include "Common/Errors.h"
 #include "Game/Common/MatchDocuments.h"
-#include "Game/Rules/ExpectedMoveDocument.h"
 #include "Game/Rules/JsonEquivalence.h"
 #include "Game/Rules/MatchWriteClassifier.h"
 #include "Game/Rules/MoveReplay.h"
 #include "Game/Rules/MoveTimeRule.h"
 #include "Game/Rules/RuleViolation.h"
+#include "Match/Online/MoveUpdate.h"
 
 namespace Zelbar::Backend::Game::Rules {
 
@@ -43,14 +43,25 @@ std::optional<Access::Denial> MoveVerifier::CompareWith(const std::string& mover
                                                         const Store::Json& after) {
     for (const auto& field : MatchWriteClassifier::MoveFields(mover)) {
         // Only the mover's own timeLeft is a nested field; the time rule has checked it.
-        if (field.find('.') != std::string::npos) {
+        if (field.size() != 1) {
             continue;
         }
-        if (!JsonEquivalence::Equivalent(JsonEquivalence::MemberOf(after, field),
-                                         JsonEquivalence::MemberOf(expected, field))) {
+        if (!JsonEquivalence::SameMember(after, expected, field.front())) {
             return Deny(DenialCodes::IllegalMove,
-                        field + " is not what the move makes by the rules");
+                        field.front() + " is not what the move makes by the rules");
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<Access::Denial> MoveVerifier::CheckSize(const Store::Json& expected,
+                                                      const Store::Json& after) {
+    const auto made = expected.dump().size();
+    const auto written = after.dump().size();
+    if (written > made + SizeSlackBytes) {
+        return Deny(DenialCodes::IllegalMove, "the write leaves the match " +
+                                                  std::to_string(written - made) +
+                                                  " bytes larger than the move makes it");
     }
     return std::nullopt;
 }
@@ -59,10 +70,16 @@ std::optional<Access::Denial> MoveVerifier::CheckPlayed(const std::string& mover
                                                         const Store::Json& before,
                                                         const Store::Json& after) {
     try {
-        const auto move = MoveReplay::Play(mover, before, after);
-        const auto expected = ExpectedMoveDocument::Build(
-            mover, before, MoveTimeRule::TimeLeftOf(after, mover), move);
-        return CompareWith(mover, expected, after);
+        const auto found = MoveReplay::Find(before, after);
+        const auto timeLeft =
+            static_cast<float>(MoveTimeRule::TimeLeftOf(after, mover).get<double>());
+        const auto update = Match::Online::MoveUpdate::For(found.match, found.move, timeLeft);
+        Store::Json expected = before;
+        update.ApplyTo(expected);
+        if (auto denial = CompareWith(mover, expected, after)) {
+            return denial;
+        }
+        return CheckSize(expected, after);
     } catch (const RuleViolation& violation) {
         return violation.ToDenial();
     } catch (const Zelbar::Common::ZelbarError& error) {

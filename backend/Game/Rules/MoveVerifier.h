@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,9 +10,14 @@
 namespace Zelbar::Backend::Game::Rules {
 
 // Accepts a move write only when it is the mover's turn in a started, undecided match and the
-// written fields are exactly what one legal move makes by the core's rules.
+// written fields are exactly what one legal move makes by the core's rules, as the core's
+// online update writes it.
 class MoveVerifier {
 public:
+    // How much larger than the core's own update a move may leave the document: room for
+    // another client's longer number texts (59.29999923706055 for 59.3), never for padding.
+    static constexpr std::size_t SizeSlackBytes = 256;
+
     static std::optional<Access::Denial> Check(const std::string& mover, const Store::Json& before,
                                                const Store::Json& after);
 
@@ -25,6 +31,8 @@ private:
     static std::optional<Access::Denial> CompareWith(const std::string& mover,
                                                      const Store::Json& expected,
                                                      const Store::Json& after);
+    static std::optional<Access::Denial> CheckSize(const Store::Json& expected,
+                                                   const Store::Json& after);
 };
 
 }  // namespace Zelbar::Backend::Game::Rules

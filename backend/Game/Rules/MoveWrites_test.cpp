@@ -194,7 +194,7 @@ TEST_F(MoveWritesTest, CheatingMovesAreRefusedAndChangeNothing) {
         {"another token's column just above the whole number",
          [&](Store::Json& u) { u["tokens"][TokenOf(white, 1)]["positionX"] = 1.00000001; },
          "illegal-move"},
-        {"an unknown member", [&](Store::Json& u) { u["bonus"] = 1; }, "permission-denied"},
+        {"an unknown member", [&](Store::Json& u) { u["bonus"] = 1; }, "unknown-field"},
         {"the own rating",
          [&](Store::Json& u) { u["players." + white->Id() + ".ratingNew"] = 3000; },
          "permission-denied"},

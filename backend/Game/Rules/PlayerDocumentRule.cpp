@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Game/Rules/DocumentSchema.h"
 #include "Game/Rules/JsonEquivalence.h"
 #include "Game/Rules/RuleDenials.h"
 
@@ -24,7 +25,10 @@ std::optional<Access::Denial> PlayerDocumentRule::CheckOnlyKarmaChanged(const St
         document.erase("karma");
         return document;
     };
-    if (!JsonEquivalence::Equivalent(others(before), others(after))) {
+    if (auto denial = DocumentSchema::CheckProfile(before, after)) {
+        return *denial;
+    }
+    if (!JsonEquivalence::Identical(others(before), others(after))) {
         return Deny(DenialCodes::PermissionDenied, "only karma of a profile may change");
     }
     if (!IsKarma(JsonEquivalence::MemberOf(after, "karma"))) {

@@ -15,8 +15,10 @@ Store::Json SpectatorRule::WithSpectator(const Store::Json& before, const std::s
 std::optional<Access::Denial> SpectatorRule::Check(const std::string& caller,
                                                    const Store::Json& before,
                                                    const Store::Json& after) {
-    if (!JsonEquivalence::Equivalent(JsonEquivalence::MemberOf(after, "spectators"),
-                                     WithSpectator(before, caller))) {
+    // Exactly, also in member order and number texts: other spectators' entries are not the
+    // caller's to rewrite.
+    if (!JsonEquivalence::Identical(JsonEquivalence::MemberOf(after, "spectators"),
+                                    WithSpectator(before, caller))) {
         return Deny(DenialCodes::PermissionDenied,
                     "a spectator may only add itself ({\"playerId\": its id}) to spectators");
     }
