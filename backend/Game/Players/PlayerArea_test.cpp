@@ -146,6 +146,12 @@ TEST_F(PlayerAreaTest, SavingRefusesWhatIsNotTheCallersFinishedSoloMatch) {
     while (swelling.dump().size() < SoloMatchMaxBytes - 100) {
         swelling["records"].push_back(Store::Json::object());
     }
+    // Ids become member names of the stored match: one with a dot would pass for a path.
+    const auto withSpectator = [&](const std::string& id) {
+        auto saved = Store::Json::parse(SavedJson(SoloMatch(player->Id())));
+        saved["spectators"] = {{id, {{"playerId", id}}}};
+        return saved.dump();
+    };
     struct Case {
         const char* label;
         Store::Json matchJson;
@@ -161,6 +167,8 @@ TEST_F(PlayerAreaTest, SavingRefusesWhatIsNotTheCallersFinishedSoloMatch) {
         {"not finished", SavedJson(unfinished), "invalid-argument"},
         {"not a practice match", SavedJson(online), "invalid-argument"},
         {"not a text", 7, "invalid-argument"},
+        {"a spectator id with a dot", withSpectator("a.b"), "invalid-argument"},
+        {"a spectator id with a reserved $", withSpectator("$where"), "invalid-argument"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -171,6 +179,9 @@ TEST_F(PlayerAreaTest, SavingRefusesWhatIsNotTheCallersFinishedSoloMatch) {
     }
     EXPECT_THAT(player->Call("v1_soloMatchSaveMatch", {{"matchJson", swelling.dump()}}).message,
                 testing::HasSubstr("larger"));
+    EXPECT_THAT(
+        player->Call("v1_soloMatchSaveMatch", {{"matchJson", withSpectator("a.b")}}).message,
+        testing::HasSubstr("holds a dot"));
     EXPECT_TRUE(Stored("soloMatches", player->Id() + "_" + unfinished.id).is_null());
 }
 

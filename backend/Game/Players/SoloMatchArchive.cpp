@@ -11,6 +11,7 @@
 #include "Store/DocumentPath.h"
 #include "Store/DocumentStore.h"
 #include "Store/DocumentValues.h"
+#include "Store/MemberNames.h"
 
 namespace Zelbar::Backend::Game::Players {
 
@@ -103,6 +104,10 @@ void SoloMatchArchive::Save(const std::string& playerId, const std::string& matc
                                   {"matchId", match.id},
                                   {"match", StoredMatch(match)},
                                   {"savedAt", Common::ServerTime::Now()}};
+    // Player, token and spectator ids become member names of the stored match.
+    if (auto refused = Store::MemberNames::FirstRefused(document["match"], "match")) {
+        Refuse("invalid-argument", *refused);
+    }
     // Decoding fills in every member, so a small text can grow; the bound holds for what is
     // kept, too.
     if (document.dump().size() > _maxBytes) {
