@@ -20,6 +20,7 @@ inline constexpr const char* TimeNotAllowed = "time-not-allowed";
 inline constexpr const char* WrongWinner = "wrong-winner";
 inline constexpr const char* InvalidValue = "invalid-value";
 inline constexpr const char* UnknownField = "unknown-field";
+inline constexpr const char* TooManySpectators = "too-many-spectators";
 inline constexpr const char* NotFound = "not-found";
 }  // namespace DenialCodes
 

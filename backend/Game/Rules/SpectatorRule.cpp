@@ -22,6 +22,10 @@ std::optional<Access::Denial> SpectatorRule::Check(const std::string& caller,
         return Deny(DenialCodes::PermissionDenied,
                     "a spectator may only add itself ({\"playerId\": its id}) to spectators");
     }
+    if (JsonEquivalence::MemberOf(after, "spectators").size() > MaxSpectators) {
+        return Deny(DenialCodes::TooManySpectators,
+                    "the match has " + std::to_string(MaxSpectators) + " spectators already");
+    }
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // is refused with its code and leaves the stored text exactly as it was.
 #include <functional>
 
+#include "Game/Rules/SpectatorRule.h"
 #include "Game/Rules/tests/RulesTest.h"
 #include "MatchFixtures.h"
 
@@ -273,6 +274,29 @@ TEST_F(WriteHardeningTest, AMoveMayNotGrowTheMatchBeyondWhatTheMoveMakes) {
     const auto honest =
         OnlineMoveWriter::UpdateFor(match, OnlineMoveWriter::RacingMove(match), 51.3f);
     EXPECT_EQ(white->Update("matches", id, honest), "ok") << white->LastError();
+}
+
+TEST_F(WriteHardeningTest, SpectatorsCannotFillTheMatchUntilNoMoveFits) {
+    auto document = Match::Json::MatchJsonCodec::ToDocument(NewMatch());
+    document["spectators"] = Store::Json::object();
+    for (std::size_t i = 0; i + 1 < SpectatorRule::MaxSpectators; ++i) {
+        const auto id = "watcher-" + std::to_string(i);
+        document["spectators"][id] = {{"playerId", id}};
+    }
+    const auto match = Put(document);
+    const auto registration = [](const std::unique_ptr<GameClient>& who) {
+        return Store::Json{{"spectators." + who->Id(), {{"playerId", who->Id()}}}};
+    };
+    ASSERT_EQ(watcher->Update("matches", match["id"], registration(watcher)), "ok")
+        << "the last free place: " << watcher->LastError();
+    const auto full = Current(match["id"]);
+    const auto late = Player();
+    EXPECT_EQ(late->Update("matches", match["id"], registration(late)), "too-many-spectators");
+    EXPECT_EQ(Current(match["id"]).dump(), full.dump());
+    EXPECT_EQ(watcher->Update("matches", match["id"], registration(watcher)), "ok")
+        << "a listed spectator registering again is no new entry";
+    EXPECT_EQ(white->Update("matches", match["id"], OpeningUpdate(full)), "ok")
+        << white->LastError();
 }
 
 TEST_F(WriteHardeningTest, MemberNamesThatLookLikePathsAreRefusedAtTheDoor) {
