@@ -69,6 +69,9 @@ bool JsonEquivalence::SameMember(const Store::Json& a, const Store::Json& b,
 }
 
 bool JsonEquivalence::Identical(const Store::Json& a, const Store::Json& b) {
+    if (a.is_number_integer() && b.is_number_integer()) {
+        return a == b;  // signed or not, a whole number has one text
+    }
     if (a.type() != b.type()) {
         return false;
     }
