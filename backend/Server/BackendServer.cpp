@@ -5,32 +5,34 @@
 #include <QTcpServer>
 
 #include "Access/PlatformRules.h"
-#include "Auth/SigningKeyFile.h"
 #include "Push/OutboxTrigger.h"
 
 namespace Zelbar::Backend::Server {
 
-BackendServer::BackendServer(Settings settings, std::unique_ptr<Store::DocumentStore> store)
+BackendServer::BackendServer(Settings settings, StoreBackend backend)
     : _settings(std::move(settings)),
-      _store(std::move(store)),
-      _auth(*_store,
-            Auth::AccessTokenSigner(Auth::SigningKeyFile::LoadOrCreate(
-                QDir(_settings.dataDirectory).filePath(QStringLiteral("signing.key")))),
-            _settings.accessTokenSeconds),
+      _store(std::move(backend.store)),
+      _leases(std::move(backend.leases)),
+      _auth(*_store, Auth::AccessTokenSigner(backend.signingKey), _settings.accessTokenSeconds),
       _policy(Access::PlatformRules()),
+      _jobs(*_leases),
       _services{*_store, _feed, _auth, _policy, _functions, _push, _settings.limits},
       _dispatcher(_services),
       _http(_settings.storageDirectory) {
+    // Every instance tells its own listeners of every change; a trigger runs once, on the
+    // instance holding the triggers.
     _store->SetChangeObserver([this](const Store::DocumentChange& change) {
         _feed.Deliver(change);
-        _triggers.OnChange(change);
+        if (_leases->Holds("triggers")) {
+            _triggers.OnChange(change);
+        }
     });
     connect(&_http, &HttpFrontServer::newWebSocketConnection, this, &BackendServer::Accept);
-    Push::OutboxTrigger::RegisterInto(_triggers, *_store, _push);
+    Push::OutboxTrigger::RegisterInto(_triggers, _feed, *_store, _push);
     // The admin command writes to the store from its own process; this brings its changes to
     // the listeners and triggers.
-    _jobs.Schedule("external-changes", _settings.externalChangesPoll,
-                   [this] { _store->PollExternalChanges(); });
+    _jobs.ScheduleOnEveryInstance("external-changes", _settings.externalChangesPoll,
+                                  [this] { _store->PollExternalChanges(); });
     for (const auto& provider : _settings.identityProviders) {
         _auth.AddProvider(Auth::IdTokenVerifier(provider, LoadKeys(provider)));
     }

@@ -16,6 +16,7 @@
 #include "Push/PushService.h"
 #include "Server/HttpFrontServer.h"
 #include "Server/Settings.h"
+#include "Server/StoreBackend.h"
 #include "Store/ChangeFeed.h"
 #include "Store/DocumentStore.h"
 
@@ -26,7 +27,7 @@ class BackendServer : public QObject {
     Q_OBJECT
 
 public:
-    BackendServer(Settings settings, std::unique_ptr<Store::DocumentStore> store);
+    BackendServer(Settings settings, StoreBackend backend);
     ~BackendServer() override;
 
     // The port listened on (the chosen one when the settings ask for port 0); 0 on failure.
@@ -47,6 +48,7 @@ private:
 
     Settings _settings;
     std::unique_ptr<Store::DocumentStore> _store;
+    std::unique_ptr<Functions::JobLeases> _leases;
     Store::ChangeFeed _feed;
     Auth::AuthManager _auth;
     Access::AccessPolicy _policy;
