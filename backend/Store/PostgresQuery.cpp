@@ -32,8 +32,10 @@ public:
 
 std::string OrderBy(const std::string& v, bool descending) {
     const std::string direction = descending ? " DESC" : "";
-    const std::string isTimestamp = "(jsonb_typeof(" + v + " -> '$timestamp') = 'string' AND (" +
-                                    v + " - '$timestamp') = '{}'::jsonb)";
+    // CASE, not AND: only CASE promises not to apply "-" to a scalar.
+    const std::string isTimestamp = "(CASE WHEN jsonb_typeof(" + v + ") = 'object' THEN (" + v +
+                                    " - '$timestamp') = '{}'::jsonb AND jsonb_typeof(" + v +
+                                    " -> '$timestamp') = 'string' ELSE false END)";
     const std::string rank = "CASE jsonb_typeof(" + v +
                              ") WHEN 'null' THEN 0 WHEN 'boolean' THEN 1 WHEN 'number' THEN 2 "
                              "WHEN 'string' THEN 4 WHEN 'array' THEN 5 ELSE CASE WHEN " +

@@ -16,6 +16,7 @@ BackendProcess::BackendProcess(Store::Json settings) {
             qFatal("no PostgreSQL for the tests: %s", qPrintable(PostgresServer::Reason()));
         }
         settings["store"] = postgres->CreateDatabase();
+        _ownsDatabase = true;
     }
     _store = settings.value("store", "");
     _configFile = _data.filePath(QStringLiteral("settings.json"));
@@ -28,6 +29,14 @@ BackendProcess::~BackendProcess() {
     if (_process.state() != QProcess::NotRunning) {
         _process.kill();
         _process.waitForFinished(5000);
+    }
+    if (_ownsDatabase) {
+        // A database per server adds up over the suite.
+        try {
+            PostgresServer::Shared()->DropDatabase(_store);
+        } catch (const std::exception& e) {
+            qWarning("cannot drop the test database: %s", e.what());
+        }
     }
 }
 

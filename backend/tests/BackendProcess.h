@@ -36,6 +36,7 @@ private:
     QString _configFile;
     QProcess _process;
     std::string _store;
+    bool _ownsDatabase = false;
     quint16 _port = 0;
 };
 

@@ -22,8 +22,16 @@ protected:
         ASSERT_NE(postgres, nullptr) << PostgresServer::Reason().toStdString();
     }
 
+    void TearDown() override {
+        instances.clear();
+        if (!database.empty()) {
+            postgres->DropDatabase(database);
+        }
+    }
+
     void StartInstances(int count, Store::Json settings = Store::Json::object()) {
-        settings["store"] = postgres->CreateDatabase();
+        database = postgres->CreateDatabase();
+        settings["store"] = database;
         for (int i = 0; i < count; ++i) {
             instances.push_back(std::make_unique<BackendProcess>(settings));
             ASSERT_TRUE(instances.back()->Start());
@@ -72,6 +80,7 @@ protected:
     }
 
     PostgresServer* postgres = nullptr;
+    std::string database;
     std::vector<std::unique_ptr<BackendProcess>> instances;
 };
 
@@ -289,6 +298,7 @@ TEST_F(InstancesTest, ADatabaseRestartLosesNoAcknowledgedWriteAndListenersResume
     check->Request("signInWithRefreshToken", {{"refreshToken", session["refreshToken"]}});
     EXPECT_EQ(check->Request("get", key)["result"]["data"]["n"], n);
     instances.clear();
+    database.clear();  // goes with its cluster
 }
 
 }  // namespace

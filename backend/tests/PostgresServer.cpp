@@ -141,6 +141,17 @@ std::string PostgresServer::CreateDatabase() {
     return base + name;
 }
 
+void PostgresServer::DropDatabase(const std::string& url) {
+    const auto name = url.substr(url.rfind('/') + 1);
+    const auto base = "postgresql://zelbar@127.0.0.1:" + std::to_string(_port) + "/";
+    if (name.rfind("zelbar_", 0) != 0 ||
+        name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
+        return;
+    }
+    Store::PgConnection admin(base + "postgres");
+    admin.Exec("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+}
+
 void PostgresServer::Detach() {
     _owned = false;
     if (_folder) {

@@ -23,6 +23,8 @@ public:
 
     // A new empty database; its libpq connection URL.
     std::string CreateDatabase();
+    // Drops a database CreateDatabase made, cutting its connections.
+    void DropDatabase(const std::string& url);
     // pg_ctl restart -m fast: every connection is cut.
     bool Restart();
     quint16 Port() const { return _port; }
