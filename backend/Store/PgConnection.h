@@ -42,7 +42,15 @@ public:
     PgConnection(const PgConnection&) = delete;
     PgConnection& operator=(const PgConnection&) = delete;
 
+    struct Statement {
+        std::string sql;
+        Parameters parameters;
+    };
+
     PgResult Exec(const std::string& sql, const Parameters& parameters = {});
+    // Sends the statements at once and then reads their replies: one round trip for all.
+    // After a statement fails the rest are skipped, and the first failure is thrown.
+    std::vector<PgResult> Pipeline(const std::vector<Statement>& statements);
     bool Broken() const { return PQstatus(_connection) != CONNECTION_OK; }
     int Socket() const { return PQsocket(_connection); }
     // Reads what the server sent unasked; true when a notification arrived. False, with

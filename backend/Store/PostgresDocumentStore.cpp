@@ -149,27 +149,51 @@ void PostgresDocumentStore::EnsureBatch() {
     _flushTimer.start();
 }
 
-template <typename Body>
-auto PostgresDocumentStore::Transaction(Body&& body) {
+// Two round trips a write: the savepoint with the read (locking the row against other
+// instances' writers until the commit), then the write with the savepoint's release.
+template <typename Decide>
+std::shared_ptr<const std::string> PostgresDocumentStore::Transaction(const DocumentKey& key,
+                                                                      Decide&& decide) {
     EnsureBatch();
     if (_batchFailed) {
         throw StoreError("internal", "the database connection was lost");
     }
     auto& db = *_connection;
-    db.Exec("SAVEPOINT write");
     try {
-        auto result = body();
-        db.Exec("RELEASE SAVEPOINT write");
-        return result;
+        const auto read =
+            db.Pipeline({{"SAVEPOINT write", {}},
+                         {"SELECT body FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE",
+                          {key.collection, key.id}}});
+        const auto& rows = read[1];
+        const auto before = rows.Rows() == 0 ? std::nullopt : ParseBody(rows, 0, 0);
+        const std::optional<std::optional<Json>> after = decide(before);
+        if (!after) {
+            db.Exec("RELEASE SAVEPOINT write");
+            return nullptr;
+        }
+        auto text = std::make_shared<const std::string>(DocumentChange::TextOf(*after));
+        db.Pipeline(
+            {WriteStatement(key, *after ? text.get() : nullptr), {"RELEASE SAVEPOINT write", {}}});
+        return text;
     } catch (...) {
         try {
-            db.Exec("ROLLBACK TO SAVEPOINT write");
-            db.Exec("RELEASE SAVEPOINT write");
+            db.Pipeline({{"ROLLBACK TO SAVEPOINT write", {}}, {"RELEASE SAVEPOINT write", {}}});
         } catch (const StoreError&) {
             _batchFailed = true;
         }
         throw;
     }
+}
+
+PgConnection::Statement PostgresDocumentStore::WriteStatement(const DocumentKey& key,
+                                                              const std::string* text) {
+    if (text) {
+        return {
+            "INSERT INTO documents (collection, id, body) VALUES ($1, $2, $3) "
+            "ON CONFLICT (collection, id) DO UPDATE SET body = EXCLUDED.body",
+            {key.collection, key.id, *text}};
+    }
+    return {"DELETE FROM documents WHERE collection = $1 AND id = $2", {key.collection, key.id}};
 }
 
 void PostgresDocumentStore::Flush() {
@@ -181,8 +205,9 @@ void PostgresDocumentStore::Flush() {
     bool committed = false;
     if (!_batchFailed) {
         try {
-            RecordChanges();
-            _connection->Exec("COMMIT");
+            auto statements = RecordChanges();
+            statements.push_back({"COMMIT", {}});
+            _connection->Pipeline(statements);
             committed = true;
         } catch (const StoreError& e) {
             qWarning().noquote() << "commit failed:" << e.what();
@@ -205,31 +230,32 @@ void PostgresDocumentStore::Flush() {
     }
 }
 
-void PostgresDocumentStore::RecordChanges() {
+std::vector<PgConnection::Statement> PostgresDocumentStore::RecordChanges() const {
+    std::vector<PgConnection::Statement> statements;
     if (_pendingChanges.empty()) {
-        return;
+        return statements;
     }
-    auto& db = *_connection;
     // Held to the commit: a change gets its number only when no other commit can come between,
     // so numbers follow commit order and a reader never skips one that commits late.
-    db.Exec("SELECT pg_advisory_xact_lock(x'" + std::string(ChangeOrderLock) + "'::bigint)");
+    statements.push_back(
+        {"SELECT pg_advisory_xact_lock(x'" + std::string(ChangeOrderLock) + "'::bigint)", {}});
     for (std::size_t first = 0; first < _pendingChanges.size(); first += RowsPerInsert) {
         const auto last = std::min(_pendingChanges.size(), first + RowsPerInsert);
-        std::string sql = "INSERT INTO changes (collection, id, body) VALUES ";
-        PgConnection::Parameters parameters;
+        PgConnection::Statement insert{"INSERT INTO changes (collection, id, body) VALUES ", {}};
         for (auto i = first; i < last; ++i) {
             const auto& change = _pendingChanges[i];
-            const auto n = parameters.size();
-            sql += (i == first ? "(" : ", (") + ("$" + std::to_string(n + 1)) + ", $" +
-                   std::to_string(n + 2) + ", $" + std::to_string(n + 3) + ")";
-            parameters.push_back(change.key.collection);
-            parameters.push_back(change.key.id);
-            parameters.push_back(*change.text == "null" ? std::nullopt
-                                                        : std::optional(*change.text));
+            const auto n = insert.parameters.size();
+            insert.sql += (i == first ? "($" : ", ($") + std::to_string(n + 1) + ", $" +
+                          std::to_string(n + 2) + ", $" + std::to_string(n + 3) + ")";
+            insert.parameters.push_back(change.key.collection);
+            insert.parameters.push_back(change.key.id);
+            insert.parameters.push_back(*change.text == "null" ? std::nullopt
+                                                               : std::optional(*change.text));
         }
-        db.Exec(sql, parameters);
+        statements.push_back(std::move(insert));
     }
-    db.Exec(std::string("NOTIFY ") + ChangesChannel);
+    statements.push_back({std::string("NOTIFY ") + ChangesChannel, {}});
+    return statements;
 }
 
 void PostgresDocumentStore::CatchUp() {
@@ -336,38 +362,27 @@ std::vector<StoredDocument> PostgresDocumentStore::Query(const DocumentQuery& do
     return documents;
 }
 
-std::shared_ptr<const std::string> PostgresDocumentStore::Write(const DocumentKey& key,
-                                                                const std::optional<Json>& data) {
-    auto text = std::make_shared<const std::string>(DocumentChange::TextOf(data));
-    if (data) {
-        _connection->Exec(
-            "INSERT INTO documents (collection, id, body) VALUES ($1, $2, $3) "
-            "ON CONFLICT (collection, id) DO UPDATE SET body = EXCLUDED.body",
-            {key.collection, key.id, *text});
-    } else {
-        _connection->Exec("DELETE FROM documents WHERE collection = $1 AND id = $2",
-                          {key.collection, key.id});
-    }
-    return text;
-}
-
 void PostgresDocumentStore::Set(const DocumentKey& key, const Json& data, const WriteGuard& guard) {
-    auto text = Transaction([&] {
-        guard(Read(key, true), data);
-        return Write(key, data);
+    auto text = Transaction(key, [&](const std::optional<Json>& before) {
+        guard(before, data);
+        return std::optional(std::optional(data));
     });
     _pendingChanges.push_back({key, std::move(text)});
 }
 
 std::string PostgresDocumentStore::Add(const std::string& collection, const Json& data,
                                        const WriteGuard& guard) {
-    auto [key, text] = Transaction([&] {
-        DocumentKey candidate{collection, DocumentIds::NewId()};
-        while (Read(candidate, true)) {
-            candidate.id = DocumentIds::NewId();
+    DocumentKey key{collection, DocumentIds::NewId()};
+    while (Read(key, false)) {
+        key.id = DocumentIds::NewId();
+    }
+    auto text = Transaction(key, [&](const std::optional<Json>& before) {
+        if (before) {
+            // Taken by another instance since the look above.
+            throw StoreError("internal", "the new document's id was taken");
         }
         guard(std::nullopt, data);
-        return std::pair(candidate, Write(candidate, data));
+        return std::optional(std::optional(data));
     });
     _pendingChanges.push_back({key, std::move(text)});
     return key.id;
@@ -375,9 +390,9 @@ std::string PostgresDocumentStore::Add(const std::string& collection, const Json
 
 Json PostgresDocumentStore::Update(const DocumentKey& key, const std::vector<FieldUpdate>& updates,
                                    const WriteGuard& guard) {
-    auto [after, text] = Transaction([&] {
-        auto before = Read(key, true);
-        Json document = before ? *before : Json::object();
+    Json document;
+    auto text = Transaction(key, [&](const std::optional<Json>& before) {
+        document = before ? *before : Json::object();
         for (const auto& update : updates) {
             update.ApplyTo(document);
         }
@@ -387,18 +402,16 @@ Json PostgresDocumentStore::Update(const DocumentKey& key, const std::vector<Fie
             throw StoreError("not-found", "no document " + key.Text());
         }
         guard(before, document);
-        auto written = Write(key, document);
-        return std::pair(std::move(document), std::move(written));
+        return std::optional(std::optional(document));
     });
     _pendingChanges.push_back({key, std::move(text)});
-    return after;
+    return document;
 }
 
 void PostgresDocumentStore::Delete(const DocumentKey& key, const WriteGuard& guard) {
-    auto text = Transaction([&] {
-        auto before = Read(key, true);
+    auto text = Transaction(key, [&](const std::optional<Json>& before) {
         guard(before, std::nullopt);
-        return before ? Write(key, std::nullopt) : nullptr;
+        return before ? std::optional(std::optional<Json>()) : std::nullopt;
     });
     if (text) {
         _pendingChanges.push_back({key, std::move(text)});

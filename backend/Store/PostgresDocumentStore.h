@@ -56,15 +56,17 @@ private:
     void Migrate();
     void EnsureBatch();
     std::optional<Json> Read(const DocumentKey& key, bool forUpdate);
-    std::shared_ptr<const std::string> Write(const DocumentKey& key,
-                                             const std::optional<Json>& data);
-    void RecordChanges();
+    static PgConnection::Statement WriteStatement(const DocumentKey& key, const std::string* text);
+    // The statements that log the batch's changes and tell the other instances.
+    std::vector<PgConnection::Statement> RecordChanges() const;
     // Tells the observer the committed changes after the last one told.
     void CatchUp();
     void OnNotification();
     void NoticeNotifications();
-    template <typename Body>
-    auto Transaction(Body&& body);
+    // One write in its savepoint: decide gets the document before (locked) and returns what to
+    // write (nullopt: nothing; a null inner value: remove it). The text written, or null.
+    template <typename Decide>
+    std::shared_ptr<const std::string> Transaction(const DocumentKey& key, Decide&& decide);
 
     std::string _connectionString;
     std::unique_ptr<PgConnection> _connection;
