@@ -7,6 +7,25 @@ namespace Zelbar::Backend::Store {
 namespace {
 // libpq reports notices (such as "relation already exists, skipping") on stderr by default.
 void IgnoreNotice(void*, const char*) {}
+
+std::vector<const char*> ValuesOf(const PgConnection::Parameters& parameters) {
+    std::vector<const char*> values;
+    values.reserve(parameters.size());
+    for (const auto& parameter : parameters) {
+        values.push_back(parameter ? parameter->c_str() : nullptr);
+    }
+    return values;
+}
+
+// PostgreSQL prepares only these; transaction control and NOTIFY go as they are.
+bool CanPrepare(const std::string& sql) {
+    for (const char* verb : {"SELECT ", "INSERT ", "DELETE ", "UPDATE "}) {
+        if (sql.rfind(verb, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 PgConnection::PgConnection(const std::string& connectionString)
@@ -23,14 +42,30 @@ PgConnection::~PgConnection() {
     PQfinish(_connection);
 }
 
-PgResult PgConnection::Exec(const std::string& sql, const Parameters& parameters) {
-    std::vector<const char*> values;
-    values.reserve(parameters.size());
-    for (const auto& parameter : parameters) {
-        values.push_back(parameter ? parameter->c_str() : nullptr);
+const std::string* PgConnection::Prepared(const std::string& sql) {
+    if (!CanPrepare(sql)) {
+        return nullptr;
     }
-    PgResult result(PQexecParams(_connection, sql.c_str(), static_cast<int>(values.size()), nullptr,
-                                 values.data(), nullptr, nullptr, 0));
+    const auto found = _prepared.find(sql);
+    if (found != _prepared.end()) {
+        return &found->second;
+    }
+    auto name = "s" + std::to_string(_prepared.size());
+    PgResult prepared(PQprepare(_connection, name.c_str(), sql.c_str(), 0, nullptr));
+    if (prepared.Status() != PGRES_COMMAND_OK) {
+        throw StoreError("internal", "PostgreSQL: " + prepared.ErrorMessage());
+    }
+    return &_prepared.emplace(sql, std::move(name)).first->second;
+}
+
+PgResult PgConnection::Exec(const std::string& sql, const Parameters& parameters) {
+    const auto values = ValuesOf(parameters);
+    const auto* name = Prepared(sql);
+    PgResult result(name ? PQexecPrepared(_connection, name->c_str(),
+                                          static_cast<int>(values.size()), values.data(), nullptr,
+                                          nullptr, 0)
+                         : PQexecParams(_connection, sql.c_str(), static_cast<int>(values.size()),
+                                        nullptr, values.data(), nullptr, nullptr, 0));
     DrainNotifications();
     const auto status = result.Status();
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
@@ -39,17 +74,29 @@ PgResult PgConnection::Exec(const std::string& sql, const Parameters& parameters
     return result;
 }
 
+void PgConnection::Send(const Statement& statement) {
+    const auto values = ValuesOf(statement.parameters);
+    const auto* name =
+        _prepared.find(statement.sql) != _prepared.end() ? &_prepared.at(statement.sql) : nullptr;
+    if (name) {
+        PQsendQueryPrepared(_connection, name->c_str(), static_cast<int>(values.size()),
+                            values.data(), nullptr, nullptr, 0);
+    } else {
+        PQsendQueryParams(_connection, statement.sql.c_str(), static_cast<int>(values.size()),
+                          nullptr, values.data(), nullptr, nullptr, 0);
+    }
+}
+
 std::vector<PgResult> PgConnection::Pipeline(const std::vector<Statement>& statements) {
+    // Prepared beforehand: a pipeline cannot wait for a preparation's reply.
+    for (const auto& statement : statements) {
+        Prepared(statement.sql);
+    }
     if (!PQenterPipelineMode(_connection)) {
         throw StoreError("internal", std::string("PostgreSQL: ") + PQerrorMessage(_connection));
     }
     for (const auto& statement : statements) {
-        std::vector<const char*> values;
-        for (const auto& parameter : statement.parameters) {
-            values.push_back(parameter ? parameter->c_str() : nullptr);
-        }
-        PQsendQueryParams(_connection, statement.sql.c_str(), static_cast<int>(values.size()),
-                          nullptr, values.data(), nullptr, nullptr, 0);
+        Send(statement);
     }
     PQpipelineSync(_connection);
     std::vector<PgResult> results;
@@ -96,7 +143,8 @@ bool PgConnection::ConsumeNotifications() {
 
 void PgConnection::DrainNotifications() {
     while (PGnotify* notification = PQnotifies(_connection)) {
-        _notified = true;
+        // Our own NOTIFYs come back too; we know of those commits already.
+        _notified = _notified || notification->be_pid != PQbackendPID(_connection);
         PQfreemem(notification);
     }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,9 +63,15 @@ public:
 
 private:
     void DrainNotifications();
+    // The name of the statement prepared for sql (preparing it on first use), or nullptr for
+    // statements PostgreSQL cannot prepare (transaction control, NOTIFY).
+    const std::string* Prepared(const std::string& sql);
+    void Send(const Statement& statement);
 
     PGconn* _connection;
     bool _notified = false;
+    // Parsed and planned once per connection instead of at every use.
+    std::unordered_map<std::string, std::string> _prepared;
 };
 
 }  // namespace Zelbar::Backend::Store

@@ -282,7 +282,8 @@ void PostgresDocumentStore::CatchUp() {
                                          std::move(text)});
             }
         }
-        if (rows.Rows() < CatchUpBatch) {
+        // A notification read along with this reply may be of a commit after it.
+        if (rows.Rows() < CatchUpBatch && !_connection->TakeNotified()) {
             return;
         }
     }
