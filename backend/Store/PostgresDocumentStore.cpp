@@ -336,24 +336,37 @@ void PostgresDocumentStore::WhenDurable(std::function<void(bool committed)> then
     }
 }
 
-std::optional<Json> PostgresDocumentStore::Read(const DocumentKey& key, bool forUpdate) {
-    auto& db = _inBatch ? *_connection : Connection();
-    const auto rows = db.Exec(std::string("SELECT body FROM documents WHERE collection = $1 "
-                                          "AND id = $2") +
-                                  (forUpdate ? " FOR UPDATE" : ""),
-                              {key.collection, key.id});
+PgResult PostgresDocumentStore::ExecRead(const std::string& sql,
+                                         const PgConnection::Parameters& parameters) {
+    if (_inBatch) {
+        return _connection->Exec(sql, parameters);
+    }
+    try {
+        return Connection().Exec(sql, parameters);
+    } catch (const StoreError&) {
+        if (!_connection || !_connection->Broken()) {
+            throw;
+        }
+        // Outside a transaction nothing is lost by trying once more on a fresh connection.
+        Disconnect();
+        return Connection().Exec(sql, parameters);
+    }
+}
+
+std::optional<Json> PostgresDocumentStore::Read(const DocumentKey& key) {
+    const auto rows = ExecRead("SELECT body FROM documents WHERE collection = $1 AND id = $2",
+                               {key.collection, key.id});
     NoticeNotifications();
     return rows.Rows() == 0 ? std::nullopt : ParseBody(rows, 0, 0);
 }
 
 std::optional<Json> PostgresDocumentStore::Get(const DocumentKey& key) {
-    return Read(key, false);
+    return Read(key);
 }
 
 std::vector<StoredDocument> PostgresDocumentStore::Query(const DocumentQuery& documentQuery) {
     const auto query = PostgresQuery::For(documentQuery);
-    auto& db = _inBatch ? *_connection : Connection();
-    const auto rows = db.Exec(query.sql, query.parameters);
+    const auto rows = ExecRead(query.sql, query.parameters);
     NoticeNotifications();
     std::vector<StoredDocument> documents;
     documents.reserve(rows.Rows());
@@ -374,7 +387,7 @@ void PostgresDocumentStore::Set(const DocumentKey& key, const Json& data, const 
 std::string PostgresDocumentStore::Add(const std::string& collection, const Json& data,
                                        const WriteGuard& guard) {
     DocumentKey key{collection, DocumentIds::NewId()};
-    while (Read(key, false)) {
+    while (Read(key)) {
         key.id = DocumentIds::NewId();
     }
     auto text = Transaction(key, [&](const std::optional<Json>& before) {

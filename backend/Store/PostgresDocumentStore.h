@@ -55,7 +55,9 @@ private:
     void Disconnect();
     void Migrate();
     void EnsureBatch();
-    std::optional<Json> Read(const DocumentKey& key, bool forUpdate);
+    // A read, retried once on a fresh connection when the old one turns out to be gone.
+    PgResult ExecRead(const std::string& sql, const PgConnection::Parameters& parameters);
+    std::optional<Json> Read(const DocumentKey& key);
     static PgConnection::Statement WriteStatement(const DocumentKey& key, const std::string* text);
     // The statements that log the batch's changes and tell the other instances.
     std::vector<PgConnection::Statement> RecordChanges() const;
