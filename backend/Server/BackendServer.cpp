@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
+#include <limits>
 
 #include "Access/PlatformRules.h"
 #include "Push/OutboxTrigger.h"
@@ -23,8 +24,14 @@ BackendServer::BackendServer(Settings settings, StoreBackend backend)
     // instance holding the triggers.
     _store->SetChangeObserver([this](const Store::DocumentChange& change) {
         _feed.Deliver(change);
-        if (_leases->Holds("triggers")) {
-            _triggers.OnChange(change);
+        RunTriggers(change);
+    });
+    // Takes the triggers over when their holder stops, even while no change arrives.
+    _jobs.ScheduleOnEveryInstance("triggers", std::chrono::milliseconds(250), [this] {
+        if (!_leases->Holds("triggers")) {
+            _followingTriggers = false;
+        } else if (!_followingTriggers) {
+            TakeOverTriggers(std::numeric_limits<std::uint64_t>::max());
         }
     });
     connect(&_http, &HttpFrontServer::newWebSocketConnection, this, &BackendServer::Accept);
@@ -38,6 +45,34 @@ BackendServer::BackendServer(Settings settings, StoreBackend backend)
     }
     _game = std::make_unique<Game::GameModule>(*_store, _functions, _triggers, _jobs, _policy,
                                                _push, _settings.game);
+}
+
+void BackendServer::RunTriggers(const Store::DocumentChange& change) {
+    if (!_leases->Holds("triggers")) {
+        _followingTriggers = false;
+        return;
+    }
+    if (!_followingTriggers) {
+        TakeOverTriggers(change.sequence);
+    }
+    _triggers.OnChange(change);
+    _leases->NoteProgress("triggers", change.sequence);
+}
+
+void BackendServer::TakeOverTriggers(std::uint64_t before) {
+    _followingTriggers = true;
+    const auto last = _leases->Progress("triggers");
+    if (!last) {
+        return;
+    }
+    // What the last holder had not done (or not noted) when it stopped; it may do a few again.
+    for (const auto& missed : _store->ChangesSince(*last)) {
+        if (missed.sequence >= before) {
+            break;
+        }
+        _triggers.OnChange(missed);
+        _leases->NoteProgress("triggers", missed.sequence);
+    }
 }
 
 Auth::RsaKeySet BackendServer::LoadKeys(const Auth::IdentityProvider& provider) {

@@ -44,6 +44,10 @@ public:
 
 private:
     void Accept();
+    // Triggers run on the instance holding them, each change once, and the next holder goes on
+    // from where the last one got.
+    void RunTriggers(const Store::DocumentChange& change);
+    void TakeOverTriggers(std::uint64_t before);
     static Auth::RsaKeySet LoadKeys(const Auth::IdentityProvider& provider);
 
     Settings _settings;
@@ -61,6 +65,7 @@ private:
     HttpFrontServer _http;
     std::set<Protocol::ClientConnection*> _connections;
     std::unique_ptr<Game::GameModule> _game;
+    bool _followingTriggers = false;
 };
 
 }  // namespace Zelbar::Backend::Server

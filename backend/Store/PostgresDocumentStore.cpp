@@ -26,7 +26,8 @@ const std::vector<std::vector<std::string>> Migrations = {
      "CREATE TABLE changes (seq bigserial PRIMARY KEY, collection text NOT NULL, "
      "id text NOT NULL, body text, at timestamptz NOT NULL DEFAULT now())",
      "CREATE INDEX changes_at ON changes (at)",
-     "CREATE TABLE secrets (name text PRIMARY KEY, value text NOT NULL)"},
+     "CREATE TABLE secrets (name text PRIMARY KEY, value text NOT NULL)",
+     "CREATE TABLE job_progress (job text PRIMARY KEY, position bigint NOT NULL)"},
 };
 
 std::optional<Json> ParseBody(const PgResult& rows, int row, int column) {
@@ -270,16 +271,10 @@ void PostgresDocumentStore::CatchUp() {
                 std::to_string(CatchUpBatch),
             {std::to_string(_lastChange)});
         for (int row = 0; row < rows.Rows(); ++row) {
-            _lastChange = std::stoll(rows.Text(row, 0));
-            auto data = ParseBody(rows, row, 3);
-            // The text as written: already compact.
-            auto text = std::make_shared<const std::string>(
-                rows.IsNull(row, 3) ? "null" : rows.Text(row, 3));
+            auto change = ChangeOf(rows, row);
+            _lastChange = static_cast<std::int64_t>(change.sequence);
             if (_observer) {
-                _observer(DocumentChange{{rows.Text(row, 1), rows.Text(row, 2)},
-                                         std::move(data),
-                                         static_cast<std::uint64_t>(_lastChange),
-                                         std::move(text)});
+                _observer(change);
             }
         }
         // A notification read along with this reply may be of a commit after it.
@@ -287,6 +282,28 @@ void PostgresDocumentStore::CatchUp() {
             return;
         }
     }
+}
+
+DocumentChange PostgresDocumentStore::ChangeOf(const PgResult& rows, int row) {
+    auto data = ParseBody(rows, row, 3);
+    // The text as written: already compact.
+    auto text =
+        std::make_shared<const std::string>(rows.IsNull(row, 3) ? "null" : rows.Text(row, 3));
+    return {{rows.Text(row, 1), rows.Text(row, 2)},
+            std::move(data),
+            std::stoull(rows.Text(row, 0)),
+            std::move(text)};
+}
+
+std::vector<DocumentChange> PostgresDocumentStore::ChangesSince(std::uint64_t change) {
+    const auto rows = ExecRead(
+        "SELECT seq, collection, id, body FROM changes WHERE seq > $1 AND seq <= $2 ORDER BY seq",
+        {std::to_string(change), std::to_string(_lastChange)});
+    std::vector<DocumentChange> changes;
+    for (int row = 0; row < rows.Rows(); ++row) {
+        changes.push_back(ChangeOf(rows, row));
+    }
+    return changes;
 }
 
 void PostgresDocumentStore::OnNotification() {

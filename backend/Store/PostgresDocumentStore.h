@@ -40,6 +40,7 @@ public:
     void WhenDurable(std::function<void(bool committed)> then) override;
     void Flush() override;
     void PollExternalChanges() override;
+    std::vector<DocumentChange> ChangesSince(std::uint64_t change) override;
 
     // A secret every instance shares (created by whichever asks first): 32 random bytes.
     QByteArray SharedSecret(const std::string& name);
@@ -63,6 +64,7 @@ private:
     std::vector<PgConnection::Statement> RecordChanges() const;
     // Tells the observer the committed changes after the last one told.
     void CatchUp();
+    static DocumentChange ChangeOf(const PgResult& rows, int row);
     void OnNotification();
     void NoticeNotifications();
     // One write in its savepoint: decide gets the document before (locked) and returns what to

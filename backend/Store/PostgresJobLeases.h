@@ -24,11 +24,14 @@ public:
         std::chrono::milliseconds retryInterval = std::chrono::milliseconds(500));
 
     bool Holds(const std::string& job) override;
+    void NoteProgress(const std::string& job, std::uint64_t change) override;
+    std::optional<std::uint64_t> Progress(const std::string& job) override;
 
 private:
     bool TryLock(const std::string& job);
     void Check();
     void Lose();
+    void SaveProgress();
 
     std::string _connectionString;
     std::chrono::milliseconds _retryInterval;
@@ -36,7 +39,9 @@ private:
     std::unique_ptr<QSocketNotifier> _notifier;
     QTimer _checkTimer;
     std::set<std::string> _held;
+    std::set<std::string> _fresh;  // held, but no progress noted yet
     std::map<std::string, std::chrono::steady_clock::time_point> _nextTry;
+    std::map<std::string, std::uint64_t> _unsavedProgress;
 };
 
 }  // namespace Zelbar::Backend::Store

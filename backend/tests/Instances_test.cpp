@@ -32,10 +32,25 @@ protected:
     void StartInstances(int count, Store::Json settings = Store::Json::object()) {
         database = postgres->CreateDatabase();
         settings["store"] = database;
+        shared = settings;
         for (int i = 0; i < count; ++i) {
-            instances.push_back(std::make_unique<BackendProcess>(settings));
-            ASSERT_TRUE(instances.back()->Start());
+            AddInstance();
         }
+    }
+
+    void AddInstance() {
+        instances.push_back(std::make_unique<BackendProcess>(shared));
+        ASSERT_TRUE(instances.back()->Start());
+    }
+
+    // The pong the test trigger wrote, once it equals `ping` (or what it is when time runs out).
+    static Store::Json AwaitPong(ProtocolClient& client, const Store::Json& key, int ping) {
+        Store::Json pong;
+        for (int tries = 0; tries < 50 && pong != ping; ++tries) {
+            client.Idle(100);
+            pong = client.Request("get", key)["result"]["data"].value("pong", Store::Json());
+        }
+        return pong;
     }
 
     std::unique_ptr<ProtocolClient> Connect(int instance) {
@@ -81,6 +96,7 @@ protected:
 
     PostgresServer* postgres = nullptr;
     std::string database;
+    Store::Json shared;
     std::vector<std::unique_ptr<BackendProcess>> instances;
 };
 
@@ -241,6 +257,28 @@ TEST_F(InstancesTest, AMatchIsPlayedByTwoPlayersOnTwoInstances) {
         EXPECT_EQ(record["total"], 1);
         EXPECT_EQ(record["win"], player->Id() == winner ? 1 : 0);
     }
+}
+
+TEST_F(InstancesTest, ChangesWhoseTriggersTheirDeadHolderMissedAreRunByTheNextOne) {
+    StartInstances(1);
+    auto onA = Connect(0);
+    const auto session = onA->SignIn();
+    const Store::Json key{{"collection", "users"}, {"docId", session["userId"]}};
+    auto ping = key;
+    ping["data"] = {{"ping", 1}};
+    ASSERT_EQ(ErrorCode(onA->Request("set", ping)), "ok");
+    // The only instance holds the triggers.
+    ASSERT_EQ(AwaitPong(*onA, key, 1), 1);
+    AddInstance();
+    auto onB = Connect(1);
+    onB->Request("signInWithRefreshToken", {{"refreshToken", session["refreshToken"]}});
+    onB->Idle(600);  // B has asked for the triggers, and been refused, by now
+
+    instances[0]->Kill();
+    auto update = key;
+    update["updates"] = {{"ping", 2}};
+    ASSERT_EQ(ErrorCode(onB->Request("update", update)), "ok");
+    EXPECT_EQ(AwaitPong(*onB, key, 2), 2);
 }
 
 // Its own cluster: restarting the shared one would cut every other test's connections.
