@@ -55,9 +55,14 @@ PostgresDocumentStore::PostgresDocumentStore(std::string connectionString)
     _catchUpTimer.start();
     _pruneTimer.setInterval(std::chrono::minutes(1));
     _pruneTimer.callOnTimeout([this] {
-        if (!_inBatch && _connection && !_connection->Broken()) {
+        if (_inBatch || !_connection || _connection->Broken()) {
+            return;
+        }
+        try {
             // Long enough for any instance to come back from a database restart and catch up.
             _connection->Exec("DELETE FROM changes WHERE at < now() - interval '1 hour'");
+        } catch (const StoreError& e) {
+            qWarning().noquote() << "cannot prune the changes:" << e.what();
         }
     });
     _pruneTimer.start();
