@@ -34,6 +34,8 @@ bench: build
 	@$(LOAD) --connections 100 --writes 20
 	@$(LOAD) --connections 1000 --writes 20
 	@$(LOAD) --connections 1000 --writes 20 --pause-ms 200
+	@echo "== one document, 1 000 listeners"
+	@$(BUILD_DIR)/backend/zelbar_spectators_bench --server $(BUILD_DIR)/backend/zelbar-backend --listeners 1000
 	@echo "== matchmaking: 1 000 players searching at once"
 	@$(BUILD_DIR)/backend/zelbar_pairing_bench --server $(BUILD_DIR)/backend/zelbar-backend --players 1000
 

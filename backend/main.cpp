@@ -9,7 +9,7 @@
 #include "Server/BackendServer.h"
 #include "Server/ServerOptions.h"
 #include "Server/ShutdownSignals.h"
-#include "Store/SqliteDocumentStore.h"
+#include "Server/StoreBackend.h"
 
 namespace {
 
@@ -33,12 +33,15 @@ int Serve(QCoreApplication& app, const Server::Settings& settings) {
         std::fprintf(stderr, "cannot create the data folder\n");
         return 1;
     }
-    auto store = std::make_unique<Store::SqliteDocumentStore>(
-        QDir(settings.dataDirectory).filePath(QStringLiteral("zelbar.sqlite")));
-    Server::BackendServer server(settings, std::move(store));
+    Server::BackendServer server(settings,
+                                 Server::StoreBackend::Open(settings.store, settings.dataDirectory,
+                                                            settings.signingKeyFile));
     if (settings.testFunctions) {
         Functions::TestFunctions::RegisterInto(server.Functions());
         Functions::TestFunctions::RegisterTriggers(server.Triggers(), server.DocumentStore());
+        if (settings.testJobs) {
+            Functions::TestFunctions::RegisterJobs(server.Jobs(), server.DocumentStore());
+        }
     }
     const auto port = server.Listen();
     if (port == 0) {

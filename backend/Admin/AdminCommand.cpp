@@ -12,8 +12,8 @@
 #include "Admin/SeedDefaults.h"
 #include "Push/PushService.h"
 #include "Server/RemoteConfig.h"
+#include "Server/StoreBackend.h"
 #include "Store/DocumentValues.h"
-#include "Store/SqliteDocumentStore.h"
 
 namespace Zelbar::Backend::Admin {
 
@@ -68,6 +68,10 @@ int AdminCommand::Run(const QStringList& arguments) {
     parser.addOption({QStringLiteral("storage"),
                       QStringLiteral("Storage folder (default DIR/storage)."),
                       QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("store"),
+                      QStringLiteral("The servers' store: postgresql://... (default: SQLite in "
+                                     "the data folder)."),
+                      QStringLiteral("URL")});
     parser.addPositionalArgument(QStringLiteral("command"), QString::fromLatin1(Usage));
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
@@ -76,12 +80,14 @@ int AdminCommand::Run(const QStringList& arguments) {
     const auto words = parser.positionalArguments();
     const QDir data(parser.value(QStringLiteral("data")));
     if (words.isEmpty() || !QDir().mkpath(data.path())) {
-        std::fprintf(stderr, "usage: zelbar-backend admin [--data DIR] [--storage DIR] %s\n",
+        std::fprintf(stderr,
+                     "usage: zelbar-backend admin [--data DIR] [--store URL] [--storage DIR] %s\n",
                      Usage);
         return 2;
     }
-    Store::SqliteDocumentStore store(data.filePath(QStringLiteral("zelbar.sqlite")));
-    store.LogChangesForServer();
+    const auto opened =
+        Server::StoreBackend::OpenForAdmin(parser.value(QStringLiteral("store")), data.path());
+    auto& store = *opened;
     Server::RemoteConfig config(store);
     if (words[0] == u"set-config" && words.size() == 3) {
         config.Set(words[1].toStdString(), words[2].toStdString());

@@ -7,6 +7,16 @@ namespace Zelbar::Backend::Functions {
 
 void JobScheduler::Schedule(const std::string& name, std::chrono::milliseconds interval,
                             std::function<void()> job) {
+    ScheduleOnEveryInstance(name, interval, [this, name, job = std::move(job)] {
+        if (_leases.Holds(name)) {
+            job();
+        }
+    });
+}
+
+void JobScheduler::ScheduleOnEveryInstance(const std::string& name,
+                                           std::chrono::milliseconds interval,
+                                           std::function<void()> job) {
     auto* timer = new QTimer(this);
     timer->setInterval(interval);
     connect(timer, &QTimer::timeout, this, [name, job = std::move(job)] {

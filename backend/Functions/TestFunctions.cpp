@@ -1,5 +1,7 @@
 #include "Functions/TestFunctions.h"
 
+#include <QCoreApplication>
+
 namespace Zelbar::Backend::Functions {
 
 void TestFunctions::RegisterInto(FunctionRegistry& registry) {
@@ -23,6 +25,15 @@ void TestFunctions::RegisterTriggers(TriggerRegistry& triggers, Store::DocumentS
             return;
         }
         store.Update(change.key, {{{"pong"}, (*change.data)["ping"]}}, Store::Unguarded());
+    });
+}
+
+void TestFunctions::RegisterJobs(JobScheduler& jobs, Store::DocumentStore& store) {
+    jobs.Schedule("test-ticks", std::chrono::milliseconds(100), [&store] {
+        const Store::DocumentKey key{"testJobs",
+                                     std::to_string(QCoreApplication::applicationPid())};
+        const auto runs = store.Get(key).value_or(Store::Json::object()).value("runs", 0);
+        store.Set(key, {{"runs", runs + 1}}, Store::Unguarded());
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Functions/FunctionRegistry.h"
+#include "Functions/JobScheduler.h"
 #include "Functions/TriggerRegistry.h"
 
 namespace Zelbar::Backend::Functions {
@@ -13,6 +14,9 @@ public:
     // A trigger on "users": a document whose "ping" differs from its "pong" gets "pong" set
     // to it, in a write of the trigger's own.
     static void RegisterTriggers(TriggerRegistry& triggers, Store::DocumentStore& store);
+    // A job "test-ticks" every 100 ms counting its runs in testJobs/<process id>, so a test
+    // sees which instances ran it.
+    static void RegisterJobs(JobScheduler& jobs, Store::DocumentStore& store);
 };
 
 }  // namespace Zelbar::Backend::Functions

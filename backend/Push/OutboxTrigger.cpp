@@ -2,16 +2,19 @@
 
 namespace Zelbar::Backend::Push {
 
-void OutboxTrigger::RegisterInto(Functions::TriggerRegistry& triggers, Store::DocumentStore& store,
-                                 PushService& push) {
-    triggers.Register(PushService::OutboxCollection, [&store,
-                                                      &push](const Store::DocumentChange& change) {
-        if (!change.data) {
+void OutboxTrigger::RegisterInto(Functions::TriggerRegistry& triggers, Store::ChangeFeed& feed,
+                                 Store::DocumentStore& store, PushService& push) {
+    feed.AddCollectionObserver([&push](const Store::DocumentChange& change) {
+        if (change.key.collection != PushService::OutboxCollection || !change.data) {
             return;
         }
         const auto& entry = *change.data;
         push.Deliver(entry.value("playerId", ""), entry.value("message", Store::Json::object()));
-        store.Delete(change.key, Store::Unguarded());
+    });
+    triggers.Register(PushService::OutboxCollection, [&store](const Store::DocumentChange& change) {
+        if (change.data) {
+            store.Delete(change.key, Store::Unguarded());
+        }
     });
 }
 

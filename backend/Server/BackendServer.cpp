@@ -3,39 +3,76 @@
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
+#include <limits>
 
 #include "Access/PlatformRules.h"
-#include "Auth/SigningKeyFile.h"
 #include "Push/OutboxTrigger.h"
 
 namespace Zelbar::Backend::Server {
 
-BackendServer::BackendServer(Settings settings, std::unique_ptr<Store::DocumentStore> store)
+BackendServer::BackendServer(Settings settings, StoreBackend backend)
     : _settings(std::move(settings)),
-      _store(std::move(store)),
-      _auth(*_store,
-            Auth::AccessTokenSigner(Auth::SigningKeyFile::LoadOrCreate(
-                QDir(_settings.dataDirectory).filePath(QStringLiteral("signing.key")))),
-            _settings.accessTokenSeconds),
+      _store(std::move(backend.store)),
+      _leases(std::move(backend.leases)),
+      _auth(*_store, Auth::AccessTokenSigner(backend.signingKey), _settings.accessTokenSeconds),
       _policy(Access::PlatformRules()),
+      _jobs(*_leases),
       _services{*_store, _feed, _auth, _policy, _functions, _push, _settings.limits},
       _dispatcher(_services),
       _http(_settings.storageDirectory) {
+    // Every instance tells its own listeners of every change; a trigger runs once, on the
+    // instance holding the triggers.
     _store->SetChangeObserver([this](const Store::DocumentChange& change) {
         _feed.Deliver(change);
-        _triggers.OnChange(change);
+        RunTriggers(change);
+    });
+    // Takes the triggers over when their holder stops, even while no change arrives.
+    _jobs.ScheduleOnEveryInstance("triggers", std::chrono::milliseconds(250), [this] {
+        if (!_leases->Holds("triggers")) {
+            _followingTriggers = false;
+        } else if (!_followingTriggers) {
+            TakeOverTriggers(std::numeric_limits<std::uint64_t>::max());
+        }
     });
     connect(&_http, &HttpFrontServer::newWebSocketConnection, this, &BackendServer::Accept);
-    Push::OutboxTrigger::RegisterInto(_triggers, *_store, _push);
+    Push::OutboxTrigger::RegisterInto(_triggers, _feed, *_store, _push);
     // The admin command writes to the store from its own process; this brings its changes to
     // the listeners and triggers.
-    _jobs.Schedule("external-changes", _settings.externalChangesPoll,
-                   [this] { _store->PollExternalChanges(); });
+    _jobs.ScheduleOnEveryInstance("external-changes", _settings.externalChangesPoll,
+                                  [this] { _store->PollExternalChanges(); });
     for (const auto& provider : _settings.identityProviders) {
         _auth.AddProvider(Auth::IdTokenVerifier(provider, LoadKeys(provider)));
     }
     _game = std::make_unique<Game::GameModule>(*_store, _functions, _triggers, _jobs, _policy,
                                                _push, _settings.game);
+}
+
+void BackendServer::RunTriggers(const Store::DocumentChange& change) {
+    if (!_leases->Holds("triggers")) {
+        _followingTriggers = false;
+        return;
+    }
+    if (!_followingTriggers) {
+        TakeOverTriggers(change.sequence);
+    }
+    _triggers.OnChange(change);
+    _leases->NoteProgress("triggers", change.sequence);
+}
+
+void BackendServer::TakeOverTriggers(std::uint64_t before) {
+    _followingTriggers = true;
+    const auto last = _leases->Progress("triggers");
+    if (!last) {
+        return;
+    }
+    // What the last holder had not done (or not noted) when it stopped; it may do a few again.
+    for (const auto& missed : _store->ChangesSince(*last)) {
+        if (missed.sequence >= before) {
+            break;
+        }
+        _triggers.OnChange(missed);
+        _leases->NoteProgress("triggers", missed.sequence);
+    }
 }
 
 Auth::RsaKeySet BackendServer::LoadKeys(const Auth::IdentityProvider& provider) {

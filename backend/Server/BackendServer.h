@@ -16,6 +16,7 @@
 #include "Push/PushService.h"
 #include "Server/HttpFrontServer.h"
 #include "Server/Settings.h"
+#include "Server/StoreBackend.h"
 #include "Store/ChangeFeed.h"
 #include "Store/DocumentStore.h"
 
@@ -26,7 +27,7 @@ class BackendServer : public QObject {
     Q_OBJECT
 
 public:
-    BackendServer(Settings settings, std::unique_ptr<Store::DocumentStore> store);
+    BackendServer(Settings settings, StoreBackend backend);
     ~BackendServer() override;
 
     // The port listened on (the chosen one when the settings ask for port 0); 0 on failure.
@@ -43,10 +44,15 @@ public:
 
 private:
     void Accept();
+    // Triggers run on the instance holding them, each change once, and the next holder goes on
+    // from where the last one got.
+    void RunTriggers(const Store::DocumentChange& change);
+    void TakeOverTriggers(std::uint64_t before);
     static Auth::RsaKeySet LoadKeys(const Auth::IdentityProvider& provider);
 
     Settings _settings;
     std::unique_ptr<Store::DocumentStore> _store;
+    std::unique_ptr<Functions::JobLeases> _leases;
     Store::ChangeFeed _feed;
     Auth::AuthManager _auth;
     Access::AccessPolicy _policy;
@@ -59,6 +65,7 @@ private:
     HttpFrontServer _http;
     std::set<Protocol::ClientConnection*> _connections;
     std::unique_ptr<Game::GameModule> _game;
+    bool _followingTriggers = false;
 };
 
 }  // namespace Zelbar::Backend::Server

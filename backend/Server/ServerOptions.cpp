@@ -43,6 +43,7 @@ bool ServerOptions::ReadConfigFile(const QString& path, Settings& settings) {
     try {
         Read(config, "accessTokenSeconds", settings.accessTokenSeconds);
         Read(config, "testFunctions", settings.testFunctions);
+        Read(config, "testJobs", settings.testJobs);
         if (config.contains("game")) {
             if (!config["game"].is_object()) {
                 return false;
@@ -52,6 +53,13 @@ bool ServerOptions::ReadConfigFile(const QString& path, Settings& settings) {
         if (config.contains("externalChangesPollMs")) {
             settings.externalChangesPoll =
                 std::chrono::milliseconds(config["externalChangesPollMs"].get<int>());
+        }
+        if (config.contains("store")) {
+            settings.store = QString::fromStdString(config["store"].get<std::string>());
+        }
+        if (config.contains("signingKeyFile")) {
+            settings.signingKeyFile =
+                QString::fromStdString(config["signingKeyFile"].get<std::string>());
         }
         if (config.contains("storage")) {
             settings.storageDirectory =
@@ -87,6 +95,9 @@ std::optional<Settings> ServerOptions::Parse(const QStringList& arguments) {
         {QStringLiteral("data"), QStringLiteral("Data folder (default ./data)."),
          QStringLiteral("DIR")},
         {QStringLiteral("config"), QStringLiteral("JSON settings file."), QStringLiteral("FILE")},
+        {QStringLiteral("store"),
+         QStringLiteral("Document store: postgresql://... (default: SQLite in the data folder)."),
+         QStringLiteral("URL")},
         {QStringLiteral("log-level"), QStringLiteral("debug, info, warning or error."),
          QStringLiteral("LEVEL")},
     });
@@ -113,6 +124,10 @@ std::optional<Settings> ServerOptions::Parse(const QStringList& arguments) {
         !ReadConfigFile(parser.value(QStringLiteral("config")), settings)) {
         std::fprintf(stderr, "cannot read the settings file\n");
         return std::nullopt;
+    }
+    // The command line wins over the settings file.
+    if (parser.isSet(QStringLiteral("store"))) {
+        settings.store = parser.value(QStringLiteral("store"));
     }
     if (settings.storageDirectory.isEmpty()) {
         settings.storageDirectory =

@@ -26,12 +26,19 @@ struct Settings {
     QHostAddress listenAddress = QHostAddress::LocalHost;
     quint16 listenPort = 5001;
     QString dataDirectory = QStringLiteral("data");
+    // Empty: the SQLite file in the data folder. "postgresql://…" (or any libpq connection
+    // string): a database several instances share. May hold a password; never logged.
+    QString store;
+    // The access-token signing key; by default <data>/signing.key with SQLite, a key kept in
+    // the database with PostgreSQL (so every instance accepts every instance's tokens).
+    QString signingKeyFile;
     QString storageDirectory;  // files served over HTTP; defaults to <data>/storage
     QString logLevel = QStringLiteral("info");
     qint64 accessTokenSeconds = 3600;
     // How often changes written by other processes (the admin command) are looked for.
     std::chrono::milliseconds externalChangesPoll{250};
     bool testFunctions = false;  // registers the functions the protocol tests call
+    bool testJobs = false;       // with testFunctions: a job the multi-instance tests watch
     Limits limits;
     std::vector<Auth::IdentityProvider> identityProviders;
     // The game's rules and timings ("game" in the settings file), one object per area.

@@ -90,6 +90,12 @@ public:
     // Reports, as changes, the documents other processes wrote since the last call (their
     // current state).
     virtual void PollExternalChanges() = 0;
+    // The changes after `change` that the observer has been told of, in order, for an instance
+    // taking over the triggers from one that stopped; none where one process is all there is.
+    virtual std::vector<DocumentChange> ChangesSince(std::uint64_t change) {
+        static_cast<void>(change);
+        return {};
+    }
 };
 
 }  // namespace Zelbar::Backend::Store

@@ -50,6 +50,7 @@ SqliteDocumentStore::SqliteDocumentStore(const QString& databaseFile)
     }
     Execute(QStringLiteral("PRAGMA journal_mode=WAL"));
     Execute(QStringLiteral("PRAGMA synchronous=FULL"));
+    Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
     _flushTimer.setSingleShot(true);
     _flushTimer.setInterval(0);
     _flushTimer.callOnTimeout([this] { Flush(); });
@@ -61,6 +62,7 @@ SqliteDocumentStore::SqliteDocumentStore(const QString& databaseFile)
         QStringLiteral("CREATE TABLE IF NOT EXISTS external_changes (seq INTEGER PRIMARY KEY "
                        "AUTOINCREMENT, collection TEXT NOT NULL, id TEXT NOT NULL)"));
     _externalSeen = LastLoggedChange();
+    _checkpointer = std::make_unique<SqliteCheckpointer>(databaseFile, std::chrono::seconds(1));
     // Prepared once: parsing the SQL again for every write was a good part of a write's cost.
     _select = Prepare(_database,
                       QStringLiteral("SELECT body FROM documents WHERE collection = ? AND id = ?"));
@@ -120,6 +122,7 @@ void SqliteDocumentStore::PollExternalChanges() {
 
 SqliteDocumentStore::~SqliteDocumentStore() {
     Flush();
+    _checkpointer.reset();
     for (auto* query :
          {&_select, &_upsert, &_remove, &_savepoint, &_release, &_rollbackTo, &_logChange}) {
         *query = QSqlQuery();

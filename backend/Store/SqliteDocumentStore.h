@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "Store/DocumentStore.h"
+#include "Store/SqliteCheckpointer.h"
 
 namespace Zelbar::Backend::Store {
 
 // The embedded engine: one SQLite file in WAL mode with synchronous=FULL, so a write is on
 // disk (and survives power loss) before it is acknowledged. The writes of one event-loop turn
 // share one transaction (group commit), each in its own savepoint so a refused write leaves
-// the others alone. All access is from one thread.
+// the others alone. All access is from one thread, but for checkpoints, which have a thread and
+// connection of their own.
 class SqliteDocumentStore final : public DocumentStore {
 public:
     explicit SqliteDocumentStore(const QString& databaseFile);
@@ -65,6 +67,7 @@ private:
     QTimer _flushTimer;
     std::vector<DocumentChange> _pendingChanges;
     std::vector<std::function<void(bool)>> _waiters;
+    std::unique_ptr<SqliteCheckpointer> _checkpointer;
 };
 
 }  // namespace Zelbar::Backend::Store

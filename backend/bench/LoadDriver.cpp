@@ -26,12 +26,14 @@ bool WaitUntil(const std::function<bool()>& condition, const QElapsedTimer& cloc
 
 LoadResult LoadDriver::Run() {
     const int pairs = _options.connections / 2;
-    const int threads = std::clamp(_options.threads, 1, std::max(pairs, 1));
+    const int instances = static_cast<int>(_urls.size());
+    const int threads = std::clamp(std::max(_options.threads, instances), 1, std::max(pairs, 1));
     std::vector<std::unique_ptr<QThread>> workers;
     std::vector<PairGroup*> groups;
     for (int t = 0; t < threads; ++t) {
         const int share = pairs / threads + (t < pairs % threads ? 1 : 0);
-        auto* group = new PairGroup(_url, share, _options.writesPerPair, _options.pauseMs);
+        auto* group = new PairGroup(_urls[t % instances], _urls[(t + 1) % instances], share,
+                                    _options.writesPerPair, _options.pauseMs);
         auto worker = std::make_unique<QThread>();
         group->moveToThread(worker.get());
         QObject::connect(worker.get(), &QThread::finished, group, &QObject::deleteLater);

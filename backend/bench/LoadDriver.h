@@ -21,16 +21,18 @@ struct LoadResult {
     bool complete = false;
 };
 
-// Drives a running server: pairs of connections signed in as one player; one listens to the
-// player's document, the other updates it, each write after the previous one's reply.
+// Drives running servers: pairs of connections signed in as one player; one listens to the
+// player's document, the other updates it, each write after the previous one's reply. With
+// several instances, a pair's listener is on the instance after its writer's.
 class LoadDriver {
 public:
-    LoadDriver(QUrl url, LoadOptions options) : _url(std::move(url)), _options(options) {}
+    LoadDriver(std::vector<QUrl> urls, LoadOptions options)
+        : _urls(std::move(urls)), _options(options) {}
 
     LoadResult Run();
 
 private:
-    QUrl _url;
+    std::vector<QUrl> _urls;
     LoadOptions _options;
 };
 

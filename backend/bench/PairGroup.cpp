@@ -26,8 +26,12 @@ struct PairGroup::Pair {
     std::vector<double> sentAtMs;
 };
 
-PairGroup::PairGroup(QUrl url, int pairs, int writesPerPair, int pauseMs)
-    : _url(std::move(url)), _pairCount(pairs), _writesPerPair(writesPerPair), _pauseMs(pauseMs) {}
+PairGroup::PairGroup(QUrl writerUrl, QUrl listenerUrl, int pairs, int writesPerPair, int pauseMs)
+    : _url(std::move(writerUrl)),
+      _listenerUrl(std::move(listenerUrl)),
+      _pairCount(pairs),
+      _writesPerPair(writesPerPair),
+      _pauseMs(pauseMs) {}
 
 PairGroup::~PairGroup() = default;
 
@@ -57,7 +61,7 @@ void PairGroup::OnWriterMessage(Pair& pair, const QString& text) {
               {"op", "set"},
               {"body", {{"collection", "users"}, {"docId", pair.userId}, {"data", {{"n", 0}}}}}});
     } else if (message["id"] == 2) {
-        pair.listener.open(_url);
+        pair.listener.open(_listenerUrl);
     } else if (message.contains("ok")) {
         if (message["ok"] != true) {
             ++failed;

@@ -16,7 +16,8 @@ class PairGroup : public QObject {
     Q_OBJECT
 
 public:
-    PairGroup(QUrl url, int pairs, int writesPerPair, int pauseMs);
+    // Writers connect to writerUrl, listeners to listenerUrl (another instance, or the same).
+    PairGroup(QUrl writerUrl, QUrl listenerUrl, int pairs, int writesPerPair, int pauseMs);
     ~PairGroup() override;
 
     // Both run on the group's thread (queued from the driver).
@@ -39,6 +40,7 @@ private:
     void CheckFinished(Pair& pair);
 
     QUrl _url;
+    QUrl _listenerUrl;
     int _pairCount;
     int _writesPerPair;
     int _pauseMs;

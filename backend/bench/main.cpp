@@ -9,6 +9,7 @@
 
 #include "LoadDriver.h"
 #include "ServerUnderLoad.h"
+#include "Store/Json.h"
 
 namespace {
 
@@ -61,6 +62,11 @@ int main(int argc, char* argv[]) {
          QStringLiteral("MS"), QStringLiteral("0")},
         {QStringLiteral("threads"), QStringLiteral("Driver threads (1..64)."), QStringLiteral("N"),
          QStringLiteral("4")},
+        {QStringLiteral("instances"),
+         QStringLiteral("With --server and --store: instances on one database (1..16)."),
+         QStringLiteral("N"), QStringLiteral("1")},
+        {QStringLiteral("store"), QStringLiteral("With --server: the instances' --store URL."),
+         QStringLiteral("URL")},
     });
     parser.process(app);
     LoadOptions options;
@@ -69,17 +75,30 @@ int main(int argc, char* argv[]) {
     options.pauseMs = Option(parser, "pause-ms", 0, 10000);
     options.threads = Option(parser, "threads", 1, 64);
 
-    std::unique_ptr<ServerUnderLoad> server;
-    QUrl url;
+    std::vector<std::unique_ptr<ServerUnderLoad>> servers;
+    std::vector<QUrl> urls;
     if (parser.isSet(QStringLiteral("server"))) {
-        server = std::make_unique<ServerUnderLoad>(parser.value(QStringLiteral("server")));
-        url = server->Start();
+        const int instances =
+            parser.isSet(QStringLiteral("store")) ? Option(parser, "instances", 1, 16) : 1;
+        auto settings = Zelbar::Backend::Store::Json::parse(ServerUnderLoad::DefaultSettings);
+        if (parser.isSet(QStringLiteral("store"))) {
+            settings["store"] = parser.value(QStringLiteral("store")).toStdString();
+        }
+        for (int i = 0; i < instances; ++i) {
+            servers.push_back(
+                std::make_unique<ServerUnderLoad>(parser.value(QStringLiteral("server")),
+                                                  QByteArray::fromStdString(settings.dump())));
+            urls.push_back(servers.back()->Start());
+        }
     } else if (!parser.positionalArguments().isEmpty()) {
-        url = QUrl(parser.positionalArguments().first());
+        urls.push_back(QUrl(parser.positionalArguments().first()));
     }
-    if (!url.isValid() || !IsLoopback(url)) {
+    if (urls.empty() || std::any_of(urls.begin(), urls.end(), [](const QUrl& url) {
+            return !url.isValid() || !IsLoopback(url);
+        })) {
         std::fprintf(stderr, "need --server PATH or a ws:// URL on loopback\n");
         return 2;
     }
-    return Report(options, LoadDriver(url, options).Run());
+    std::printf("instances=%zu ", urls.size());
+    return Report(options, LoadDriver(urls, options).Run());
 }

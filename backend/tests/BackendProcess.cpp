@@ -4,10 +4,21 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "PostgresServer.h"
+
 namespace Zelbar::Backend::Tests {
 
 BackendProcess::BackendProcess(Store::Json settings) {
     settings["testFunctions"] = true;
+    if (!settings.contains("store") && qEnvironmentVariable("ZELBAR_TEST_STORE") == u"postgresql") {
+        auto* postgres = PostgresServer::Shared();
+        if (!postgres) {
+            qFatal("no PostgreSQL for the tests: %s", qPrintable(PostgresServer::Reason()));
+        }
+        settings["store"] = postgres->CreateDatabase();
+        _ownsDatabase = true;
+    }
+    _store = settings.value("store", "");
     _configFile = _data.filePath(QStringLiteral("settings.json"));
     QFile file(_configFile);
     file.open(QIODevice::WriteOnly);
@@ -18,6 +29,14 @@ BackendProcess::~BackendProcess() {
     if (_process.state() != QProcess::NotRunning) {
         _process.kill();
         _process.waitForFinished(5000);
+    }
+    if (_ownsDatabase) {
+        // A database per server adds up over the suite.
+        try {
+            PostgresServer::Shared()->DropDatabase(_store);
+        } catch (const std::exception& e) {
+            qWarning("cannot drop the test database: %s", e.what());
+        }
     }
 }
 
@@ -54,6 +73,11 @@ int BackendProcess::Stop() {
     return _process.exitStatus() == QProcess::NormalExit ? _process.exitCode() : -1;
 }
 
+void BackendProcess::Kill() {
+    _process.kill();
+    _process.waitForFinished(5000);
+}
+
 QUrl BackendProcess::WebSocketUrl() const {
     return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(_port));
 }
@@ -66,7 +90,8 @@ int BackendProcess::RunAdmin(const QStringList& arguments, QString* output) cons
     QProcess admin;
     admin.start(QStringLiteral(ZELBAR_BACKEND_EXECUTABLE),
                 QStringList{QStringLiteral("admin"), QStringLiteral("--data"),
-                            _data.filePath(QStringLiteral("data"))} +
+                            _data.filePath(QStringLiteral("data")), QStringLiteral("--store"),
+                            QString::fromStdString(_store)} +
                     arguments);
     admin.waitForFinished(10000);
     if (output) {

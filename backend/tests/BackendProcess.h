@@ -20,6 +20,12 @@ public:
     bool Start();
     // SIGTERM, then waits; the exit code.
     int Stop();
+    // SIGKILL: the process gets no chance to clean up.
+    void Kill();
+    // The settings' "store" (a PostgreSQL URL), or empty for the SQLite file. With
+    // ZELBAR_TEST_STORE=postgresql set, a process not given one gets a fresh database.
+    const std::string& StoreUrl() const { return _store; }
+    qint64 Pid() const { return _process.processId(); }
     QUrl WebSocketUrl() const;
     QUrl FileUrl(const QString& path) const;
     QString DataDirectory() const { return _data.path(); }
@@ -29,6 +35,8 @@ private:
     QTemporaryDir _data;
     QString _configFile;
     QProcess _process;
+    std::string _store;
+    bool _ownsDatabase = false;
     quint16 _port = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "BackendTest.h"
+#include "Store/PgConnection.h"
 
 #include <QFile>
 
@@ -75,8 +76,27 @@ TEST_F(SessionsTest, AConnectionSignsInOnce) {
     EXPECT_EQ(ErrorCode(client->Request("signInAnonymously")), "already-signed-in");
 }
 
+// With PostgreSQL: everything the service wrote to its documents and change log.
+QByteArray StoredInPostgres(const std::string& url) {
+    Store::PgConnection connection(url);
+    QByteArray stored;
+    for (const char* table : {"documents", "changes"}) {
+        const auto rows = connection.Exec(std::string("SELECT COALESCE(string_agg(body, ''), '') "
+                                                      "FROM ") +
+                                          table);
+        stored += QByteArray::fromStdString(rows.Text(0, 0));
+    }
+    return stored;
+}
+
 TEST_F(SessionsTest, SecretsStayOutOfTheStoreAndTheKeyFileIsOwnerOnly) {
     const auto session = Connect(false)->SignIn();
+    if (!server->StoreUrl().empty()) {
+        // The signing key is kept apart from the documents, in a table no request reaches.
+        EXPECT_FALSE(StoredInPostgres(server->StoreUrl())
+                         .contains(QByteArray::fromStdString(session["refreshToken"])));
+        return;
+    }
     QFile database(server->DataDirectory() + "/data/zelbar.sqlite");
     ASSERT_TRUE(database.open(QIODevice::ReadOnly));
     QFile wal(server->DataDirectory() + "/data/zelbar.sqlite-wal");

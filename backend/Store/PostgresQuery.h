@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "Store/DocumentStore.h"
+#include "Store/PgConnection.h"
+
+namespace Zelbar::Backend::Store {
+
+// The SQL of one equality query with its parameters. Filtering and ordering happen in the
+// database: each filter is a containment test the documents' GIN index answers, rechecked by
+// exact equality; the ordering follows DocumentValues::Compare (null, booleans, numbers,
+// timestamps, strings, lists, maps), ties by id.
+struct PostgresQuery {
+    std::string sql;
+    PgConnection::Parameters parameters;
+
+    static PostgresQuery For(const DocumentQuery& query);
+};
+
+}  // namespace Zelbar::Backend::Store
