@@ -14,6 +14,7 @@
 #include "Protocol/ClientConnection.h"
 #include "Protocol/RequestDispatcher.h"
 #include "Push/PushService.h"
+#include "Server/ConnectionQuota.h"
 #include "Server/HttpFrontServer.h"
 #include "Server/Settings.h"
 #include "Store/ChangeFeed.h"
@@ -43,6 +44,7 @@ public:
 
 private:
     void Accept();
+    void Refuse(std::unique_ptr<QWebSocket> socket);
     static Auth::RsaKeySet LoadKeys(const Auth::IdentityProvider& provider);
 
     Settings _settings;
@@ -57,6 +59,7 @@ private:
     Protocol::BackendServices _services;
     Protocol::RequestDispatcher _dispatcher;
     HttpFrontServer _http;
+    ConnectionQuota _quota;
     std::set<Protocol::ClientConnection*> _connections;
     std::unique_ptr<Game::GameModule> _game;
 };
