@@ -1,30 +1,40 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTimer>
 #include <chrono>
+#include <memory>
 
 namespace Zelbar::Backend::Server {
 
-// Keeps a listening socket from spinning when accepting fails for want of resources (the
-// process's open-file limit, most often): accepting pauses, is retried after a pause that
-// doubles up to a second, and resumes for good once a connection is accepted again. The
-// failure is logged once per episode, the recovery once.
+// Keeps a listening socket from spinning at the process's open-file limit. Qt retries a
+// failed accept at once, and the waiting connection keeps the socket readable, so the event
+// loop would spin for as long as no descriptor is free. This watches the same socket (through
+// a duplicate descriptor): when a connection waits and no descriptor can be had, accepting
+// pauses and is retried after a pause that doubles up to a second. Failures are logged once a
+// minute at most, with the recovery that ends them.
 class AcceptThrottle : public QObject {
     Q_OBJECT
 
 public:
     explicit AcceptThrottle(QTcpServer& server);
+    ~AcceptThrottle() override;
 
 private:
-    void OnAcceptError(QAbstractSocket::SocketError error);
-    void OnAccepted();
+    static bool DescriptorAvailable();
+    void OnConnectionWaiting();
+    void Retry();
 
     QTcpServer& _server;
+    int _watched = -1;
+    std::unique_ptr<QSocketNotifier> _notifier;
     QTimer _retry;
     std::chrono::milliseconds _pause{};
-    bool _throttled = false;
+    QElapsedTimer _lastNote;
+    bool _noted = false;
 };
 
 }  // namespace Zelbar::Backend::Server

@@ -105,6 +105,7 @@ void BackendServer::Refuse(std::unique_ptr<QWebSocket> socket) {
 void BackendServer::Shutdown() {
     _jobs.StopAll();
     for (auto* server : _http.servers()) {
+        qDeleteAll(server->findChildren<AcceptThrottle*>());  // they hold the socket open too
         server->close();
     }
     // In-flight writes are committed and acknowledged before the connections close. A closing
