@@ -50,7 +50,7 @@ void AcceptThrottle::OnConnectionWaiting() {
     }
     _server.pauseAccepting();
     _notifier->setEnabled(false);
-    if (!_noted || _lastNote.elapsed() > NoteIntervalMs) {
+    if (!_lastNote.isValid() || _lastNote.elapsed() > NoteIntervalMs) {
         qWarning() << "cannot accept connections: the process is out of file descriptors;"
                       " pausing and retrying";
         _noted = true;

@@ -14,8 +14,8 @@ namespace Zelbar::Backend::Server {
 // failed accept at once, and the waiting connection keeps the socket readable, so the event
 // loop would spin for as long as no descriptor is free. This watches the same socket (through
 // a duplicate descriptor): when a connection waits and no descriptor can be had, accepting
-// pauses and is retried after a pause that doubles up to a second. Failures are logged once a
-// minute at most, with the recovery that ends them.
+// pauses and is retried after a pause that doubles up to a second. A failure is logged once a
+// minute at most, and the recovery after a logged one.
 class AcceptThrottle : public QObject {
     Q_OBJECT
 
@@ -33,8 +33,8 @@ private:
     std::unique_ptr<QSocketNotifier> _notifier;
     QTimer _retry;
     std::chrono::milliseconds _pause{};
-    QElapsedTimer _lastNote;
-    bool _noted = false;
+    QElapsedTimer _lastNote;  // when a failure was last logged
+    bool _noted = false;      // a logged failure awaits its recovery line
 };
 
 }  // namespace Zelbar::Backend::Server

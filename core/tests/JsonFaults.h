@@ -23,13 +23,23 @@ struct JsonFault {
     }
 };
 
+// An object of distinct short names (base 62), about 8 bytes a member.
+inline std::string ManyMembers(int count) {
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) {
+        text += i ? ",\"" : "\"";
+        for (int rest = i; rest > 0 || text.back() == '"'; rest /= 62) {
+            text += digits[rest % 62];
+        }
+        text += "\":0";
+    }
+    return text + "}";
+}
+
 inline std::vector<JsonFault> JsonFaults() {
     using Kind = Common::JsonInputError::Kind;
-    std::string members = "{";
-    for (int i = 0; i < 115000; ++i) {
-        members += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
-    }
-    members += "}";
+    const auto members = ManyMembers(115000);  // 920 KB, under the 1 MiB frame bound
     return {
         {"a number beyond a double", "1e400", "", Kind::NumberOutOfRange},
         {"a 100 000-digit integer", std::string(100000, '9'), "", Kind::NumberOutOfRange},
