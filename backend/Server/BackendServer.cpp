@@ -96,8 +96,11 @@ void BackendServer::Accept() {
 void BackendServer::Refuse(std::unique_ptr<QWebSocket> socket) {
     auto* refused = socket.release();
     connect(refused, &QWebSocket::disconnected, refused, &QObject::deleteLater);
-    refused->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                   QStringLiteral("too-many-connections"));
+    // Closed on the next turn: the hand-over still has the socket's first read queued.
+    QTimer::singleShot(0, refused, [refused] {
+        refused->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                       QStringLiteral("too-many-connections"));
+    });
     // A peer that never answers the close must not keep the socket.
     QTimer::singleShot(std::chrono::seconds(5), refused, &QObject::deleteLater);
 }
