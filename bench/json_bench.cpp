@@ -6,6 +6,8 @@
 #include <string>
 
 #include "Common/JsonInput.h"
+#include "Match/Json/MatchJsonCodec.h"
+#include "Match/MatchFactory.h"
 
 namespace {
 
@@ -40,5 +42,50 @@ BENCHMARK(BM_ScannedOrderedJsonDistinctMembers)
     ->Arg(10'000)
     ->Arg(30'000)
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The everyday case: a whole match document read and copied, as the backend does per write.
+template <class JsonType>
+void CopyAndReadMatch(benchmark::State& state, JsonType document) {
+    for (auto _ : state) {
+        JsonType copy = document;
+        benchmark::DoNotOptimize(copy["players"]["white"]["timeLeft"]);
+        benchmark::DoNotOptimize(copy.dump());
+    }
+}
+
+const std::string& MatchText() {
+    static const std::string text =
+        Zelbar::Match::Json::MatchJsonCodec::ToDocument(Zelbar::Match::MatchFactory::NewMatch({}))
+            .dump();
+    return text;
+}
+
+void BM_MatchDocumentCopy(benchmark::State& state) {
+    CopyAndReadMatch(state, Zelbar::Common::JsonInput::Parse(MatchText()));
+}
+BENCHMARK(BM_MatchDocumentCopy);
+
+void BM_MatchDocumentCopyScannedOrderedJson(benchmark::State& state) {
+    CopyAndReadMatch(state, nlohmann::ordered_json::parse(MatchText()));
+}
+BENCHMARK(BM_MatchDocumentCopyScannedOrderedJson);
+
+void BM_MatchDocumentParse(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Zelbar::Common::JsonInput::Parse(MatchText()));
+    }
+}
+BENCHMARK(BM_MatchDocumentParse);
+
+void BM_MatchDocumentParseScannedOrderedJson(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(MatchText()));
+    }
+}
+BENCHMARK(BM_MatchDocumentParseScannedOrderedJson);
 
 }  // namespace

@@ -16,9 +16,10 @@
 namespace Zelbar::Common {
 
 // The object type of the core's JSON: members iterate in first-insertion order (documents and
-// saved matches depend on it) and are found by hash, so reading an object of N members costs
-// O(N) rather than the O(N^2) of a scanned list. Only the operations nlohmann::basic_json uses
-// on its object type are provided; the vector base is for iteration and comparison only.
+// saved matches depend on it). Past a few members they are found by hash, so reading an object
+// of N members costs O(N) rather than the O(N^2) of a scanned list; small objects, the usual
+// kind, keep the cheaper scan and no index. Only the operations nlohmann::basic_json uses on
+// its object type are provided; the vector base is for iteration and comparison only.
 template <class Key, class T, class IgnoredLess = std::less<Key>,
           class Allocator = std::allocator<std::pair<const Key, T>>>
 class IndexedMap : public std::vector<std::pair<const Key, T>, Allocator> {
@@ -47,7 +48,11 @@ public:
             return {found, false};
         }
         Container::emplace_back(std::forward<K>(key), std::move(value));
-        _index.emplace(this->back().first, this->size() - 1);
+        if (_indexed) {
+            _index.emplace(this->back().first, this->size() - 1);
+        } else if (this->size() > ScanSize) {
+            Reindex();
+        }
         return {std::prev(this->end()), true};
     }
 
@@ -77,17 +82,15 @@ public:
 
     template <class K>
     iterator find(const K& key) {
-        const auto slot = _index.find(View(key));
-        return slot == _index.end() ? this->end() : this->begin() + Offset(slot->second);
+        return this->begin() + Offset(Position(View(key)));
     }
     template <class K>
     const_iterator find(const K& key) const {
-        const auto slot = _index.find(View(key));
-        return slot == _index.end() ? this->end() : this->begin() + Offset(slot->second);
+        return this->begin() + Offset(Position(View(key)));
     }
     template <class K>
     size_type count(const K& key) const {
-        return _index.count(View(key));
+        return Position(View(key)) == this->size() ? 0 : 1;
     }
 
     template <class K, class = std::enable_if_t<!std::is_convertible_v<K, const_iterator>>>
@@ -106,8 +109,10 @@ public:
         if (removed == 0) {
             return first;
         }
-        for (auto it = first; it != last; ++it) {
-            _index.erase(_index.find(std::string_view(it->first)));
+        if (_indexed) {
+            for (auto it = first; it != last; ++it) {
+                _index.erase(_index.find(std::string_view(it->first)));
+            }
         }
         // The pairs hold a const key, so they are rebuilt in place rather than assigned.
         for (size_type to = from; to + removed < this->size(); ++to) {
@@ -118,7 +123,7 @@ public:
         for (size_type i = 0; i < removed; ++i) {
             Container::pop_back();
         }
-        for (size_type i = from; i < this->size(); ++i) {
+        for (size_type i = from; _indexed && i < this->size(); ++i) {
             _index.find(std::string_view(this->data()[i].first))->second = i;
         }
         return this->begin() + Offset(from);
@@ -140,24 +145,21 @@ public:
     void clear() noexcept {
         Container::clear();
         _index.clear();
+        _indexed = false;
     }
 
-    // The index points into the vector's keys by position, so copies rebuild it.
-    IndexedMap(const IndexedMap& other) : Container(other) { Reindex(); }
+    IndexedMap(const IndexedMap& other) = default;
     IndexedMap(IndexedMap&& other) noexcept
-        : Container(std::move(other)), _index(std::move(other._index)) {
+        : Container(std::move(other)),
+          _index(std::move(other._index)),
+          _indexed(std::exchange(other._indexed, false)) {
         other._index.clear();
     }
-    IndexedMap& operator=(const IndexedMap& other) {
-        if (this != &other) {
-            Container::operator=(other);
-            Reindex();
-        }
-        return *this;
-    }
+    IndexedMap& operator=(const IndexedMap& other) = default;
     IndexedMap& operator=(IndexedMap&& other) noexcept {
         Container::operator=(std::move(other));
         _index = std::move(other._index);
+        _indexed = std::exchange(other._indexed, false);
         other._index.clear();
         return *this;
     }
@@ -171,6 +173,22 @@ private:
         }
     };
 
+    // Up to this many members a scan is cheaper than hashing and keeping an index.
+    static constexpr size_type ScanSize = 16;
+
+    // The member's position, or size() when there is none.
+    size_type Position(std::string_view key) const {
+        if (_indexed) {
+            const auto slot = _index.find(key);
+            return slot == _index.end() ? this->size() : slot->second;
+        }
+        size_type position = 0;
+        while (position < this->size() && this->data()[position].first != key) {
+            ++position;
+        }
+        return position;
+    }
+
     template <class K>
     static std::string_view View(const K& key) {
         return std::string_view(key);
@@ -180,13 +198,17 @@ private:
     }
     void Reindex() {
         _index.clear();
+        _index.reserve(this->size() * 2);
         for (size_type i = 0; i < this->size(); ++i) {
             _index.emplace(this->data()[i].first, i);
         }
+        _indexed = true;
     }
 
-    // Keys are copied into the index: the vector's strings move when it grows.
+    // Keys are copied into the index: the vector's strings move when it grows. Positions stay
+    // valid in a copy, so copies take the index as it is.
     std::unordered_map<std::string, size_type, Hash, std::equal_to<>> _index;
+    bool _indexed = false;
 };
 
 }  // namespace Zelbar::Common
