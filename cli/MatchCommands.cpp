@@ -19,6 +19,10 @@ namespace {
 
 const std::set<std::string> kPretty = {"--pretty"};
 
+// What every command that reads a match needs of it; the codec reads missing members as
+// defaults, which would make an empty document look like an empty match.
+constexpr const char* RequiredMembers[] = {"boardType", "players", "tokens", "turnPlayerId"};
+
 std::pair<int, int> ParseSquare(const std::string& text) {
     const auto comma = text.find(',');
     const auto number = [&](const std::string& part) {
@@ -44,7 +48,16 @@ std::pair<int, int> ParseSquare(const std::string& text) {
 
 Match::MatchEntity MatchCommands::ReadMatch(std::istream& in) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return MatchJsonCodec::FromDocument(MatchJsonCodec::Parse(text));
+    const auto document = MatchJsonCodec::Parse(text);
+    if (!document.is_object()) {
+        throw UsageError("the standard input must hold a match document (a JSON object)");
+    }
+    for (const char* member : RequiredMembers) {
+        if (!document.contains(member) || document[member].is_null()) {
+            throw UsageError(std::string("the match document lacks member \"") + member + "\"");
+        }
+    }
+    return MatchJsonCodec::FromDocument(document);
 }
 
 void MatchCommands::WriteJson(std::ostream& out, const Common::Json& json, bool pretty) {

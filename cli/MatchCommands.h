@@ -20,7 +20,7 @@ public:
                          std::ostream& out);
     static int Show(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out);
 
-    // The match document on standard input; DecodeError when it is not one.
+    // The match document on standard input; UsageError or DecodeError when it is not one.
     static Match::MatchEntity ReadMatch(std::istream& in);
     static void WriteJson(std::ostream& out, const Common::Json& json, bool pretty);
 };

@@ -10,6 +10,7 @@
 #include "Admin/GameAdmin.h"
 #include "Admin/NewsItems.h"
 #include "Admin/SeedDefaults.h"
+#include "Common/JsonInput.h"
 #include "Push/PushService.h"
 #include "Server/RemoteConfig.h"
 #include "Server/StoreBackend.h"
@@ -33,7 +34,7 @@ Store::Json ReadJson(const QString& textOrFile, bool isFile) {
         }
         text = file.readAll();
     }
-    auto json = Store::Json::parse(text.toStdString(), nullptr, false);
+    auto json = Common::JsonInput::ParseOrDiscarded(text.toStdString());
     if (!json.is_object() ||
         Store::DocumentValues::Normalise(json, QDateTime::currentDateTimeUtc())) {
         throw std::runtime_error("expected a JSON object");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <cstdio>
 
+#include "Common/JsonInput.h"
 #include "Store/DocumentPath.h"
 #include "Store/DocumentStore.h"
 #include "Store/DocumentValues.h"
@@ -20,7 +21,7 @@ std::optional<Store::Json> ReadObject(const QString& argument) {
         }
         text = file.readAll();
     }
-    auto json = Store::Json::parse(text.toStdString(), nullptr, false);
+    auto json = Common::JsonInput::ParseOrDiscarded(text.toStdString());
     if (!json.is_object() ||
         Store::DocumentValues::Normalise(json, QDateTime::currentDateTimeUtc())) {
         return std::nullopt;

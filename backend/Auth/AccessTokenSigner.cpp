@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 #include <QMessageAuthenticationCode>
 
+#include "Common/JsonInput.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Auth {
@@ -39,7 +40,7 @@ std::optional<std::string> AccessTokenSigner::Verify(const std::string& token,
     if (!decoded) {
         return std::nullopt;
     }
-    const auto payload = Store::Json::parse(decoded.decoded.toStdString(), nullptr, false);
+    const auto payload = Common::JsonInput::ParseOrDiscarded(decoded.decoded.toStdString());
     if (!payload.is_object() || !payload.contains("sub") || !payload["sub"].is_string() ||
         !payload.contains("exp") || !payload["exp"].is_number_integer()) {
         return std::nullopt;

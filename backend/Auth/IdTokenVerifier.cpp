@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include "Common/JsonInput.h"
+
 namespace Zelbar::Backend::Auth {
 
 namespace {
@@ -11,7 +13,7 @@ Store::Json DecodePart(const std::string& part) {
     if (!decoded) {
         return nullptr;
     }
-    return Store::Json::parse(decoded.decoded.toStdString(), nullptr, false);
+    return Common::JsonInput::ParseOrDiscarded(decoded.decoded.toStdString());
 }
 
 bool Addressed(const Store::Json& audience, const std::string& clientId) {

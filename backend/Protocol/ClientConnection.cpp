@@ -122,13 +122,16 @@ void ClientConnection::OnText(const QString& text) {
         return;
     }
     if (!_rate.TryTake()) {
-        ReplyError(RequestParser::IdOf(utf8), "rate-limited", "too many requests; slow down");
+        ReplyError(
+            RequestParser::IdOf(utf8, _services.limits.maxDepth, _services.limits.maxMembers),
+            "rate-limited", "too many requests; slow down");
         return;
     }
     Store::Json id = nullptr;
     _afterReply.clear();
     try {
-        const auto request = RequestParser::Parse(utf8, _services.limits.maxDepth);
+        const auto request =
+            RequestParser::Parse(utf8, _services.limits.maxDepth, _services.limits.maxMembers);
         id = request.id;
         Reply(id, _dispatcher.Dispatch(*this, request));
     } catch (const RequestError& e) {

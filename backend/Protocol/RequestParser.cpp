@@ -1,5 +1,6 @@
 #include "Protocol/RequestParser.h"
 
+#include "Common/JsonInput.h"
 #include "Protocol/RequestError.h"
 
 namespace Zelbar::Backend::Protocol {
@@ -14,39 +15,25 @@ bool IsValidId(const Store::Json& id) {
 }
 }  // namespace
 
-int RequestParser::NestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == '}' || c == ']') {
-            --depth;
+Store::Json RequestParser::ParseJson(std::string_view text, int maxDepth, std::size_t maxMembers) {
+    try {
+        return Common::JsonInput::Parse(text, {maxDepth + EnvelopeDepth, maxMembers});
+    } catch (const Common::JsonInputError& error) {
+        switch (error.kind()) {
+            case Common::JsonInputError::Kind::TooDeep:
+                throw RequestError("too-deep", "the message is nested too deeply");
+            case Common::JsonInputError::Kind::TooManyMembers:
+                throw RequestError("too-many-members",
+                                   "the message holds too many members and elements");
+            default:
+                throw RequestError("bad-json",
+                                   std::string("the message is not valid JSON: ") + error.what());
         }
     }
-    return deepest;
 }
 
-Request RequestParser::Parse(std::string_view text, int maxDepth) {
-    if (NestingDepth(text) > maxDepth + EnvelopeDepth) {
-        throw RequestError("too-deep", "the message is nested too deeply");
-    }
-    auto message = Store::Json::parse(text, nullptr, false);
-    if (message.is_discarded()) {
-        throw RequestError("bad-json", "the message is not valid JSON");
-    }
+Request RequestParser::Parse(std::string_view text, int maxDepth, std::size_t maxMembers) {
+    auto message = ParseJson(text, maxDepth, maxMembers);
     if (!message.is_object()) {
         throw RequestError("bad-request", "a request is a JSON object");
     }
@@ -66,11 +53,13 @@ Request RequestParser::Parse(std::string_view text, int maxDepth) {
     return request;
 }
 
-Store::Json RequestParser::IdOf(std::string_view text) {
-    if (NestingDepth(text) > 64) {
+Store::Json RequestParser::IdOf(std::string_view text, int maxDepth, std::size_t maxMembers) {
+    Store::Json message;
+    try {
+        message = ParseJson(text, maxDepth, maxMembers);
+    } catch (const RequestError&) {
         return nullptr;
     }
-    const auto message = Store::Json::parse(text, nullptr, false);
     if (message.is_object() && message.contains("id") && IsValidId(message["id"])) {
         return message["id"];
     }

@@ -3,10 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
+#include <QTimer>
+#include <QWebSocket>
 #include <limits>
 
 #include "Access/PlatformRules.h"
+#include "Common/JsonInput.h"
 #include "Push/OutboxTrigger.h"
+#include "Server/AcceptThrottle.h"
 
 namespace Zelbar::Backend::Server {
 
@@ -19,7 +23,8 @@ BackendServer::BackendServer(Settings settings, StoreBackend backend)
       _jobs(*_leases),
       _services{*_store, _feed, _auth, _policy, _functions, _push, _settings.limits},
       _dispatcher(_services),
-      _http(_settings.storageDirectory) {
+      _http(_settings.storageDirectory),
+      _quota(_settings.limits.maxConnectionsPerAddress) {
     // Every instance tells its own listeners of every change; a trigger runs once, on the
     // instance holding the triggers.
     _store->SetChangeObserver([this](const Store::DocumentChange& change) {
@@ -80,8 +85,12 @@ Auth::RsaKeySet BackendServer::LoadKeys(const Auth::IdentityProvider& provider) 
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error("cannot read the keys of identity provider " + provider.id);
     }
-    return Auth::RsaKeySet::FromJwks(
-        Store::Json::parse(file.readAll().toStdString(), nullptr, false));
+    try {
+        return Auth::RsaKeySet::FromJwks(Common::JsonInput::Parse(file.readAll().toStdString()));
+    } catch (const Common::JsonInputError& error) {
+        throw std::runtime_error("the keys file of identity provider " + provider.id +
+                                 " is not JSON: " + error.what());
+    }
 }
 
 BackendServer::~BackendServer() {
@@ -94,25 +103,49 @@ BackendServer::~BackendServer() {
 }
 
 quint16 BackendServer::Listen() {
-    return _http.listen(_settings.listenAddress, _settings.listenPort);
+    const auto port = _http.listen(_settings.listenAddress, _settings.listenPort);
+    for (auto* server : _http.servers()) {
+        new AcceptThrottle(*server);  // owned by the server
+    }
+    return port;
 }
 
 void BackendServer::Accept() {
     while (_http.hasPendingWebSocketConnections()) {
-        auto* connection = new Protocol::ClientConnection(_http.nextPendingWebSocketConnection(),
-                                                          _services, _dispatcher);
+        auto socket = _http.nextPendingWebSocketConnection();
+        const auto address = socket->peerAddress();
+        if (!_quota.TryTake(address)) {
+            Refuse(std::move(socket));
+            continue;
+        }
+        auto* connection =
+            new Protocol::ClientConnection(std::move(socket), _services, _dispatcher);
         _connections.insert(connection);
         connect(connection, &Protocol::ClientConnection::Closed, this,
-                [this](Protocol::ClientConnection* closed) {
+                [this, address](Protocol::ClientConnection* closed) {
                     _connections.erase(closed);
+                    _quota.Release(address);
                     closed->deleteLater();
                 });
     }
 }
 
+void BackendServer::Refuse(std::unique_ptr<QWebSocket> socket) {
+    auto* refused = socket.release();
+    connect(refused, &QWebSocket::disconnected, refused, &QObject::deleteLater);
+    // Closed on the next turn: the hand-over still has the socket's first read queued.
+    QTimer::singleShot(0, refused, [refused] {
+        refused->close(QWebSocketProtocol::CloseCodePolicyViolated,
+                       QStringLiteral("too-many-connections"));
+    });
+    // A peer that never answers the close must not keep the socket.
+    QTimer::singleShot(std::chrono::seconds(5), refused, &QObject::deleteLater);
+}
+
 void BackendServer::Shutdown() {
     _jobs.StopAll();
     for (auto* server : _http.servers()) {
+        qDeleteAll(server->findChildren<AcceptThrottle*>());  // they hold the socket open too
         server->close();
     }
     // In-flight writes are committed and acknowledged before the connections close. A closing

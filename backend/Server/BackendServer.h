@@ -14,6 +14,7 @@
 #include "Protocol/ClientConnection.h"
 #include "Protocol/RequestDispatcher.h"
 #include "Push/PushService.h"
+#include "Server/ConnectionQuota.h"
 #include "Server/HttpFrontServer.h"
 #include "Server/Settings.h"
 #include "Server/StoreBackend.h"
@@ -48,6 +49,7 @@ private:
     // from where the last one got.
     void RunTriggers(const Store::DocumentChange& change);
     void TakeOverTriggers(std::uint64_t before);
+    void Refuse(std::unique_ptr<QWebSocket> socket);
     static Auth::RsaKeySet LoadKeys(const Auth::IdentityProvider& provider);
 
     Settings _settings;
@@ -63,6 +65,7 @@ private:
     Protocol::BackendServices _services;
     Protocol::RequestDispatcher _dispatcher;
     HttpFrontServer _http;
+    ConnectionQuota _quota;
     std::set<Protocol::ClientConnection*> _connections;
     std::unique_ptr<Game::GameModule> _game;
     bool _followingTriggers = false;

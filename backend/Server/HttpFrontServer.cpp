@@ -40,6 +40,10 @@ bool HttpFrontServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         return true;
     }
+    if (request.value("connection").toLower().contains("close")) {
+        AnswerAndClose(request, socket);
+        return true;
+    }
     auto responder = makeResponder(request, socket);
     if (request.method() != QHttpServerRequest::Method::Get) {
         responder.write(QHttpServerResponder::StatusCode::MethodNotAllowed);
@@ -55,6 +59,27 @@ bool HttpFrontServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
     const auto mime = QMimeDatabase().mimeTypeForFile(path).name().toUtf8();
     responder.write(file, mime);  // takes ownership of the file
     return true;
+}
+
+// The body is written whole so the socket can be closed once it is sent: a streamed file
+// would be cut off.
+void HttpFrontServer::AnswerAndClose(const QHttpServerRequest& request, QTcpSocket* socket) {
+    using Status = QHttpServerResponder::StatusCode;
+    const std::pair<QByteArray, QByteArray> close{"Connection", "close"};
+    {
+        auto responder = makeResponder(request, socket);
+        const auto path = ConfinedPath(request.url().path(QUrl::FullyDecoded));
+        QFile file(path);
+        if (request.method() != QHttpServerRequest::Method::Get) {
+            responder.write({close}, Status::MethodNotAllowed);
+        } else if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+            responder.write({close}, Status::NotFound);
+        } else {
+            const auto mime = QMimeDatabase().mimeTypeForFile(path).name().toUtf8();
+            responder.write(file.readAll(), {{"Content-Type", mime}, close}, Status::Ok);
+        }
+    }
+    socket->disconnectFromHost();  // after what is still buffered has been sent
 }
 
 void HttpFrontServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

@@ -6,7 +6,8 @@
 namespace Zelbar::Backend::Server {
 
 // The one listening port: WebSocket upgrades are handed over (newWebSocketConnection), plain
-// HTTP GETs under /files/ are served read-only from the storage folder.
+// HTTP GETs under /files/ are served read-only from the storage folder; a request that asks
+// for "Connection: close" gets its answer and the connection closed.
 class HttpFrontServer : public QAbstractHttpServer {
     Q_OBJECT
 
@@ -21,6 +22,7 @@ protected:
 
 private:
     QString ConfinedPath(const QString& urlPath) const;
+    void AnswerAndClose(const QHttpServerRequest& request, QTcpSocket* socket);
 
     QString _storage;
 };

@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <set>
+#include <string>
 
+#include "Common/JsonInput.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Server {
@@ -16,6 +19,25 @@ void Read(const Store::Json& object, const char* key, T& target) {
         target = object[key].get<T>();
     }
 }
+
+// A misspelt setting would otherwise silently keep its default.
+void WarnAboutUnknown(const Store::Json& object, const std::set<std::string>& known,
+                      const std::string& prefix) {
+    for (const auto& [name, value] : object.items()) {
+        if (!known.contains(name)) {
+            std::fprintf(stderr, "zelbar-backend: unknown setting \"%s%s\" ignored\n",
+                         prefix.c_str(), name.c_str());
+        }
+    }
+}
+
+const std::set<std::string> KnownSettings = {"accessTokenSeconds",    "testFunctions", "game",
+                                             "externalChangesPollMs", "storage",       "limits",
+                                             "identityProviders"};
+const std::set<std::string> KnownLimits = {
+    "maxMessageBytes",           "maxDocumentBytes",         "maxDepth",          "maxMembers",
+    "maxListenersPerConnection", "maxConnectionsPerAddress", "requestsPerSecond", "requestBurst",
+    "idleTimeoutSeconds"};
 }  // namespace
 
 bool ServerOptions::ParseListen(const QString& text, Settings& settings) {
@@ -36,10 +58,17 @@ bool ServerOptions::ReadConfigFile(const QString& path, Settings& settings) {
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const auto config = Store::Json::parse(file.readAll().toStdString(), nullptr, false);
+    Store::Json config;
+    try {
+        config = Common::JsonInput::Parse(file.readAll().toStdString());
+    } catch (const Common::JsonInputError& error) {
+        std::fprintf(stderr, "zelbar-backend: %s: %s\n", qPrintable(path), error.what());
+        return false;
+    }
     if (!config.is_object()) {
         return false;
     }
+    WarnAboutUnknown(config, KnownSettings, "");
     try {
         Read(config, "accessTokenSeconds", settings.accessTokenSeconds);
         Read(config, "testFunctions", settings.testFunctions);
@@ -71,11 +100,14 @@ bool ServerOptions::ReadConfigFile(const QString& path, Settings& settings) {
                                                   provider.at("keysFile")});
         }
         const auto limits = config.value("limits", Store::Json::object());
+        WarnAboutUnknown(limits, KnownLimits, "limits.");
         auto& l = settings.limits;
         Read(limits, "maxMessageBytes", l.maxMessageBytes);
         Read(limits, "maxDocumentBytes", l.maxDocumentBytes);
         Read(limits, "maxDepth", l.maxDepth);
+        Read(limits, "maxMembers", l.maxMembers);
         Read(limits, "maxListenersPerConnection", l.maxListenersPerConnection);
+        Read(limits, "maxConnectionsPerAddress", l.maxConnectionsPerAddress);
         Read(limits, "requestsPerSecond", l.requestsPerSecond);
         Read(limits, "requestBurst", l.requestBurst);
         Read(limits, "idleTimeoutSeconds", l.idleTimeoutSeconds);

@@ -16,6 +16,10 @@ struct Limits {
     std::int64_t maxMessageBytes = 1 << 20;  // larger text frames get "message-too-large"
     std::int64_t maxDocumentBytes = 256 << 10;
     int maxDepth = 20;  // nesting of maps and lists in a document
+    // Members of maps and elements of lists in one message, in all ("too-many-members").
+    std::size_t maxMembers = 10'000;
+    // WebSocket connections open at once from one address; more are closed with code 1008.
+    int maxConnectionsPerAddress = 256;
     int maxListenersPerConnection = 100;
     double requestsPerSecond = 100;  // sustained rate per connection
     double requestBurst = 200;       // requests a connection may send at once

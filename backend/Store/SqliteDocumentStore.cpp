@@ -5,12 +5,16 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include "Common/JsonInput.h"
 #include "Store/DocumentIds.h"
 #include "Store/QueryEvaluator.h"
 
 namespace Zelbar::Backend::Store {
 
 namespace {
+// Far above what a client may write; only a damaged or hand-edited store reaches them.
+constexpr Common::JsonLimits StoredDocumentLimits{256, 10'000'000};
+
 [[noreturn]] void Fail(const QString& what, const QSqlError& error) {
     throw StoreError("internal", (what + ": " + error.text()).toStdString());
 }
@@ -30,6 +34,19 @@ void RunPrepared(QSqlQuery& query, const Values&... values) {
     (query.bindValue(position++, values), ...);
     if (!query.exec()) {
         Fail(QStringLiteral("query"), query.lastError());
+    }
+}
+
+// The body is read as bytes: SQLite's own text conversion would turn U+FFFE and U+FFFF into
+// U+FFFD.
+Json ReadBody(const QVariant& body) {
+    const auto bytes = body.toByteArray();
+    try {
+        return Common::JsonInput::Parse(std::string_view(bytes.constData(), bytes.size()),
+                                        StoredDocumentLimits);
+    } catch (const Common::JsonInputError& error) {
+        throw StoreError("internal",
+                         std::string("a stored document is unreadable: ") + error.what());
     }
 }
 
@@ -64,10 +81,12 @@ SqliteDocumentStore::SqliteDocumentStore(const QString& databaseFile)
     _externalSeen = LastLoggedChange();
     _checkpointer = std::make_unique<SqliteCheckpointer>(databaseFile, std::chrono::seconds(1));
     // Prepared once: parsing the SQL again for every write was a good part of a write's cost.
-    _select = Prepare(_database,
-                      QStringLiteral("SELECT body FROM documents WHERE collection = ? AND id = ?"));
-    _upsert = Prepare(_database, QStringLiteral("INSERT OR REPLACE INTO documents "
-                                                "(collection, id, body) VALUES (?, ?, ?)"));
+    _select = Prepare(
+        _database, QStringLiteral("SELECT CAST(body AS BLOB) FROM documents WHERE collection = ? "
+                                  "AND id = ?"));
+    _upsert =
+        Prepare(_database, QStringLiteral("INSERT OR REPLACE INTO documents "
+                                          "(collection, id, body) VALUES (?, ?, CAST(? AS TEXT))"));
     _remove =
         Prepare(_database, QStringLiteral("DELETE FROM documents WHERE collection = ? AND id = ?"));
     _savepoint = Prepare(_database, QStringLiteral("SAVEPOINT write"));
@@ -202,21 +221,20 @@ std::optional<Json> SqliteDocumentStore::Get(const DocumentKey& key) {
     RunPrepared(_select, QString::fromStdString(key.collection), QString::fromStdString(key.id));
     std::optional<Json> document;
     if (_select.next()) {
-        document = Json::parse(_select.value(0).toString().toStdString());
+        document = ReadBody(_select.value(0));
     }
     _select.finish();
     return document;
 }
 
 std::vector<StoredDocument> SqliteDocumentStore::Query(const DocumentQuery& documentQuery) {
-    auto query = Prepare(_database, QStringLiteral("SELECT id, body FROM documents WHERE "
-                                                   "collection = ? ORDER BY id"));
+    auto query = Prepare(_database, QStringLiteral("SELECT id, CAST(body AS BLOB) FROM "
+                                                   "documents WHERE collection = ? ORDER BY id"));
     query.addBindValue(QString::fromStdString(documentQuery.collection));
     Run(query);
     std::vector<StoredDocument> documents;
     while (query.next()) {
-        documents.push_back({query.value(0).toString().toStdString(),
-                             Json::parse(query.value(1).toString().toStdString())});
+        documents.push_back({query.value(0).toString().toStdString(), ReadBody(query.value(1))});
     }
     return QueryEvaluator::Evaluate(documentQuery, std::move(documents));
 }
@@ -227,7 +245,7 @@ std::shared_ptr<const std::string> SqliteDocumentStore::Write(const DocumentKey&
     const auto id = QString::fromStdString(key.id);
     auto text = std::make_shared<const std::string>(DocumentChange::TextOf(data));
     if (data) {
-        RunPrepared(_upsert, collection, id, QString::fromStdString(*text));
+        RunPrepared(_upsert, collection, id, QByteArray::fromStdString(*text));
     } else {
         RunPrepared(_remove, collection, id);
     }

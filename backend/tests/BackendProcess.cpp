@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "PostgresServer.h"
 
 namespace Zelbar::Backend::Tests {
@@ -41,7 +44,8 @@ BackendProcess::~BackendProcess() {
 }
 
 bool BackendProcess::Start() {
-    _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    _process.setProcessChannelMode(_captureErrors ? QProcess::SeparateChannels
+                                                  : QProcess::ForwardedErrorChannel);
     _process.start(
         QStringLiteral(ZELBAR_BACKEND_EXECUTABLE),
         {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--data"),
@@ -61,6 +65,31 @@ bool BackendProcess::Start() {
         }
     }
     return false;
+}
+
+void BackendProcess::LimitOpenFiles(int count) {
+    _process.setChildProcessModifier([count] {
+        const rlimit limit{static_cast<rlim_t>(count), static_cast<rlim_t>(count)};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    });
+}
+
+QByteArray BackendProcess::ErrorOutput() {
+    _errors += _process.readAllStandardError();
+    return _errors;
+}
+
+double BackendProcess::CpuSeconds() const {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(_process.processId()));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    // The command name may hold spaces; the fields after it are plain numbers.
+    const auto text = stat.readAll();
+    const auto fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
+    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble();
+    return ticks / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
 int BackendProcess::Stop() {

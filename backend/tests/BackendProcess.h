@@ -31,6 +31,14 @@ public:
     QString DataDirectory() const { return _data.path(); }
     int RunAdmin(const QStringList& arguments, QString* output = nullptr) const;
 
+    // Before Start: the child's open-file limit (as `ulimit -n` would set it).
+    void LimitOpenFiles(int count);
+    // Before Start: keep the server's standard error for ErrorOutput instead of passing it on.
+    void CaptureErrors() { _captureErrors = true; }
+    QByteArray ErrorOutput();
+    // User plus system CPU time the server has used so far, from /proc.
+    double CpuSeconds() const;
+
 private:
     QTemporaryDir _data;
     QString _configFile;
@@ -38,6 +46,8 @@ private:
     std::string _store;
     bool _ownsDatabase = false;
     quint16 _port = 0;
+    bool _captureErrors = false;
+    QByteArray _errors;
 };
 
 }  // namespace Zelbar::Backend::Tests

@@ -76,5 +76,20 @@ TEST_F(LimitsTest, RequestRateIsBoundedPerConnection) {
     EXPECT_EQ(ErrorCode(Connect()->Request("ping")), "ok") << "other connections are not affected";
 }
 
+// A misspelt setting keeps its default; the server names it at start so it gets noticed.
+TEST(SettingsFileTest, UnknownMembersAreNamedAtStart) {
+    BackendProcess server(
+        {{"limits", {{"maxDeph", 5}, {"maxDepth", 5}}}, {"acessTokenSeconds", 1}});
+    server.CaptureErrors();
+    ASSERT_TRUE(server.Start());
+    server.Stop();
+    const auto log = server.ErrorOutput();
+    EXPECT_TRUE(log.contains(R"(unknown setting "limits.maxDeph" ignored)")) << log.toStdString();
+    EXPECT_TRUE(log.contains(R"(unknown setting "acessTokenSeconds" ignored)"))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(R"("limits.maxDepth")")) << log.toStdString();
+    EXPECT_FALSE(log.contains(R"("testFunctions")")) << log.toStdString();
+}
+
 }  // namespace
 }  // namespace Zelbar::Backend::Tests

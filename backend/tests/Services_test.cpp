@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 
 namespace Zelbar::Backend::Tests {
 namespace {
@@ -134,6 +135,36 @@ TEST_F(FilesTest, StoredFilesAreServedAndNothingOutsideTheFolder) {
          {"/files/news/missing.png", "/files/../secret.txt", "/files/news/%2e%2e/%2e%2e/secret.txt",
           "/files/link.txt", "/files/news", "/secret.txt", "/files/"}) {
         EXPECT_EQ(Fetch(path).first, 404) << path;
+    }
+}
+
+// A client that asks for "Connection: close" gets its whole answer, then the server closes.
+TEST_F(FilesTest, ConnectionCloseIsHonoured) {
+    const struct {
+        const char* request;
+        const char* status;
+        const char* body;
+    } cases[] = {
+        {"GET /files/news/a.png", "HTTP/1.1 200", "picture"},
+        {"GET /files/news/missing.png", "HTTP/1.1 404", ""},
+        {"POST /files/news/a.png", "HTTP/1.1 405", ""},
+    };
+    for (const auto& c : cases) {
+        QTcpSocket socket;
+        const auto url = server->FileUrl("");
+        socket.connectToHost(url.host(), static_cast<quint16>(url.port()));
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write(QByteArray(c.request) +
+                     " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+        QByteArray response;
+        while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000)) {
+            response += socket.readAll();
+        }
+        response += socket.readAll();
+        EXPECT_EQ(socket.state(), QAbstractSocket::UnconnectedState) << c.request;
+        EXPECT_TRUE(response.startsWith(c.status)) << c.request << ": " << response.toStdString();
+        EXPECT_TRUE(response.toLower().contains("connection: close")) << c.request;
+        EXPECT_TRUE(response.endsWith(QByteArray("\r\n\r\n") + c.body)) << c.request;
     }
 }
 

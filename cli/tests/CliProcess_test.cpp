@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Common/Json.h"
+#include "JsonFaults.h"
 #include "Learning/MlpModelFile.h"
 
 namespace {
@@ -142,6 +143,35 @@ TEST_F(CliTest, BadInputAndUsageExitWithStatusTwoAndOneLine) {
         EXPECT_EQ(result.status, 2) << c.arguments << " / " << c.input;
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
         EXPECT_EQ(result.err.rfind("zelbar-cli", 0), 0U) << result.err;
+    }
+}
+
+// Every command that reads a match applies one rule to a document it cannot use: exit 2 with
+// one line, whether the text is faulty JSON or an object lacking what a match needs.
+TEST_F(CliTest, EveryMatchReaderRefusesFaultyAndIncompleteDocumentsAlike) {
+    auto document = NewMatch();
+    document.pop_back();  // the newline
+    const std::string member = "\"timeLimit\":";
+    const auto at = document.find(member) + member.size();
+    document.replace(at, document.find(',', at) - at, "@");
+    std::vector<std::pair<std::string, std::string>> inputs = {
+        {"an empty object", "{}"},
+        {"a list", "[]"},
+        {"no players", R"({"boardType":"5x6","turnPlayerId":"a","tokens":{}})"},
+        {"null tokens", R"({"boardType":"5x6","turnPlayerId":"a","players":{},"tokens":null})"},
+    };
+    for (const auto& fault : Zelbar::Tests::JsonFaults()) {
+        inputs.emplace_back(fault.name, fault.In(document));
+    }
+    for (const char* command : {"hash", "legal-moves", "tokens-map", "show",
+                                "apply --token x --goal", "ai --difficulty Easy"}) {
+        for (const auto& [name, input] : inputs) {
+            const auto result = Run(command, input);
+            EXPECT_EQ(result.status, 2) << command << " / " << name;
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1)
+                << command << " / " << name << ": " << result.err.substr(0, 300);
+            EXPECT_TRUE(result.out.empty()) << command << " / " << name;
+        }
     }
 }
 

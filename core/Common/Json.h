@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Common/IndexedMap.h"
+
 namespace Zelbar::Common {
 
-// Member order matters for the saved-match form, so the core works with insertion-ordered JSON.
-using Json = nlohmann::ordered_json;
+// Member order matters for the saved-match form and for stored documents, so objects keep
+// insertion order; lookups are hashed so large objects from outside stay cheap to read.
+using Json = nlohmann::basic_json<IndexedMap>;
 
 }  // namespace Zelbar::Common

@@ -1,6 +1,7 @@
 #include "Match/Json/MatchJsonCodec.h"
 
 #include "Common/Errors.h"
+#include "Common/JsonInput.h"
 #include "Common/LocalDateTime.h"
 #include "Match/Json/JsonReader.h"
 
@@ -282,11 +283,7 @@ MatchEntity MatchJsonCodec::FromSavedJson(std::string_view text) {
 }
 
 Json MatchJsonCodec::Parse(std::string_view text) {
-    try {
-        return Json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw DecodeError(std::string("Malformed JSON: ") + error.what());
-    }
+    return Common::JsonInput::Parse(text);
 }
 
 std::string MatchJsonCodec::Dump(const Json& value) {

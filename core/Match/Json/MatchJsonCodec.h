@@ -28,7 +28,8 @@ public:
     static Zelbar::Common::Json TokensMapToJson(const TokensMap& map);
     static Zelbar::Common::Json PlayerToJson(const MatchPlayerEntity& player);
 
-    // Parses JSON text, turning syntax errors into DecodeError.
+    // Parses outside JSON text within the default JsonLimits; throws JsonInputError (a
+    // DecodeError).
     static Zelbar::Common::Json Parse(std::string_view text);
     // Compact text; invalid UTF-8 in texts is replaced rather than thrown on.
     static std::string Dump(const Zelbar::Common::Json& value);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Common/Errors.h"
+#include "JsonFaults.h"
 #include "Match/MatchFactory.h"
 #include "Match/MatchRules.h"
 #include "Match/Online/EndedMatchEntity.h"
@@ -175,6 +176,21 @@ TEST(DocumentJsonTest, WrongTypesFailNamingTheMember) {
 TEST(DocumentJsonTest, MalformedTextIsADecodeError) {
     for (const char* text : {"", "{", "{\"id\": }", "nul"}) {
         EXPECT_THROW(MatchJsonCodec::FromSavedJson(text), DecodeError) << text;
+    }
+}
+
+// A saved match with each fault in place of its time limit is refused with the fault's kind.
+TEST(DocumentJsonTest, FaultyTextIsRefusedBeforeAnyMemberIsRead) {
+    auto document = MatchJsonCodec::ToSavedJson(FinishedMatch());
+    const std::string member = "\"timeLimit\":120";
+    document.replace(document.find(member), member.size(), "\"timeLimit\":@");
+    for (const auto& fault : Tests::JsonFaults()) {
+        try {
+            MatchJsonCodec::FromSavedJson(fault.In(document));
+            ADD_FAILURE() << "accepted " << fault.name;
+        } catch (const Common::JsonInputError& e) {
+            EXPECT_EQ(e.kind(), fault.kind) << fault.name << ": " << e.what();
+        }
     }
 }
 
