@@ -7,12 +7,18 @@
 #include <vector>
 
 #include "Common/Event.h"
-#include "Learning/LearningAI.h"
 #include "Learning/TokensInfoEntity.h"
 #include "Learning/TrainingStatistics.h"
 #include "Learning/ZelbarAgent.h"
+#include "Match/Solo/AIs/LearningAI.h"
 
-namespace Zelbar::Learning {
+namespace Zelbar::Play {
+
+using Learning::ActionMasker;
+using Learning::TokensInfoEntity;
+using Learning::TrainingStatistics;
+using Learning::VectorSensor;
+using Learning::ZelbarAgent;
 
 // One self-play board: two agents play each other by the solo rules, agent1 as white from
 // row 0 and agent2 as black from row 5 (seeing the board mirrored), with the first mover
@@ -70,7 +76,7 @@ private:
     ZelbarAgent* _agent2;
     ZelbarAgent* _firstAgent;
     TrainingStatistics* _statistics;
-    std::unique_ptr<LearningAI> _ai;
+    std::unique_ptr<Match::Solo::AIs::LearningAI> _ai;
     bool _canMakeDecision = false;
     ZelbarAgent* _nextDecisionAgent = nullptr;
     // The agent whose requested decision has not arrived yet; an action of anyone else (say,
@@ -82,4 +88,4 @@ private:
         _subscriptions;
 };
 
-}  // namespace Zelbar::Learning
+}  // namespace Zelbar::Play

@@ -1,15 +1,18 @@
-#include "Learning/LearningViewModel.h"
+#include "Play/LearningViewModel.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Common/Errors.h"
-#include "Learning/PolicyPerspective.h"
 #include "Match/Common/MatchUtil.h"
 #include "Match/Json/MatchJsonCodec.h"
 #include "Match/Solo/AIs/Normal.h"
+#include "Match/Solo/AIs/PolicyPerspective.h"
 
-namespace Zelbar::Learning {
+namespace Zelbar::Play {
+
+using Learning::AgentActionEntity;
+using Learning::AgentActionsEntity;
 
 using Match::TokenEntity;
 using Match::TokenPtr;
@@ -77,8 +80,8 @@ void LearningViewModel::Restart() {
     _firstAgent = GetOpponentAgent(_firstAgent);
     _currentTurn = 0;
     _awaitedAgent = nullptr;
-    _ai = std::make_unique<LearningAI>(_boardWidth, _boardDepth, _agent1->PlayerId,
-                                       _agent2->PlayerId, _agent1->PlayerId, nullptr);
+    _ai = std::make_unique<Match::Solo::AIs::LearningAI>(
+        _boardWidth, _boardDepth, _agent1->PlayerId, _agent2->PlayerId, _agent1->PlayerId, nullptr);
     TokensInfo.emplace(_boardWidth, _boardDepth, _agent1->PlayerId, _agent2->PlayerId);
     PrepareDecision(_firstAgent, false);
 }
@@ -111,7 +114,8 @@ void LearningViewModel::OnEpisodeBegin(ZelbarAgent*) {
 
 void LearningViewModel::CollectObservations(ZelbarAgent* agent, VectorSensor* sensor) {
     try {
-        PolicyPerspective::CollectObservations(*TokensInfo, IsInverse(agent), *sensor);
+        Match::Solo::AIs::PolicyPerspective::CollectObservations(*TokensInfo, IsInverse(agent),
+                                                                 *sensor);
     } catch (const std::exception& error) {
         ErrorLog.Raise(error.what());
     }
@@ -119,8 +123,8 @@ void LearningViewModel::CollectObservations(ZelbarAgent* agent, VectorSensor* se
 
 void LearningViewModel::CollectDiscreteActionMasks(ZelbarAgent* agent, ActionMasker* masker) {
     try {
-        const auto legal =
-            PolicyPerspective::LegalActions(*_ai, *TokensInfo, agent == _agent1, IsInverse(agent));
+        const auto legal = Match::Solo::AIs::PolicyPerspective::LegalActions(
+            *_ai, *TokensInfo, agent == _agent1, IsInverse(agent));
         if (legal.empty()) {
             InfoLog.Raise(TokensMapJson());
             AssignRewards(GetOpponentAgent(agent), agent, true);
@@ -162,7 +166,8 @@ void LearningViewModel::ApplyAction(ZelbarAgent* agent, int actionIndex) {
     const bool inverse = IsInverse(agent);
     ZelbarAgent* opponent = GetOpponentAgent(agent);
     const auto& entity = ZelbarAgent::ActionsEntity.GetAgentActionEntity(actionIndex);
-    const auto from = PolicyPerspective::AsNetworkSees(entity.PositionFrom, inverse);
+    const auto from =
+        Match::Solo::AIs::PolicyPerspective::AsNetworkSees(entity.PositionFrom, inverse);
     auto& source = TokensInfo->TokensMap.at(static_cast<std::size_t>(from.PositionX))
                        .at(static_cast<std::size_t>(from.PositionZ));
     if (source.empty()) {
@@ -172,7 +177,8 @@ void LearningViewModel::ApplyAction(ZelbarAgent* agent, int actionIndex) {
     }
     const TokenPtr token = source.back();
     TokenFrom.Raise(*token);
-    const auto to = PolicyPerspective::AsNetworkSees(entity.GetPositionTo(actionIndex), inverse);
+    const auto to = Match::Solo::AIs::PolicyPerspective::AsNetworkSees(
+        entity.GetPositionTo(actionIndex), inverse);
     TokenPtr moved = TokenEntity::CloneEntity(*token);
     if (to.IsOnGoal) {
         moved->isOnGoal = true;
@@ -284,4 +290,4 @@ std::string LearningViewModel::TokensMapJson() const {
     return Match::Json::MatchJsonCodec::TokensMapToJson(TokensInfo->TokensMap).dump();
 }
 
-}  // namespace Zelbar::Learning
+}  // namespace Zelbar::Play
