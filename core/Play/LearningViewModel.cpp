@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Common/Errors.h"
+#include "Learning/RewardShaping.h"
 #include "Match/Common/MatchUtil.h"
 #include "Match/Json/MatchJsonCodec.h"
 #include "Match/Solo/AIs/Normal.h"
@@ -20,7 +21,28 @@ using Zelbar::Common::InvalidOperationError;
 
 namespace {
 
-constexpr std::size_t MountHeight = 3;
+// The token map as the reward shaping reads it, for the agent that just moved.
+class MoverView {
+public:
+    MoverView(const TokensInfoEntity& position, const std::string& moverId, int width, int depth)
+        : _map(position.TokensMap), _moverId(moverId), _width(width), _depth(depth) {}
+    int Width() const { return _width; }
+    int Depth() const { return _depth; }
+    int Count(int x, int z) const { return static_cast<int>(Square(x, z).size()); }
+    bool IsMine(int x, int z, int level) const {
+        return Square(x, z)[static_cast<std::size_t>(level)]->playerId == _moverId;
+    }
+
+private:
+    const std::vector<TokenPtr>& Square(int x, int z) const {
+        return _map[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+    }
+
+    const Match::TokensMap& _map;
+    const std::string& _moverId;
+    int _width;
+    int _depth;
+};
 
 ZelbarAgent* Require(ZelbarAgent* agent) {
     if (agent == nullptr) {
@@ -192,54 +214,15 @@ void LearningViewModel::ApplyAction(ZelbarAgent* agent, int actionIndex) {
     moved->positionX = to.PositionX;
     moved->positionZ = to.PositionZ;
     moved->positionY = static_cast<int>(destination.size());
-    const bool isForward =
-        inverse ? to.PositionZ < token->positionZ : to.PositionZ > token->positionZ;
-    float reward = isForward ? ForwardReward : 0.0F;
-
     TokensInfo->Tokens.Set(token->id, moved);
     source.erase(source.begin() + token->positionY);
     destination.push_back(moved);
     std::stable_sort(
         destination.begin(), destination.end(),
         [](const TokenPtr& a, const TokenPtr& b) { return a->positionY < b->positionY; });
-
-    const auto owns = [&](const TokenPtr& t) { return t->playerId == agent->PlayerId; };
-    int mounts = 0;
-    for (const auto& column : TokensInfo->TokensMap) {
-        for (const auto& stack : column) {
-            if (stack.size() == MountHeight && owns(stack[2]) && !owns(stack[1]) &&
-                !owns(stack[0])) {
-                ++mounts;
-            }
-        }
-    }
-    reward += MountReward * static_cast<float>(mounts);
-
-    if (moved->positionY == 1 && destination.size() == 2 && owns(destination[0])) {
-        bool exposed = false;
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dz = -1; dz <= 1; ++dz) {
-                const int x = to.PositionX + dx;
-                const int z = to.PositionZ + dz;
-                if ((dx == 0 && dz == 0) || x < 0 || x >= _boardWidth || z < 0 ||
-                    z >= _boardDepth) {
-                    continue;
-                }
-                const auto& next =
-                    TokensInfo->TokensMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
-                exposed = exposed || (!next.empty() && !owns(next.back()));
-            }
-        }
-        if (exposed) {
-            reward -= MountReward;
-        }
-    }
-
-    const int victoryRow = inverse ? 1 : _boardDepth - 2;
-    if (moved->positionY == 2 && to.PositionZ == victoryRow && !owns(destination[1]) &&
-        owns(destination[0])) {
-        reward += VictoryPositionReward;
-    }
+    const float reward = Learning::RewardShaping::SquareMove(
+        MoverView(*TokensInfo, agent->PlayerId, _boardWidth, _boardDepth), token->positionZ,
+        to.PositionX, to.PositionZ, inverse);
 
     TokenTo.Raise(*moved);
     if (Match::Solo::AIs::Normal::IsPerfectGame(TokensInfo->Tokens, agent->PlayerId,

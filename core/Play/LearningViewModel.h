@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Common/Event.h"
+#include "Learning/RewardShaping.h"
 #include "Learning/TokensInfoEntity.h"
 #include "Learning/TrainingStatistics.h"
 #include "Learning/ZelbarAgent.h"
@@ -27,9 +28,9 @@ using Learning::ZelbarAgent;
 class LearningViewModel {
 public:
     static constexpr int MaxTurn = 200;
-    static constexpr float ForwardReward = 0.01F;
-    static constexpr float MountReward = 0.1F;
-    static constexpr float VictoryPositionReward = 0.1F;
+    static constexpr float ForwardReward = Learning::RewardShaping::ForwardReward;
+    static constexpr float MountReward = Learning::RewardShaping::MountReward;
+    static constexpr float VictoryPositionReward = Learning::RewardShaping::VictoryPositionReward;
 
     // The network knows the 5x6 board only: other board types throw InvalidOperationError
     // "Invalid board type" (a malformed one FormatError), as do missing agents. statistics, when
