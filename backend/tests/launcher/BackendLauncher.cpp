@@ -35,7 +35,8 @@ bool BackendLauncher::Start(const QString& listen) {
                                   QStringLiteral("--log-level"), QStringLiteral("warning")});
     QByteArray output;
     QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired() && _process->waitForReadyRead(deadline.remainingTime())) {
+    while (!deadline.hasExpired() &&
+           _process->waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
         output += _process->readAllStandardOutput();
         if (const auto url = ListeningUrl(output)) {
             _url = *url;
