@@ -1,8 +1,6 @@
 #include "BackendProcess.h"
 
-#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -11,7 +9,8 @@
 
 namespace Zelbar::Backend::Tests {
 
-BackendProcess::BackendProcess(Store::Json settings) {
+BackendProcess::BackendProcess(Store::Json settings)
+    : _launcher(QStringLiteral(ZELBAR_BACKEND_EXECUTABLE)) {
     settings["testFunctions"] = true;
     if (!settings.contains("store") && qEnvironmentVariable("ZELBAR_TEST_STORE") == u"postgresql") {
         auto* postgres = PostgresServer::Shared();
@@ -22,17 +21,12 @@ BackendProcess::BackendProcess(Store::Json settings) {
         _ownsDatabase = true;
     }
     _store = settings.value("store", "");
-    _configFile = _data.filePath(QStringLiteral("settings.json"));
-    QFile file(_configFile);
-    file.open(QIODevice::WriteOnly);
-    file.write(QByteArray::fromStdString(settings.dump()));
+    _launcher.SetStore(QString::fromStdString(_store));
+    _launcher.SetSettings(QByteArray::fromStdString(settings.dump()));
 }
 
 BackendProcess::~BackendProcess() {
-    if (_process.state() != QProcess::NotRunning) {
-        _process.kill();
-        _process.waitForFinished(5000);
-    }
+    _launcher.Kill();
     if (_ownsDatabase) {
         // A database per server adds up over the suite.
         try {
@@ -44,43 +38,22 @@ BackendProcess::~BackendProcess() {
 }
 
 bool BackendProcess::Start() {
-    _process.setProcessChannelMode(_captureErrors ? QProcess::SeparateChannels
-                                                  : QProcess::ForwardedErrorChannel);
-    _process.start(
-        QStringLiteral(ZELBAR_BACKEND_EXECUTABLE),
-        {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--data"),
-         _data.filePath(QStringLiteral("data")), QStringLiteral("--config"), _configFile,
-         QStringLiteral("--log-level"), QStringLiteral("warning")});
-    if (!_process.waitForStarted(10000)) {
-        return false;
-    }
-    static const QRegularExpression listening(QStringLiteral("listening on ws://[^:]+:(\\d+)/"));
-    QByteArray output;
-    while (_process.waitForReadyRead(10000)) {
-        output += _process.readAllStandardOutput();
-        const auto match = listening.match(QString::fromUtf8(output));
-        if (match.hasMatch()) {
-            _port = static_cast<quint16>(match.captured(1).toUInt());
-            return true;
-        }
-    }
-    return false;
+    return _launcher.Start();
 }
 
 void BackendProcess::LimitOpenFiles(int count) {
-    _process.setChildProcessModifier([count] {
+    _launcher.SetChildModifier([count] {
         const rlimit limit{static_cast<rlim_t>(count), static_cast<rlim_t>(count)};
         ::setrlimit(RLIMIT_NOFILE, &limit);
     });
 }
 
 QByteArray BackendProcess::ErrorOutput() {
-    _errors += _process.readAllStandardError();
-    return _errors;
+    return _launcher.ErrorOutput();
 }
 
 double BackendProcess::CpuSeconds() const {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(_process.processId()));
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(_launcher.Pid()));
     if (!stat.open(QIODevice::ReadOnly)) {
         return -1;
     }
@@ -93,40 +66,23 @@ double BackendProcess::CpuSeconds() const {
 }
 
 int BackendProcess::Stop() {
-    _process.terminate();
-    if (!_process.waitForFinished(10000)) {
-        _process.kill();
-        _process.waitForFinished(5000);
-        return -1;
-    }
-    return _process.exitStatus() == QProcess::NormalExit ? _process.exitCode() : -1;
+    return _launcher.Stop();
 }
 
 void BackendProcess::Kill() {
-    _process.kill();
-    _process.waitForFinished(5000);
+    _launcher.Kill();
 }
 
 QUrl BackendProcess::WebSocketUrl() const {
-    return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(_port));
+    return _launcher.Url();
 }
 
 QUrl BackendProcess::FileUrl(const QString& path) const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/files/").arg(_port) + path);
+    return _launcher.FileUrl(path);
 }
 
 int BackendProcess::RunAdmin(const QStringList& arguments, QString* output) const {
-    QProcess admin;
-    admin.start(QStringLiteral(ZELBAR_BACKEND_EXECUTABLE),
-                QStringList{QStringLiteral("admin"), QStringLiteral("--data"),
-                            _data.filePath(QStringLiteral("data")), QStringLiteral("--store"),
-                            QString::fromStdString(_store)} +
-                    arguments);
-    admin.waitForFinished(10000);
-    if (output) {
-        *output = QString::fromUtf8(admin.readAllStandardOutput());
-    }
-    return admin.exitCode();
+    return _launcher.RunAdmin(arguments, output);
 }
 
 }  // namespace Zelbar::Backend::Tests

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
+#include <QStringList>
 #include <QUrl>
 
+#include "BackendLauncher.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Tests {
 
 // The real server, started on a free loopback port with a fresh data folder. Settings are
-// written to a config file; test functions are always on.
+// written to a config file; test functions are always on. A face of BackendLauncher that keeps
+// the names the backend tests use.
 class BackendProcess {
 public:
     explicit BackendProcess(Store::Json settings = Store::Json::object());
@@ -25,29 +26,25 @@ public:
     // The settings' "store" (a PostgreSQL URL), or empty for the SQLite file. With
     // ZELBAR_TEST_STORE=postgresql set, a process not given one gets a fresh database.
     const std::string& StoreUrl() const { return _store; }
-    qint64 Pid() const { return _process.processId(); }
+    qint64 Pid() const { return _launcher.Pid(); }
     QUrl WebSocketUrl() const;
     QUrl FileUrl(const QString& path) const;
-    QString DataDirectory() const { return _data.path(); }
+    // The server's own folder (its settings file and its data folder "data").
+    QString DataDirectory() const { return _launcher.RootDirectory(); }
     int RunAdmin(const QStringList& arguments, QString* output = nullptr) const;
 
     // Before Start: the child's open-file limit (as `ulimit -n` would set it).
     void LimitOpenFiles(int count);
     // Before Start: keep the server's standard error for ErrorOutput instead of passing it on.
-    void CaptureErrors() { _captureErrors = true; }
+    void CaptureErrors() { _launcher.CaptureErrors(); }
     QByteArray ErrorOutput();
     // User plus system CPU time the server has used so far, from /proc.
     double CpuSeconds() const;
 
 private:
-    QTemporaryDir _data;
-    QString _configFile;
-    QProcess _process;
+    Testing::BackendLauncher _launcher;
     std::string _store;
     bool _ownsDatabase = false;
-    quint16 _port = 0;
-    bool _captureErrors = false;
-    QByteArray _errors;
 };
 
 }  // namespace Zelbar::Backend::Tests

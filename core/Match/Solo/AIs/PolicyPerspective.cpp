@@ -1,10 +1,16 @@
-#include "Learning/PolicyPerspective.h"
+#include "Match/Solo/AIs/PolicyPerspective.h"
 
 #include "Common/Errors.h"
 #include "Learning/ZelbarAgent.h"
 #include "Match/Solo/AIs/AIable.h"
 
-namespace Zelbar::Learning {
+namespace Zelbar::Match::Solo::AIs {
+
+using Learning::AgentActionEntity;
+using Learning::AgentActionPosition;
+using Learning::TokensInfoEntity;
+using Learning::VectorSensor;
+using Learning::ZelbarAgent;
 
 namespace {
 
@@ -13,7 +19,7 @@ constexpr int NetworkDepth = AgentActionEntity::BoardDepth;
 constexpr int CellsPerRow = NetworkWidth * 3;
 constexpr int EmptyLevel = ZelbarAgent::VectorObservationRange - 1;
 
-AgentActionPosition SquareOf(const Match::TokenEntity& token, bool isInverse) {
+AgentActionPosition SquareOf(const TokenEntity& token, bool isInverse) {
     return PolicyPerspective::AsNetworkSees({token.positionX, token.positionZ, false}, isInverse);
 }
 
@@ -47,9 +53,8 @@ void PolicyPerspective::CollectObservations(const TokensInfoEntity& position, bo
     }
 }
 
-std::vector<int> PolicyPerspective::LegalActions(const Match::Solo::AIs::AIable& ai,
-                                                 const TokensInfoEntity& position, bool isAI,
-                                                 bool isInverse) {
+std::vector<int> PolicyPerspective::LegalActions(const AIable& ai, const TokensInfoEntity& position,
+                                                 bool isAI, bool isInverse) {
     const auto& actions = ZelbarAgent::ActionsEntity;
     const auto movable = ai.FindMovableTokens(position.Tokens, isAI);
     std::vector<int> legal;
@@ -79,4 +84,4 @@ AgentActionPosition PolicyPerspective::AsNetworkSees(const AgentActionPosition& 
     return isInverse ? square.GetInvertedPosition(NetworkWidth, NetworkDepth) : square;
 }
 
-}  // namespace Zelbar::Learning
+}  // namespace Zelbar::Match::Solo::AIs
