@@ -16,12 +16,7 @@ namespace {
 
 constexpr int kMaxStackLevel = 15;
 
-std::uint64_t Mix(std::uint64_t z) {
-    z += 0x9E3779B97F4A7C15ULL;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-}
+using PositionKeys::Mix;
 
 [[noreturn]] void Refuse(const std::string& what) {
     throw InvalidOperationError("The position cannot hold this match: " + what);
@@ -48,11 +43,6 @@ int NumberOfId(const std::string& id, const std::string& playerId, int width, in
 }
 
 }  // namespace
-
-std::uint64_t PlaceKey(int token, int square, int level) {
-    return Mix((static_cast<std::uint64_t>(token) << 12) |
-               (static_cast<std::uint64_t>(square) << 4) | static_cast<std::uint64_t>(level));
-}
 
 // Builds positions from the match record; a friend so the record's history can be counted.
 struct PositionReader {
@@ -136,6 +126,8 @@ void Position::AddToken(const Element& token) {
     number_[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(token.Number);
     if (token.Side == 0 || token.Side == 1) {
         sideTokens_[static_cast<std::size_t>(token.Side)] |= 1U << k;
+        goalRowOf_[static_cast<std::size_t>(k)] =
+            geometry_->GoalRowMask[static_cast<std::size_t>(token.Side)];
     }
     if (token.IsOnGoal) {
         onGoal_ |= 1U << k;
@@ -148,32 +140,66 @@ void Position::AddObstacle(int column, int row, int level, int height) {
 
 void Position::Seal(int sideToMove) {
     sideToMove_ = sideToMove;
-    std::array<std::int8_t, MaxElements> order{};
+    Relink();
+}
+
+void Position::Restack(std::span<const std::uint8_t> cells, int sideToMove) {
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        square_[k] = static_cast<std::int8_t>(cells[k] & 0x3F);
+        level_[k] = static_cast<std::int8_t>(cells[k] >> 6);
+    }
+    sideToMove_ = sideToMove;
+    Relink();
+}
+
+void Position::Relink() {
+    const auto squares = static_cast<std::size_t>(geometry_->NumSquares);
+    std::fill_n(top_.begin(), squares, std::int8_t{-1});
+    std::fill_n(count_.begin(), squares, std::uint8_t{0});
+    std::fill_n(heightSum_.begin(), squares, std::uint8_t{0});
+    std::fill_n(topLevel_.begin(), squares, std::uint8_t{0});
+    occupied_ = 0;
+    full_ = 0;
+    uncovered_ = 0;
+    inGoalRow_ = 0;
+    int maxLevel = 0;
     for (int e = 0; e < numElements_; ++e) {
-        order[static_cast<std::size_t>(e)] = static_cast<std::int8_t>(e);
+        maxLevel = std::max(maxLevel, LevelOf(e));
     }
     // Bottom first by level; equal levels keep the order added, so the last of them is on top.
-    std::stable_sort(order.begin(), order.begin() + numElements_, [&](int a, int b) {
-        return level_[static_cast<std::size_t>(a)] < level_[static_cast<std::size_t>(b)];
-    });
-    for (int i = 0; i < numElements_; ++i) {
-        const int e = order[static_cast<std::size_t>(i)];
-        const auto square = static_cast<std::size_t>(square_[static_cast<std::size_t>(e)]);
-        below_[static_cast<std::size_t>(e)] = top_[square];
-        top_[square] = static_cast<std::int8_t>(e);
-        ++count_[square];
-        heightSum_[square] =
-            static_cast<std::uint8_t>(heightSum_[square] + height_[static_cast<std::size_t>(e)]);
-        Require(heightSum_[square] <= 0x7F, "a stack higher than 127");
-        occupied_ |= std::uint64_t{1} << square;
+    for (int level = 0; level <= maxLevel; ++level) {
+        for (int e = 0; e < numElements_; ++e) {
+            if (LevelOf(e) != level) {
+                continue;
+            }
+            const auto square = static_cast<std::size_t>(SquareOf(e));
+            const int top = top_[square];
+            if (top >= 0) {
+                uncovered_ &= ~(1U << top);
+            }
+            below_[static_cast<std::size_t>(e)] = static_cast<std::int8_t>(top);
+            top_[square] = static_cast<std::int8_t>(e);
+            uncovered_ |= 1U << e;
+            ++count_[square];
+            heightSum_[square] = static_cast<std::uint8_t>(heightSum_[square] + HeightOf(e));
+            topLevel_[square] = static_cast<std::uint8_t>(level + HeightOf(e));
+            occupied_ |= std::uint64_t{1} << square;
+        }
     }
-    uncovered_ = 0;
-    for (int square = 0; square < geometry_->NumSquares; ++square) {
-        const int top = top_[static_cast<std::size_t>(square)];
-        if (top >= 0) {
-            uncovered_ |= 1U << top;
-            topLevel_[static_cast<std::size_t>(square)] =
-                static_cast<std::uint8_t>(LevelOf(top) + HeightOf(top));
+    for (std::size_t square = 0; square < squares; ++square) {
+        Require(heightSum_[square] <= 0x7F, "a stack higher than 127");
+        if (count_[square] >= 3) {
+            full_ |= std::uint64_t{1} << square;
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        for (std::uint32_t tokens = sideTokens_[static_cast<std::size_t>(side)]; tokens != 0;
+             tokens &= tokens - 1) {
+            const int token = std::countr_zero(tokens);
+            if (((geometry_->GoalRowMask[static_cast<std::size_t>(side)] >> SquareOf(token)) &
+                 1U) != 0) {
+                inGoalRow_ |= 1U << token;
+            }
         }
     }
     hash_ = HashFromScratch();
@@ -427,53 +453,6 @@ bool Position::CoversAll(int side) const {
         }
     }
     return std::popcount(covered) == geometry_->Width;
-}
-
-void Position::Unlink(int element) {
-    const auto e = static_cast<std::size_t>(element);
-    const auto square = static_cast<std::size_t>(square_[e]);
-    const int below = below_[e];
-    top_[square] = static_cast<std::int8_t>(below);
-    --count_[square];
-    heightSum_[square] = static_cast<std::uint8_t>(heightSum_[square] - height_[e]);
-    if (below >= 0) {
-        uncovered_ |= 1U << below;
-        topLevel_[square] = static_cast<std::uint8_t>(LevelOf(below) + HeightOf(below));
-    } else {
-        topLevel_[square] = 0;
-        occupied_ &= ~(std::uint64_t{1} << square);
-    }
-}
-
-void Position::Link(int element, int square) {
-    const auto e = static_cast<std::size_t>(element);
-    const auto s = static_cast<std::size_t>(square);
-    const int top = top_[s];
-    if (top >= 0) {
-        uncovered_ &= ~(1U << top);
-    }
-    below_[e] = static_cast<std::int8_t>(top);
-    square_[e] = static_cast<std::int8_t>(square);
-    level_[e] = static_cast<std::int8_t>(heightSum_[s]);
-    top_[s] = static_cast<std::int8_t>(element);
-    ++count_[s];
-    heightSum_[s] = static_cast<std::uint8_t>(heightSum_[s] + height_[e]);
-    topLevel_[s] = heightSum_[s];
-    occupied_ |= std::uint64_t{1} << square;
-    uncovered_ |= 1U << element;
-}
-
-void Position::Play(const Move& move) {
-    const int token = move.Token;
-    if (move.IsGoal) {
-        onGoal_ |= 1U << token;
-    } else {
-        hash_ ^= PlaceKey(token, SquareOf(token), LevelOf(token));
-        Unlink(token);
-        Link(token, move.Square);
-        hash_ ^= PlaceKey(token, SquareOf(token), LevelOf(token));
-    }
-    sideToMove_ = 1 - sideToMove_;
 }
 
 PositionOutcome Position::Apply(const Move& move) {

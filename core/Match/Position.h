@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -120,6 +121,14 @@ public:
         return uncovered_ & ~onGoal_ & sideTokens_[static_cast<std::size_t>(side)];
     }
     std::uint64_t Occupied() const { return occupied_; }
+    // Squares holding three elements or more, the tallest stack of ordinary dice.
+    std::uint64_t FullStacks() const { return full_; }
+    // Bit k: token k stands in its own side's goal row.
+    std::uint32_t TokensInGoalRow() const { return inGoalRow_; }
+    // Tokens with an element on top of them.
+    int NumCovered() const {
+        return std::popcount(~uncovered_ & ((std::uint32_t{1} << numTokens_) - 1U));
+    }
     int CountOn(int square) const { return count_[static_cast<std::size_t>(square)]; }
     // The level a token moving onto the square stands on: the heights stacked there.
     int LandingLevel(int square) const { return heightSum_[static_cast<std::size_t>(square)]; }
@@ -139,7 +148,15 @@ public:
     // Bit i: the i-th neighbour holds at most two elements, the opponents' helpers' test
     // (which counts elements where the rules sum heights; the same for ordinary dice).
     unsigned NeighboursBelowFullStack(int token) const;
+    // The same as squares: the neighbours of the token's square holding at most two elements.
+    std::uint64_t SquaresBelowFullStack(int token) const {
+        return geometry_->NeighbourMask[static_cast<std::size_t>(SquareOf(token))] & ~full_;
+    }
     Move StepTo(int token, int neighbour) const;
+    Move StepToSquare(int token, int square) const {
+        return {static_cast<std::int8_t>(token), static_cast<std::int8_t>(square),
+                static_cast<std::int8_t>(LandingLevel(square)), false};
+    }
 
     // The legal moves of the side to move: each movable token in token order, its square moves
     // in neighbour order, then its goal entry. Empty once the match is over.
@@ -166,6 +183,9 @@ public:
     PositionOutcome Apply(const Move& move);
     // Only the board part of a move: no outcome, no record, the turn passes.
     void Play(const Move& move);
+    // Puts every token at a new place at once (cells[k]: square in the low six bits, level in
+    // the top two) and relinks the stacks; obstacles stay. The counts of seen positions stay.
+    void Restack(std::span<const std::uint8_t> cells, int sideToMove);
 
 private:
     void Link(int element, int square);
@@ -177,6 +197,7 @@ private:
     }
     friend struct PositionReader;
     void AddElement(int column, int row, int level, int height);
+    void Relink();
 
     const BoardGeometry* geometry_;
     int numTokens_ = 0;
@@ -186,7 +207,9 @@ private:
     PositionOutcome outcome_ = PositionOutcome::Ongoing;
     std::uint64_t hash_ = 0;
     std::uint64_t occupied_ = 0;
+    std::uint64_t full_ = 0;
     std::uint32_t uncovered_ = 0;
+    std::uint32_t inGoalRow_ = 0;
     std::uint32_t onGoal_ = 0;
     std::array<std::uint32_t, 2> sideTokens_{};
     std::array<std::int8_t, MaxElements> square_{};
@@ -194,6 +217,7 @@ private:
     std::array<std::int8_t, MaxElements> height_{};
     std::array<std::int8_t, MaxElements> below_{};
     std::array<std::int8_t, MaxTokens> jumpPower_{};
+    std::array<std::uint64_t, MaxTokens> goalRowOf_{};  // the goal row of the token's side
     std::array<std::int8_t, MaxTokens> number_{};
     std::array<std::int8_t, BoardGeometry::MaxSquares + 1> top_{};
     std::array<std::uint8_t, BoardGeometry::MaxSquares + 1> count_{};
@@ -209,7 +233,101 @@ private:
     std::size_t numSeen_ = 0;
 };
 
+namespace PositionKeys {
+// Random keys of a token on a square and at a level; a place's key is the xor of the two.
+struct Table {
+    std::array<std::array<std::uint64_t, BoardGeometry::MaxSquares>, Position::MaxTokens> Square;
+    std::array<std::array<std::uint64_t, 16>, Position::MaxTokens> Level;
+};
+constexpr std::uint64_t Mix(std::uint64_t z) {
+    z += 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+constexpr Table Make() {
+    Table table{};
+    std::uint64_t n = 0x2545F4914F6CDD1DULL;
+    for (auto& token : table.Square) {
+        for (auto& key : token) {
+            key = Mix(++n);
+        }
+    }
+    for (auto& token : table.Level) {
+        for (auto& key : token) {
+            key = Mix(++n);
+        }
+    }
+    return table;
+}
+inline constexpr Table Keys = Make();
+}  // namespace PositionKeys
+
 // The key of a token standing at a place, for the position hash.
-std::uint64_t PlaceKey(int token, int square, int level);
+inline std::uint64_t PlaceKey(int token, int square, int level) {
+    return PositionKeys::Keys
+               .Square[static_cast<std::size_t>(token)][static_cast<std::size_t>(square)] ^
+           PositionKeys::Keys
+               .Level[static_cast<std::size_t>(token)][static_cast<std::size_t>(level)];
+}
+
+// The steps of a move, inline: play-outs make millions of them.
+
+inline void Position::Unlink(int element) {
+    const auto e = static_cast<std::size_t>(element);
+    const auto square = static_cast<std::size_t>(square_[e]);
+    const int below = below_[e];
+    top_[square] = static_cast<std::int8_t>(below);
+    --count_[square];
+    heightSum_[square] = static_cast<std::uint8_t>(heightSum_[square] - height_[e]);
+    if (count_[square] < 3) {
+        full_ &= ~(std::uint64_t{1} << square);
+    }
+    if (below >= 0) {
+        uncovered_ |= 1U << below;
+        topLevel_[square] = static_cast<std::uint8_t>(LevelOf(below) + HeightOf(below));
+    } else {
+        topLevel_[square] = 0;
+        occupied_ &= ~(std::uint64_t{1} << square);
+    }
+}
+
+inline void Position::Link(int element, int square) {
+    const auto e = static_cast<std::size_t>(element);
+    const auto s = static_cast<std::size_t>(square);
+    const int top = top_[s];
+    if (top >= 0) {
+        uncovered_ &= ~(1U << top);
+    }
+    below_[e] = static_cast<std::int8_t>(top);
+    square_[e] = static_cast<std::int8_t>(square);
+    level_[e] = static_cast<std::int8_t>(heightSum_[s]);
+    top_[s] = static_cast<std::int8_t>(element);
+    ++count_[s];
+    heightSum_[s] = static_cast<std::uint8_t>(heightSum_[s] + height_[e]);
+    topLevel_[s] = heightSum_[s];
+    occupied_ |= std::uint64_t{1} << square;
+    if (count_[s] >= 3) {
+        full_ |= std::uint64_t{1} << square;
+    }
+    uncovered_ |= 1U << element;
+    if (element < numTokens_) {
+        const std::uint32_t ownRow = static_cast<std::uint32_t>((goalRowOf_[e] >> square) & 1U);
+        inGoalRow_ = (inGoalRow_ & ~(1U << element)) | (ownRow << element);
+    }
+}
+
+inline void Position::Play(const Move& move) {
+    const int token = move.Token;
+    if (move.IsGoal) {
+        onGoal_ |= 1U << token;
+    } else {
+        hash_ ^= PlaceKey(token, SquareOf(token), LevelOf(token));
+        Unlink(token);
+        Link(token, move.Square);
+        hash_ ^= PlaceKey(token, SquareOf(token), LevelOf(token));
+    }
+    sideToMove_ = 1 - sideToMove_;
+}
 
 }  // namespace Zelbar::Match

@@ -9,8 +9,6 @@
 
 namespace Zelbar::Match::Solo::AIs {
 
-std::atomic<int> MonteCarlo::NumTotalTorial{0};
-
 namespace {
 
 // A private copy for the worker, so the search never reads objects the match may change.
@@ -88,7 +86,8 @@ AIBehaviorEntity MonteCarlo::MonteCarloSearch(const Tokens& tokens, const Tokens
     const std::size_t expansions =
         1 + static_cast<std::size_t>(_numIterations / MonteCarloTree::_maxNumTrial);
     const std::size_t maxChildren = static_cast<std::size_t>(setup.NumTokens) * 8;
-    MonteCarloTree tree(setup, root, Random, NumTotalTorial, 1 + expansions * maxChildren / 2);
+    SearchRandom random(Random);
+    MonteCarloTree tree(setup, root, random, NumTotalTorial, 1 + expansions * maxChildren / 2);
 
     tree.Expand(MonteCarloTree::Root());
     if (tree.At(MonteCarloTree::Root()).NumChildren == 0) {
@@ -100,6 +99,7 @@ AIBehaviorEntity MonteCarlo::MonteCarloSearch(const Tokens& tokens, const Tokens
     }
     _lastNodeCount = tree.NodeCount();
     _lastTreeBytes = tree.CapacityBytes();
+    _lastPlayoutMoves = tree.PlayoutMoves();
     return ToBehavior(tokens, setup, tree.At(tree.MostTriedChild(MonteCarloTree::Root())));
 }
 

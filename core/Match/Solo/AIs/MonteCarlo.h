@@ -15,8 +15,6 @@ namespace Zelbar::Match::Solo::AIs {
 class MonteCarlo : public AIable {
 public:
     static constexpr int NumIterations = 10000;
-    // Index of the last completed iteration of any search in the process.
-    static std::atomic<int> NumTotalTorial;
 
     // numIterations exists for tests only; play always uses NumIterations.
     MonteCarlo(int width, int depth, std::string aiId, std::string playerId,
@@ -34,6 +32,11 @@ public:
     // Size of the tree of the last search that completed, for measurements.
     std::size_t LastNodeCount() const { return _lastNodeCount; }
     std::size_t LastTreeBytes() const { return _lastTreeBytes; }
+    std::uint64_t LastPlayoutMoves() const { return _lastPlayoutMoves; }
+
+    // Index of the last completed iteration of this opponent's searches: a search starts from
+    // what the previous one left (0 before the first), and no other opponent shares it.
+    std::atomic<int> NumTotalTorial{0};
 
 private:
     void StopSearch();
@@ -41,6 +44,7 @@ private:
     int _numIterations;
     std::size_t _lastNodeCount = 0;
     std::size_t _lastTreeBytes = 0;
+    std::uint64_t _lastPlayoutMoves = 0;
     std::atomic<bool> _closing{false};
     std::jthread _worker;
 };

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 
+#include "Common/BitSelect.h"
+#include "Common/CpuDispatch.h"
 #include "Common/Errors.h"
 
 namespace Zelbar::Match::Solo::AIs {
@@ -15,13 +17,6 @@ int Scale(std::uint64_t draw, int n) {
     return static_cast<int>(((draw & 0xFFFFFFFFU) * static_cast<std::uint64_t>(n)) >> 32);
 }
 
-int NthBit(unsigned mask, int n) {
-    for (; n > 0; --n) {
-        mask &= mask - 1;
-    }
-    return std::countr_zero(mask);
-}
-
 int WinScore(bool isAI) {
     return isAI ? AIable::AIWinScore : AIable::PlayerWinScore;
 }
@@ -31,9 +26,9 @@ int WinScore(bool isAI) {
 static_assert(sizeof(MonteCarloTree::Node) <= 32, "nodes are kept to half a cache line");
 
 MonteCarloTree::MonteCarloTree(const SearchSetup& setup, const PackedPosition& root,
-                               std::mt19937_64& random, const std::atomic<int>& totalTrial,
+                               SearchRandom& random, const std::atomic<int>& totalTrial,
                                std::size_t expectedNodes)
-    : setup_(setup), random_(random), totalTrial_(totalTrial) {
+    : setup_(setup), random_(random), totalTrial_(totalTrial), scratch_(setup, root) {
     nodes_.reserve(std::max<std::size_t>(expectedNodes, 1));
     Node node;
     node.IsAITurn = true;
@@ -42,7 +37,7 @@ MonteCarloTree::MonteCarloTree(const SearchSetup& setup, const PackedPosition& r
 }
 
 int MonteCarloTree::PickUniform(int count) {
-    return std::uniform_int_distribution<int>(0, count - 1)(random_);
+    return Scale(random_(), count);
 }
 
 void MonteCarloTree::AddChild(const Node& parent, const SearchMove& move, bool isEnd, int score) {
@@ -91,6 +86,10 @@ void MonteCarloTree::Expand(std::uint32_t index) {
 }
 
 std::uint32_t MonteCarloTree::NextChildNode(std::uint32_t index) {
+    return NextChildNode(index, std::log10(static_cast<double>(totalTrial_.load())));
+}
+
+std::uint32_t MonteCarloTree::NextChildNode(std::uint32_t index, double logTotal) {
     const Node& node = nodes_[index];
     const std::uint32_t end = node.FirstChild + node.NumChildren;
     untried_.clear();
@@ -105,7 +104,6 @@ std::uint32_t MonteCarloTree::NextChildNode(std::uint32_t index) {
     if (!untried_.empty()) {
         return untried_[static_cast<std::size_t>(PickUniform(static_cast<int>(untried_.size())))];
     }
-    const double logTotal = std::log10(static_cast<double>(totalTrial_.load()));
     auto ucb = [&](const Node& c) {
         const double trials = c.NumTrial;
         return (trials - c.Wins) / trials + std::sqrt(logTotal / trials);
@@ -124,14 +122,19 @@ std::uint32_t MonteCarloTree::NextChildNode(std::uint32_t index) {
 }
 
 void MonteCarloTree::Evaluate(std::uint32_t index, const std::stop_token& stop) {
+    EvaluateBelow(index, std::log10(static_cast<double>(totalTrial_.load())), stop);
+}
+
+void MonteCarloTree::EvaluateBelow(std::uint32_t index, double logTotal,
+                                   const std::stop_token& stop) {
     if (nodes_[index].IsEnd) {
         // The winning move into an end node was the other side's: no win here.
         ++nodes_[index].NumTrial;
         return;
     }
     if (nodes_[index].NumChildren > 0) {
-        const std::uint32_t child = NextChildNode(index);
-        Evaluate(child, stop);
+        const std::uint32_t child = NextChildNode(index, logTotal);
+        EvaluateBelow(child, logTotal, stop);
         Node& node = nodes_[index];
         if (nodes_[child].Score == WinScore(node.IsAITurn)) {
             ++node.Wins;
@@ -151,39 +154,43 @@ void MonteCarloTree::Evaluate(std::uint32_t index, const std::stop_token& stop) 
     }
 }
 
+ZELBAR_POPCOUNT_DISPATCH
 int MonteCarloTree::Playout(const PackedPosition& position, bool isAITurn,
                             const std::stop_token& stop) {
-    SearchBoard board(setup_, position);
+    SearchBoard& board = scratch_;
+    board.Reset(position);
     bool side = isAITurn;
     for (int played = 0;; ++played) {
         if (played % 64 == 0 && stop.stop_requested()) {
             throw Zelbar::Common::InvalidOperationError("Canceled");
         }
         if (board.FirstGoalToken(side) >= 0 || board.PerfectGameMove(side).Token >= 0) {
+            playoutMoves_ += static_cast<std::uint64_t>(played);
             return WinScore(side);
         }
         if (played == MaxPlayoutMoves) {
             return 0;
         }
-        // A uniformly random token among those that can step somewhere, then one of its steps:
-        // drawing again after a token without steps keeps the choice uniform.
-        unsigned movers = board.MovableMask(side);
-        bool moved = false;
-        while (movers != 0 && !moved) {
-            const std::uint64_t draw = random_();
-            const int token = NthBit(movers, Scale(draw, CountBits(movers)));
-            const unsigned free = board.FreeNeighbours(token);
-            if (free != 0) {
-                board.Apply(board.StepTo(token, NthBit(free, Scale(draw >> 32, CountBits(free)))));
-                moved = true;
-            } else {
-                movers &= ~(1U << token);
-            }
+        // A uniformly random token among those that can step somewhere, then one of its
+        // steps. The masks are built without branches: the random choices would mispredict.
+        const std::int8_t* tokens = setup_.TokensOf(side);
+        const unsigned movable = board.MovableMask(side);
+        std::uint32_t steppers = 0;
+        for (int i = 0; i < setup_.NumTokensOf(side); ++i) {
+            const int token = tokens[i];
+            steppers |= static_cast<std::uint32_t>(((movable >> token) & 1U) != 0 &&
+                                                   board.FreeSquares(token) != 0)
+                        << token;
         }
-        if (!moved) {
+        if (steppers == 0) {
             // A side that cannot move would wait for its clock to run out.
             return WinScore(!side);
         }
+        const std::uint64_t draw = random_();
+        const int token = Zelbar::Common::SelectBit(steppers, Scale(draw, std::popcount(steppers)));
+        const std::uint64_t free = board.FreeSquares(token);
+        board.Apply(board.StepToSquare(
+            token, Zelbar::Common::SelectBit(free, Scale(draw >> 32, std::popcount(free)))));
         side = !side;
     }
 }

@@ -44,7 +44,8 @@ protected:
     }
 
     ProbeAI ai{5, 6, "black", "white", "white", nullptr};
-    std::mt19937_64 random{9};
+    std::mt19937_64 seeder{9};
+    SearchRandom random{seeder};
     std::atomic<int> totalTrial{100};
     MatchEntity match;
     SearchSetup setup;

@@ -43,7 +43,7 @@ TEST_F(MonteCarloTest, AGoalEntryAtTheRootIsPlayed) {
     EXPECT_EQ(move.Score, AIable::AIWinScore);
     EXPECT_TRUE(move.CanOpponentMove);
     EXPECT_EQ(ai.LastNodeCount(), 2U);
-    EXPECT_EQ(MonteCarlo::NumTotalTorial, MonteCarlo::NumIterations - 1);
+    EXPECT_EQ(ai.NumTotalTorial, MonteCarlo::NumIterations - 1);
 }
 
 TEST_F(MonteCarloTest, APerfectGameBeatsAGoalEntry) {
@@ -73,7 +73,7 @@ TEST_F(MonteCarloTest, EquallyTriedRootChildrenGoToTheLaterOne) {
                                      .Token("w1", "white", 1, 1, 4)
                                      .Token("w2", "white", 1, 2, 4));
     EXPECT_EQ(Summary(move), std::make_tuple("b0", 1, 0, 5, false));
-    EXPECT_EQ(MonteCarlo::NumTotalTorial, 1);
+    EXPECT_EQ(ai.NumTotalTorial, 1);
 }
 
 TEST_F(MonteCarloTest, TheLiveTokensAreLeftUntouched) {
@@ -94,7 +94,7 @@ TEST_F(MonteCarloTest, AFixedSeedReplaysTheSameSearch) {
     for (int run = 0; run < 2; ++run) {
         auto ai = Opponent(3000);
         ai.Seed(77);
-        MonteCarlo::NumTotalTorial = 500;
+        ai.NumTotalTorial = 500;
         moves.push_back(
             Summary(ai.MonteCarloSearch(match.tokens, match.TokensMap(), std::stop_token())));
         nodes.push_back(ai.LastNodeCount());
