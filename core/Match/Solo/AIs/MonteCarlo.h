@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "Match/Solo/AIs/AIable.h"
+#include "Match/Solo/AIs/SearchBoard.h"
 
 namespace Zelbar::Match::Solo::AIs {
 
@@ -22,7 +23,11 @@ public:
                int numIterations = NumIterations);
     ~MonteCarlo() override;
 
+    // Searches on a worker; re-arming and deciding again supersedes a running search, which
+    // then ends without raising anything.
     void MakeDecision() override;
+    // The search on the calling thread; stopping it throws InvalidOperationError "Canceled".
+    Match::Move Decide(const Match::Position& position, std::stop_token stop = {}) override;
 
     // The search itself, on the calling thread. Throws InvalidOperationError when the computer
     // has no move and "Canceled" once stopToken is stopped.
@@ -39,6 +44,11 @@ public:
     std::atomic<int> NumTotalTorial{0};
 
 private:
+    struct Found {
+        SearchMove Move;
+        int Score = 0;
+    };
+    Found Search(const Tokens& tokens, const TokensMap& tokensMap, std::stop_token stopToken);
     void StopSearch();
 
     int _numIterations;
