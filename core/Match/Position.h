@@ -273,48 +273,42 @@ inline std::uint64_t PlaceKey(int token, int square, int level) {
 
 // The steps of a move, inline: play-outs make millions of them.
 
+// Without branches: whether a token leaves or lands on a stack is a coin toss in play-outs.
 inline void Position::Unlink(int element) {
     const auto e = static_cast<std::size_t>(element);
     const auto square = static_cast<std::size_t>(square_[e]);
     const int below = below_[e];
+    const auto hasBelow = static_cast<std::uint32_t>(below >= 0);
+    const auto under = static_cast<std::size_t>(below & (MaxElements - 1));
     top_[square] = static_cast<std::int8_t>(below);
-    --count_[square];
+    const int count = --count_[square];
     heightSum_[square] = static_cast<std::uint8_t>(heightSum_[square] - height_[e]);
-    if (count_[square] < 3) {
-        full_ &= ~(std::uint64_t{1} << square);
-    }
-    if (below >= 0) {
-        uncovered_ |= 1U << below;
-        topLevel_[square] = static_cast<std::uint8_t>(LevelOf(below) + HeightOf(below));
-    } else {
-        topLevel_[square] = 0;
-        occupied_ &= ~(std::uint64_t{1} << square);
-    }
+    full_ &= ~(static_cast<std::uint64_t>(count < 3) << square);
+    occupied_ &= ~(static_cast<std::uint64_t>(count == 0) << square);
+    uncovered_ |= (1U << under) & (0U - hasBelow);
+    topLevel_[square] = static_cast<std::uint8_t>(
+        static_cast<std::uint32_t>(level_[under] + height_[under]) & (0U - hasBelow));
 }
 
+// For tokens only.
 inline void Position::Link(int element, int square) {
     const auto e = static_cast<std::size_t>(element);
     const auto s = static_cast<std::size_t>(square);
     const int top = top_[s];
-    if (top >= 0) {
-        uncovered_ &= ~(1U << top);
-    }
+    uncovered_ &=
+        ~((1U << (top & (MaxElements - 1))) & (0U - static_cast<std::uint32_t>(top >= 0)));
     below_[e] = static_cast<std::int8_t>(top);
     square_[e] = static_cast<std::int8_t>(square);
     level_[e] = static_cast<std::int8_t>(heightSum_[s]);
     top_[s] = static_cast<std::int8_t>(element);
-    ++count_[s];
+    const int count = ++count_[s];
     heightSum_[s] = static_cast<std::uint8_t>(heightSum_[s] + height_[e]);
     topLevel_[s] = heightSum_[s];
     occupied_ |= std::uint64_t{1} << square;
-    if (count_[s] >= 3) {
-        full_ |= std::uint64_t{1} << square;
-    }
+    full_ |= static_cast<std::uint64_t>(count >= 3) << square;
     uncovered_ |= 1U << element;
-    if (element < numTokens_) {
-        const std::uint32_t ownRow = static_cast<std::uint32_t>((goalRowOf_[e] >> square) & 1U);
-        inGoalRow_ = (inGoalRow_ & ~(1U << element)) | (ownRow << element);
-    }
+    const auto ownRow = static_cast<std::uint32_t>((goalRowOf_[e] >> square) & 1U);
+    inGoalRow_ = (inGoalRow_ & ~(1U << element)) | (ownRow << element);
 }
 
 inline void Position::Play(const Move& move) {

@@ -17,6 +17,26 @@ int Scale(std::uint64_t draw, int n) {
     return static_cast<int>(((draw & 0xFFFFFFFFU) * static_cast<std::uint64_t>(n)) >> 32);
 }
 
+// The n-th set bit of a mask of up to 16 bits: two byte lookups and a select, no loop.
+int SelectToken(unsigned mask, int n) {
+    const unsigned low = mask & 0xFFU;
+    const int inLow = std::popcount(low);
+    const int fromLow = Zelbar::Common::Detail::SelectInByte[low][static_cast<std::size_t>(n & 7)];
+    const int fromHigh =
+        8 + Zelbar::Common::Detail::SelectInByte[(mask >> 8) & 0xFFU]
+                                                [static_cast<std::size_t>((n - inLow) & 7)];
+    return n < inLow ? fromLow : fromHigh;
+}
+
+// Bit i: the i-th ring neighbour of a square is in the mask (shifted left by depth + 1 so that
+// the ring's lowest square is at the square's own place); see SearchSetup::RingOffset.
+unsigned Ring(std::uint64_t shifted, int square, int depth) {
+    const std::uint64_t w = shifted >> square;
+    return static_cast<unsigned>((w & 7U) | (((w >> depth) & 1U) << 3) |
+                                 (((w >> (depth + 2)) & 1U) << 4) |
+                                 (((w >> (2 * depth)) & 7U) << 5));
+}
+
 int WinScore(bool isAI) {
     return isAI ? AIable::AIWinScore : AIable::PlayerWinScore;
 }
@@ -159,6 +179,16 @@ int MonteCarloTree::Playout(const PackedPosition& position, bool isAITurn,
                             const std::stop_token& stop) {
     SearchBoard& board = scratch_;
     board.Reset(position);
+    // Kept in locals: the board's byte stores could alias them and force reloads every move.
+    const int depth = setup_.Depth;
+    const std::array<std::uint8_t, kMaxSearchSquares> ringInside = setup_.RingInside;
+    const std::array<int, 8> ringOffset = setup_.RingOffset;
+    SearchRandom random = random_;
+    struct Commit {  // the generator's state goes back on every way out
+        SearchRandom& to;
+        SearchRandom& from;
+        ~Commit() { to = from; }
+    } commit{random_, random};
     bool side = isAITurn;
     for (int played = 0;; ++played) {
         if (played % 64 == 0 && stop.stop_requested()) {
@@ -172,25 +202,30 @@ int MonteCarloTree::Playout(const PackedPosition& position, bool isAITurn,
             return 0;
         }
         // A uniformly random token among those that can step somewhere, then one of its
-        // steps. The masks are built without branches: the random choices would mispredict.
-        const std::int8_t* tokens = setup_.TokensOf(side);
-        const unsigned movable = board.MovableMask(side);
-        std::uint32_t steppers = 0;
-        for (int i = 0; i < setup_.NumTokensOf(side); ++i) {
-            const int token = tokens[i];
-            steppers |= static_cast<std::uint32_t>(((movable >> token) & 1U) != 0 &&
-                                                   board.FreeSquares(token) != 0)
-                        << token;
+        // steps: drawing again after a token without steps keeps the choice uniform.
+        const std::uint64_t full = board.Board().FullStacks() << (depth + 1);
+        unsigned movers = board.MovableMask(side);
+        int token = -1;
+        unsigned free = 0;
+        std::uint64_t draw = 0;
+        while (movers != 0) {
+            draw = random();
+            token = SelectToken(movers, Scale(draw, std::popcount(movers)));
+            const auto square = static_cast<std::size_t>(board.Square(token));
+            free = ~Ring(full, static_cast<int>(square), depth) & ringInside[square];
+            if (free != 0) {
+                break;
+            }
+            movers &= ~(1U << token);
         }
-        if (steppers == 0) {
+        if (movers == 0) {
             // A side that cannot move would wait for its clock to run out.
             return WinScore(!side);
         }
-        const std::uint64_t draw = random_();
-        const int token = Zelbar::Common::SelectBit(steppers, Scale(draw, std::popcount(steppers)));
-        const std::uint64_t free = board.FreeSquares(token);
+        const int slot = Zelbar::Common::Detail::SelectInByte[free][static_cast<std::size_t>(
+            Scale(draw >> 32, std::popcount(free)))];
         board.Apply(board.StepToSquare(
-            token, Zelbar::Common::SelectBit(free, Scale(draw >> 32, std::popcount(free)))));
+            token, board.Square(token) + ringOffset[static_cast<std::size_t>(slot)]));
         side = !side;
     }
 }

@@ -11,6 +11,10 @@ using Zelbar::Common::InvalidOperationError;
 
 namespace {
 
+// (column, row) steps of the ring, in the order of its bits.
+constexpr std::array<std::array<int, 2>, 8> kRing = {
+    {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+
 void Require(bool condition, const std::string& what) {
     if (!condition) {
         throw InvalidOperationError("The search cannot represent this position: " + what);
@@ -60,7 +64,18 @@ SearchSetup MakeSearchSetup(const AIable& ai, const Tokens& tokens) {
             const auto square = static_cast<std::size_t>(x * setup.Depth + z);
             setup.Column[square] = static_cast<std::int8_t>(x);
             setup.Row[square] = static_cast<std::int8_t>(z);
+            for (std::size_t slot = 0; slot < kRing.size(); ++slot) {
+                const int nx = x + kRing[slot][0];
+                const int nz = z + kRing[slot][1];
+                if (nx >= 0 && nx < setup.Width && nz >= 0 && nz < setup.Depth) {
+                    setup.RingInside[square] =
+                        static_cast<std::uint8_t>(setup.RingInside[square] | (1U << slot));
+                }
+            }
         }
+    }
+    for (std::size_t slot = 0; slot < kRing.size(); ++slot) {
+        setup.RingOffset[slot] = kRing[slot][0] * setup.Depth + kRing[slot][1];
     }
     return setup;
 }

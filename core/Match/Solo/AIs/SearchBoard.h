@@ -54,6 +54,10 @@ struct SearchSetup {
     std::array<std::array<std::int8_t, kMaxSearchTokens>, 2> SideTokens{};
     std::array<int, 2> NumSideTokens{};
     std::array<std::int8_t, kMaxSearchTokens> TokenGoalRow{};  // the goal row of its owner
+    // The neighbours of a square as a ring of eight, for play-outs: offsets (column - 1, row
+    // - 1 .. + 1), (row - 1), (row + 1), (column + 1, row - 1 .. + 1), and which lie on the board.
+    std::array<int, 8> RingOffset{};
+    std::array<std::uint8_t, kMaxSearchSquares> RingInside{};
     int AiSide = 1;  // the computer's side of the position: 0 when it moves first
     // The position as the search found it: its tokens are placed anew for each board.
     std::optional<Match::Position> Root;
@@ -98,9 +102,10 @@ public:
     // The move that covers the other side's last free token (Token < 0 when there is none).
     SearchMove PerfectGameMove(bool isAI) const {
         // Enough covered tokens and at most two of theirs on top: most positions fail one test.
-        return position_.NumCovered() < setup_->Width - 2 || CountBits(MovableMask(!isAI)) > 2
-                   ? SearchMove{}
-                   : FindPerfectGameMove(isAI);
+        // Both are taken without a branch between them, which would mispredict in play-outs.
+        const bool candidate =
+            (position_.NumCovered() >= setup_->Width - 2) & (CountBits(MovableMask(!isAI)) <= 2);
+        return candidate ? FindPerfectGameMove(isAI) : SearchMove{};
     }
     // The first uncovered token of the side in its goal row, or -1.
     int FirstGoalToken(bool isAI) const {
