@@ -349,7 +349,7 @@ Move Position::StepTo(int token, int neighbour) const {
 }
 
 void Position::LegalMoves(MoveList& out) const {
-    out = MoveList();
+    out.Clear();
     if (IsOver()) {
         return;
     }
@@ -383,7 +383,7 @@ bool Position::IsLegal(const Move& move) const {
 }
 
 void Position::PolicyMoves(int side, MoveList& out) const {
-    out = MoveList();
+    out.Clear();
     const std::uint64_t goalRow = geometry_->GoalRowMask[static_cast<std::size_t>(side)];
     const std::uint32_t movers = MovableTokens(side);
     for (std::uint32_t m = movers; m != 0; m &= m - 1) {

@@ -30,6 +30,7 @@ public:
     static constexpr int Capacity = 160;
 
     void Push(const Move& move) { moves_[static_cast<std::size_t>(size_++)] = move; }
+    void Clear() { size_ = 0; }
     int Size() const { return size_; }
     bool Empty() const { return size_ == 0; }
     const Move& operator[](int i) const { return moves_[static_cast<std::size_t>(i)]; }
@@ -37,7 +38,7 @@ public:
     const Move* end() const { return moves_.data() + size_; }
 
 private:
-    std::array<Move, Capacity> moves_{};
+    std::array<Move, Capacity> moves_;  // only the first size_ are set
     int size_ = 0;
 };
 
