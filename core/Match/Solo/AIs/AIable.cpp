@@ -83,15 +83,22 @@ std::vector<TokenPtr> AIable::FindAdjacentY0OpponentTokens(
     return found;
 }
 
+// The rules' neighbour order, from the one move generator's board; the helpers' own test is a
+// stack of fewer than three elements (the rules' jump test, for ordinary dice).
 std::vector<TokenPtr> AIable::FindPossibleMoveToTokens(const TokensMap& tokensMap,
                                                        const TokenEntity& moveFromToken) const {
     std::vector<TokenPtr> moves;
-    for (const auto& [dx, dz] : kNeighbours) {
-        const int x = moveFromToken.positionX + dx;
-        const int z = moveFromToken.positionZ + dz;
-        if (x < 0 || x >= Width || z < 0 || z >= Depth) {
-            continue;
-        }
+    const auto& geometry = Match::BoardGeometry::Of(Width, Depth);
+    if (!geometry.Inside(moveFromToken.positionX, moveFromToken.positionZ)) {
+        return moves;
+    }
+    const auto from = static_cast<std::size_t>(
+        geometry.SquareOf(moveFromToken.positionX, moveFromToken.positionZ));
+    for (int i = 0; i < geometry.NumNeighbours[from]; ++i) {
+        const auto to =
+            static_cast<std::size_t>(geometry.Neighbours[from][static_cast<std::size_t>(i)]);
+        const int x = geometry.Column[to];
+        const int z = geometry.Row[to];
         const auto& square =
             tokensMap.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(z));
         if (square.size() >= kMaxStack) {
@@ -104,6 +111,33 @@ std::vector<TokenPtr> AIable::FindPossibleMoveToTokens(const TokensMap& tokensMa
         moves.push_back(std::move(move));
     }
     return moves;
+}
+
+Match::Position AIable::PositionOf(const Tokens& tokens, const TokensMap& tokensMap) const {
+    Match::Position position(Width, Depth);
+    for (const auto& [id, token] : tokens) {
+        Match::Position::Element element;
+        element.Column = token->positionX;
+        element.Row = token->positionZ;
+        element.Level = token->positionY;
+        element.Height = token->height;
+        element.JumpPower = token->jumpPower;
+        element.IsOnGoal = token->isOnGoal;
+        element.Side = token->playerId == AiId ? AiSide() : 1 - AiSide();
+        position.AddToken(element);
+    }
+    for (const auto& column : tokensMap) {
+        for (const auto& square : column) {
+            for (const auto& element : square) {
+                if (!tokens.Contains(element->id)) {
+                    position.AddObstacle(element->positionX, element->positionZ, element->positionY,
+                                         element->height);
+                }
+            }
+        }
+    }
+    position.Seal(AiSide());
+    return position;
 }
 
 AIable::MoveType AIable::ChoseMoveType(const AIMoveRateEntity& moveRateEntity) {

@@ -53,6 +53,9 @@ public:
     // where the position numbers them, else "token-{k}"), and its stacks bottom first.
     Tokens TokensOf(const Match::Position& position) const;
     static TokensMap TokensMapOf(const Match::Position& position, const Tokens& tokens);
+    // The helpers' records as a position: side 0 is the side whose goal row is the last, the
+    // computer's side to move, elements of the map that are not tokens as obstacles.
+    Match::Position PositionOf(const Tokens& tokens, const TokensMap& tokensMap) const;
     // The position's move for a move the helpers chose; Token < 0 when it names no token.
     static Match::Move ToMove(const Match::Position& position, const Tokens& tokens,
                               const AIBehaviorEntity& behavior);
@@ -62,6 +65,8 @@ public:
         const Tokens& tokens, const std::vector<TokenPtr>& movableTokens) const;
     std::vector<TokenPtr> FindAdjacentY0OpponentTokens(const Tokens& tokens,
                                                        const TokenEntity& myMoveFromToken) const;
+    // A filter of the rules' moves: the neighbour squares in the rules' order that hold at most
+    // two elements (counted, where the rules sum heights and test the jump power).
     std::vector<TokenPtr> FindPossibleMoveToTokens(const TokensMap& tokensMap,
                                                    const TokenEntity& moveFromToken) const;
     MoveType ChoseMoveType(const AIMoveRateEntity& moveRateEntity);
