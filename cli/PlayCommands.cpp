@@ -4,13 +4,18 @@
 #include <thread>
 
 #include "BoardText.h"
-#include "Bots.h"
 #include "CommandLine.h"
 #include "MatchCommands.h"
-#include "MatchRunner.h"
 #include "MoveJson.h"
+#include "Play/Bots.h"
+#include "Play/MatchRunner.h"
 
 namespace Zelbar::Cli {
+
+using Play::BotOptions;
+using Play::GameResult;
+using Play::MakeBot;
+using Play::MatchRunner;
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <thread>
 
-#include "Bots.h"
-#include "MatchRunner.h"
+#include "Play/Bots.h"
+#include "Play/MatchRunner.h"
 
 namespace Zelbar::Trainer {
 
@@ -36,9 +36,9 @@ struct Job {
     int game;
 };
 
-Cli::BotOptions Options(const EvaluationOptions& options, const std::string& model,
-                        std::uint64_t seed) {
-    Cli::BotOptions bot;
+Play::BotOptions Options(const EvaluationOptions& options, const std::string& model,
+                         std::uint64_t seed) {
+    Play::BotOptions bot;
     bot.seed = seed;
     bot.modelPath = model;
     bot.iterations = options.iterations;
@@ -50,12 +50,12 @@ int PlayGame(const EvaluationOptions& options, const EvaluationRow& row, int gam
     const std::uint64_t seed = options.seed * 1'000'003ULL +
                                static_cast<std::uint64_t>(game) * 7919ULL +
                                std::hash<std::string>{}(row.opponent + row.colour);
-    auto model = Cli::MakeBot("Normal", Options(options, options.modelPath, seed));
+    auto model = Play::MakeBot("Normal", Options(options, options.modelPath, seed));
     const bool isEarlier = row.opponent == "earlier";
     auto other =
-        Cli::MakeBot(isEarlier ? "Normal" : row.opponent,
-                     Options(options, isEarlier ? options.earlierModelPath : "", seed + 1));
-    const Cli::MatchRunner runner("5x6", options.maxMoves);
+        Play::MakeBot(isEarlier ? "Normal" : row.opponent,
+                      Options(options, isEarlier ? options.earlierModelPath : "", seed + 1));
+    const Play::MatchRunner runner("5x6", options.maxMoves);
     const bool modelIsWhite = row.colour == "white";
     const auto result = modelIsWhite ? runner.Play(*model, *other) : runner.Play(*other, *model);
     if (!result.winner) {

@@ -9,12 +9,13 @@
 
 #include "FixedPolicy.h"
 #include "Learning/AgentRuntime.h"
-#include "Learning/LearningViewModel.h"
 #include "Learning/ZelbarAgent.h"
+#include "Play/LearningViewModel.h"
 
 namespace Zelbar::Learning {
 namespace {
 
+using Play::LearningViewModel;
 using Testing::FixedPolicy;
 
 // The view model driven through the agent runtime, one chosen action at a time.

@@ -147,6 +147,22 @@ void SelfPlayPosition::Observe(int side, std::span<std::uint8_t, NumCells> cells
     }
 }
 
+// The position as the reward shaping reads it, for one side.
+class SelfPlayPosition::SideView {
+public:
+    SideView(const SelfPlayPosition& position, int side) : _position(position), _side(side) {}
+    static int Width() { return SelfPlayPosition::Width; }
+    static int Depth() { return SelfPlayPosition::Depth; }
+    int Count(int x, int z) const { return _position.Count(x + SelfPlayPosition::Width * z); }
+    bool IsMine(int x, int z, int level) const {
+        return SideOf(_position.At(x + SelfPlayPosition::Width * z, level)) == _side;
+    }
+
+private:
+    const SelfPlayPosition& _position;
+    int _side;
+};
+
 SelfPlayPosition::MoveResult SelfPlayPosition::Apply(int side, int action) {
     const ActionTables& tables = Tables();
     const int from = tables.from[side][action];
@@ -157,21 +173,13 @@ SelfPlayPosition::MoveResult SelfPlayPosition::Apply(int side, int action) {
         result.Kind = MoveKind::Goal;
         return result;
     }
-    const bool isForward = side == 0 ? to / Width > from / Width : to / Width < from / Width;
-    float reward = isForward ? ForwardReward : 0.0F;
     --_count[from];
     _stack[to][_count[to]] = static_cast<std::int8_t>(token);
     _square[token] = static_cast<std::int8_t>(to);
     _level[token] = static_cast<std::int8_t>(_count[to]);
     ++_count[to];
-    reward += MountReward * static_cast<float>(CountMounts(side));
-    if (IsExposed(side, token)) {
-        reward -= MountReward;
-    }
-    if (IsVictoryPosition(side, token)) {
-        reward += VictoryPositionReward;
-    }
-    result.Reward = reward;
+    result.Reward = RewardShaping::SquareMove(SideView(*this, side), from / Width, to % Width,
+                                              to / Width, side != 0);
     result.IsPerfect = CoversAll(side);
     return result;
 }
@@ -198,39 +206,6 @@ bool SelfPlayPosition::CoversAll(int side) const {
         }
     }
     return true;
-}
-
-int SelfPlayPosition::CountMounts(int side) const {
-    int mounts = 0;
-    for (int square = 0; square < NumSquares; ++square) {
-        if (_count[square] == MaxStack && SideOf(_stack[square][2]) == side &&
-            SideOf(_stack[square][1]) != side && SideOf(_stack[square][0]) != side) {
-            ++mounts;
-        }
-    }
-    return mounts;
-}
-
-bool SelfPlayPosition::IsExposed(int side, int token) const {
-    const int square = SquareOf(token);
-    if (LevelOf(token) != 1 || _count[square] != 2 || SideOf(_stack[square][0]) != side) {
-        return false;
-    }
-    const ActionTables& tables = Tables();
-    for (int i = 0; i < tables.numNeighbours[square]; ++i) {
-        const int next = tables.neighbours[square][i];
-        if (_count[next] > 0 && SideOf(_stack[next][_count[next] - 1]) != side) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool SelfPlayPosition::IsVictoryPosition(int side, int token) const {
-    const int square = SquareOf(token);
-    const int row = side == 0 ? Depth - 2 : 1;
-    return LevelOf(token) == 2 && square / Width == row && SideOf(_stack[square][1]) != side &&
-           SideOf(_stack[square][0]) == side;
 }
 
 }  // namespace Zelbar::Learning

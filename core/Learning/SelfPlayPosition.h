@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Learning/AgentActionsEntity.h"
+#include "Learning/RewardShaping.h"
 
 namespace Zelbar::Learning {
 
@@ -23,9 +24,9 @@ public:
     static constexpr int NumCells = NumSquares * MaxStack;
     static constexpr int EmptyCell = 10;
     static constexpr int MaxLegalActions = Width * 8;
-    static constexpr float ForwardReward = 0.01F;
-    static constexpr float MountReward = 0.1F;
-    static constexpr float VictoryPositionReward = 0.1F;
+    static constexpr float ForwardReward = RewardShaping::ForwardReward;
+    static constexpr float MountReward = RewardShaping::MountReward;
+    static constexpr float VictoryPositionReward = RewardShaping::VictoryPositionReward;
 
     using Mask = std::bitset<AgentActionsEntity::NumActionIndices>;
 
@@ -68,9 +69,7 @@ public:
     static int GoalAction(int side, int fromSquare);
 
 private:
-    int CountMounts(int side) const;
-    bool IsExposed(int side, int token) const;
-    bool IsVictoryPosition(int side, int token) const;
+    class SideView;
 
     std::array<std::array<std::int8_t, MaxStack>, NumSquares> _stack{};
     std::array<std::uint8_t, NumSquares> _count{};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/Json.h"
+#include "Common/NullableString.h"
 #include "Common/OrderedMap.h"
 #include "Match/MatchPlayerEntity.h"
 #include "Match/MatchRecordEntity.h"
@@ -19,12 +20,12 @@ using TokensMap = std::vector<std::vector<std::vector<TokenPtr>>>;
 struct MatchEntity {
     static constexpr int maxRepetisionCount = 3;
 
-    std::string id;
+    Zelbar::Common::NullableString id;
     int season = 0;
-    std::string type;
+    Zelbar::Common::NullableString type;
     int timeLimit = 0;
     int turnCount = 0;
-    std::string turnPlayerId;
+    Zelbar::Common::NullableString turnPlayerId;
     TokenPtr previousMovedToken;
     Zelbar::Common::OrderedMap<MatchPlayerEntity> players;
     std::optional<std::string> winner;
@@ -41,7 +42,7 @@ struct MatchEntity {
     Zelbar::Common::OrderedMap<TokenPtr> tokens;
     bool isRepetition = false;
     std::optional<std::string> freeMatchRuleId;
-    std::string boardType;
+    Zelbar::Common::NullableString boardType;
     bool isInvalid = false;
     std::optional<Zelbar::Common::OrderedMap<SpectatorEntity>> spectators;
 

@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "Common/NullableString.h"
+
 namespace Zelbar::Match {
 
 struct MatchPlayerEntity {
-    std::string playerId;
-    std::string name;
+    Zelbar::Common::NullableString playerId;
+    Zelbar::Common::NullableString name;
     int currentStreak = 0;
     int ratingCurrent = 0;
     int ratingNew = 0;

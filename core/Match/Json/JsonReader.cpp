@@ -114,10 +114,29 @@ void JsonReader::Read(const char* key, std::optional<std::string>& target) const
     target = value->get<std::string>();
 }
 
+void JsonReader::Read(const char* key, Zelbar::Common::NullableString& target) const {
+    const auto* value = Member(key);
+    if (value == nullptr) {
+        return;
+    }
+    if (value->is_null()) {
+        target = nullptr;
+        return;
+    }
+    if (!value->is_string()) {
+        Fail(key, "a text or null");
+    }
+    target = value->get<std::string>();
+}
+
 void JsonReader::ReadOpaque(const char* key, Zelbar::Common::Json& target) const {
     if (const auto* value = Member(key)) {
         target = *value;
     }
+}
+
+Zelbar::Common::Json NullableToJson(const Zelbar::Common::NullableString& text) {
+    return text.IsNull() ? Zelbar::Common::Json(nullptr) : Zelbar::Common::Json(text.Text());
 }
 
 Zelbar::Common::Json FloatToJson(float value) {

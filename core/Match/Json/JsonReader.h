@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Common/Json.h"
+#include "Common/NullableString.h"
 
 namespace Zelbar::Match::Json {
 
@@ -19,6 +20,7 @@ public:
     // A null text reads as empty for identifiers that are never null in practice.
     void Read(const char* key, std::string& target) const;
     void Read(const char* key, std::optional<std::string>& target) const;
+    void Read(const char* key, Zelbar::Common::NullableString& target) const;
     void ReadOpaque(const char* key, Zelbar::Common::Json& target) const;
 
     const Zelbar::Common::Json* Member(const char* key) const;
@@ -29,6 +31,9 @@ private:
     const Zelbar::Common::Json& object_;
     std::string path_;
 };
+
+// A nullable text as its stored value: null or the text.
+Zelbar::Common::Json NullableToJson(const Zelbar::Common::NullableString& text);
 
 // A float as the number whose shortest text is the float's own ("0.1", not 0.100000001...).
 Zelbar::Common::Json FloatToJson(float value);

@@ -146,8 +146,8 @@ TokenPtr MatchJsonCodec::TokenFromJson(const Json& value, const std::string& pat
 
 Json MatchJsonCodec::PlayerToJson(const MatchPlayerEntity& player) {
     Json json = Json::object();
-    json["playerId"] = player.playerId;
-    json["name"] = player.name;
+    json["playerId"] = NullableToJson(player.playerId);
+    json["name"] = NullableToJson(player.name);
     json["currentStreak"] = player.currentStreak;
     json["ratingCurrent"] = player.ratingCurrent;
     json["ratingNew"] = player.ratingNew;
@@ -182,12 +182,12 @@ Json MatchJsonCodec::TokensMapToJson(const TokensMap& map) {
 
 Json MatchJsonCodec::ToDocument(const MatchEntity& match) {
     Json json = Json::object();
-    json["id"] = match.id;
+    json["id"] = NullableToJson(match.id);
     json["season"] = match.season;
-    json["type"] = match.type;
+    json["type"] = NullableToJson(match.type);
     json["timeLimit"] = match.timeLimit;
     json["turnCount"] = match.turnCount;
-    json["turnPlayerId"] = match.turnPlayerId;
+    json["turnPlayerId"] = NullableToJson(match.turnPlayerId);
     json["previousMovedToken"] = TokenOrNull(match.previousMovedToken);
     json["players"] = MapToJson(match.players, PlayerToJson);
     json["winner"] = OptionalText(match.winner);
@@ -212,7 +212,7 @@ Json MatchJsonCodec::ToDocument(const MatchEntity& match) {
     json["tokens"] = MapToJson(match.tokens, TokenOrNull);
     json["isRepetition"] = match.isRepetition;
     json["freeMatchRuleId"] = OptionalText(match.freeMatchRuleId);
-    json["boardType"] = match.boardType;
+    json["boardType"] = NullableToJson(match.boardType);
     json["isInvalid"] = match.isInvalid;
     json["spectators"] = match.spectators ? MapToJson(*match.spectators,
                                                       [](const SpectatorEntity& s) {

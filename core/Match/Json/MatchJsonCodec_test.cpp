@@ -140,6 +140,44 @@ TEST(DocumentJsonTest, SpectatorsRoundTrip) {
     EXPECT_EQ(read.NumOfSpectators(), 1);
 }
 
+// A stored document may hold null where the game writes a text; passing it through the core must
+// not turn the null into "" (nor "" into null).
+TEST(DocumentJsonTest, NullAndEmptyTextsComeBackAsTheyWereStored) {
+    const Json original =
+        MatchJsonCodec::ToDocument(Testing::MatchBuilder().Token("w-0", "white", 0, 0, 2).Build());
+    const std::vector<Json::json_pointer> members = {
+        Json::json_pointer("/id"),
+        Json::json_pointer("/type"),
+        Json::json_pointer("/turnPlayerId"),
+        Json::json_pointer("/boardType"),
+        Json::json_pointer("/players/white/name"),
+        Json::json_pointer("/players/black/playerId"),
+    };
+    for (const auto& member : members) {
+        ASSERT_TRUE(original.contains(member)) << member;
+        for (const Json& stored : {Json(nullptr), Json("")}) {
+            Json document = original;
+            document[member] = stored;
+            const auto match = MatchJsonCodec::FromDocument(document);
+            EXPECT_EQ(MatchJsonCodec::ToDocument(match), document) << member << " = " << stored;
+            EXPECT_EQ(MatchJsonCodec::ToDocument(match.Clone()), document) << member;
+        }
+    }
+}
+
+TEST(DocumentJsonTest, ANullTextReadsAsEmptyForTheRules) {
+    auto document = MatchJsonCodec::ToDocument(Testing::MatchBuilder().Build());
+    document["turnPlayerId"] = nullptr;
+    const auto match = MatchJsonCodec::FromDocument(document);
+    EXPECT_TRUE(match.turnPlayerId.IsNull());
+    EXPECT_EQ(match.turnPlayerId, "");
+    EXPECT_TRUE(match.turnPlayerId.empty());
+    auto assigned = match;
+    assigned.turnPlayerId = "white";
+    EXPECT_FALSE(assigned.turnPlayerId.IsNull());
+    EXPECT_EQ(MatchJsonCodec::ToDocument(assigned)["turnPlayerId"], "white");
+}
+
 TEST(DocumentJsonTest, WrongTypesFailNamingTheMember) {
     const struct {
         const char* document;
@@ -151,6 +189,9 @@ TEST(DocumentJsonTest, WrongTypesFailNamingTheMember) {
         {R"({"season": 3000000000})", "\"season\""},
         {R"({"isEnded": 1})", "\"isEnded\""},
         {R"({"winner": 5})", "\"winner\""},
+        {R"({"turnPlayerId": 5})", "\"turnPlayerId\""},
+        {R"({"boardType": ["5x6"]})", "\"boardType\""},
+        {R"({"players": {"p": {"name": false}}})", "\"players.p.name\""},
         {R"({"tokens": [1]})", "\"tokens\""},
         {R"({"tokens": {"t": 3}})", "tokens.t"},
         {R"({"tokens": {"t": null}})", "tokens.t"},

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "Common/Errors.h"
-#include "Learning/PolicyPerspective.h"
+#include "Match/Solo/AIs/PolicyPerspective.h"
 
 namespace Zelbar::Match::Solo::AIs {
 
@@ -98,7 +98,7 @@ void Normal::PumpDecision() {
 }
 
 std::tuple<int, int, int> Normal::GetPosition(int positionIndex, bool isInverse) {
-    return Learning::PolicyPerspective::GetPosition(positionIndex, isInverse);
+    return PolicyPerspective::GetPosition(positionIndex, isInverse);
 }
 
 bool Normal::IsPerfectGame(const Tokens& tokens, const std::string& playerId,
@@ -140,7 +140,7 @@ AgentActionPosition Normal::AsNetworkSees(const TokenEntity& token) const {
 }
 
 void Normal::CollectObservations(Learning::VectorSensor& sensor) const {
-    Learning::PolicyPerspective::CollectObservations(Position(), IsInverse(), sensor);
+    PolicyPerspective::CollectObservations(Position(), IsInverse(), sensor);
 }
 
 void Normal::CollectDiscreteActionMasks(Learning::ActionMasker& masker) const {
@@ -156,7 +156,7 @@ void Normal::CollectDiscreteActionMasks(Learning::ActionMasker& masker) const {
 }
 
 std::vector<int> Normal::LegalActions() const {
-    return Learning::PolicyPerspective::LegalActions(*this, Position(), true, IsInverse());
+    return PolicyPerspective::LegalActions(*this, Position(), true, IsInverse());
 }
 
 void Normal::OnActionReceived(std::span<const float> vectorAction) {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "Bots.h"
 #include "Match/MatchEntity.h"
+#include "Play/Bots.h"
 
-namespace Zelbar::Cli {
+namespace Zelbar::Play {
 
 struct GameResult {
     std::optional<std::string> winner;  // "white", "black", or none for a draw or a cap
@@ -31,4 +31,4 @@ private:
     int maxMoves_;
 };
 
-}  // namespace Zelbar::Cli
+}  // namespace Zelbar::Play

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "Bots.h"
 #include "Learning/AgentRuntime.h"
 #include "Learning/ZelbarAgent.h"
 #include "Match/Solo/AIs/AIable.h"
+#include "Play/Bots.h"
 
-namespace Zelbar::Cli {
+namespace Zelbar::Play {
 
 // A computer opponent playing one side through its synchronous decide call. A turn the opponent
 // cannot decide, or decides illegally, is played by the Easy rules.
@@ -36,4 +36,4 @@ private:
 // The policy file "Normal" plays with: the given path, else $ZELBAR_MODEL, else the shipped one.
 std::string ResolveModelPath(const std::string& given);
 
-}  // namespace Zelbar::Cli
+}  // namespace Zelbar::Play

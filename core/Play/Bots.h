@@ -5,10 +5,17 @@
 #include <random>
 #include <string>
 
+#include "Common/Errors.h"
 #include "Match/MatchEntity.h"
 #include "Match/MoveEntity.h"
 
-namespace Zelbar::Cli {
+namespace Zelbar::Play {
+
+// An unknown player name, or a Normal player without its policy file.
+class BotSetupError : public Common::ZelbarError {
+public:
+    using ZelbarError::ZelbarError;
+};
 
 // A side in a bot-vs-bot match.
 class Bot {
@@ -42,7 +49,7 @@ struct BotOptions {
     int iterations = 0;  // 0: the opponent's own budget
 };
 
-// "Random", or a difficulty name of the computer opponents. Throws UsageError otherwise.
+// "Random", or a difficulty name of the computer opponents. Throws BotSetupError otherwise.
 std::unique_ptr<Bot> MakeBot(const std::string& name, const BotOptions& options);
 
-}  // namespace Zelbar::Cli
+}  // namespace Zelbar::Play

@@ -1,11 +1,11 @@
-#include "Learning/LearningAI.h"
+#include "Match/Solo/AIs/LearningAI.h"
 
 #include "Common/Errors.h"
 
-namespace Zelbar::Learning {
+namespace Zelbar::Match::Solo::AIs {
 
 void LearningAI::MakeDecision() {
     throw Zelbar::Common::InvalidOperationError("Do not call this.");
 }
 
-}  // namespace Zelbar::Learning
+}  // namespace Zelbar::Match::Solo::AIs

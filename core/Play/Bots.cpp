@@ -1,12 +1,11 @@
-#include "Bots.h"
+#include "Play/Bots.h"
 
-#include "CommandLine.h"
 #include "Common/Errors.h"
 #include "Match/MatchRules.h"
 #include "Match/Solo/AIs/OpponentFactory.h"
-#include "OpponentBot.h"
+#include "Play/OpponentBot.h"
 
-namespace Zelbar::Cli {
+namespace Zelbar::Play {
 
 Match::MoveEntity RandomBot::ChooseMove(const Match::MatchEntity& match) {
     const auto moves = Match::MatchRules::LegalMoves(match);
@@ -23,7 +22,7 @@ std::unique_ptr<Bot> MakeBot(const std::string& name, const BotOptions& options)
     if (Match::Solo::AIs::OpponentFactory::IsKnown(name)) {
         return std::make_unique<OpponentBot>(name, options);
     }
-    throw UsageError("unknown player \"" + name + "\" (Easy, Normal, MonteCarlo or Random)");
+    throw BotSetupError("unknown player \"" + name + "\" (Easy, Normal, MonteCarlo or Random)");
 }
 
-}  // namespace Zelbar::Cli
+}  // namespace Zelbar::Play

@@ -1,11 +1,11 @@
-#include "MatchRunner.h"
+#include "Play/MatchRunner.h"
 
 #include <chrono>
 
 #include "Match/MatchFactory.h"
 #include "Match/MatchRules.h"
 
-namespace Zelbar::Cli {
+namespace Zelbar::Play {
 
 GameResult MatchRunner::Play(Bot& white, Bot& black, const Observer& afterMove) const {
     auto match = Match::MatchFactory::NewMatch(
@@ -56,4 +56,4 @@ GameResult MatchRunner::Play(Bot& white, Bot& black, const Observer& afterMove) 
     return result;
 }
 
-}  // namespace Zelbar::Cli
+}  // namespace Zelbar::Play

@@ -1,4 +1,4 @@
-#include "Learning/LearningViewModel.h"
+#include "Play/LearningViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,13 @@
 #include "FixedPolicy.h"
 #include "Learning/AgentRuntime.h"
 
-namespace Zelbar::Learning {
+namespace Zelbar::Play {
 namespace {
 
+using namespace Learning;
 using Match::TokenEntity;
 using Match::TokenPtr;
+using Match::Solo::AIs::LearningAI;
 using Testing::FixedPolicy;
 
 struct Placed {
@@ -439,4 +441,4 @@ TEST(LearningViewModelBoard, AcceptsOnlyTheBoardTheNetworkKnows) {
 }
 
 }  // namespace
-}  // namespace Zelbar::Learning
+}  // namespace Zelbar::Play

@@ -4,10 +4,10 @@
 
 #include "Match/Solo/AIs/AIable.h"
 
-namespace Zelbar::Learning {
+namespace Zelbar::Match::Solo::AIs {
 
 // Self-play needs only the opponents' search helpers; it never asks this one for a move.
-class LearningAI : public Match::Solo::AIs::AIable {
+class LearningAI : public AIable {
 public:
     using AIable::AIable;
 
@@ -15,4 +15,4 @@ public:
     void MakeDecision() override;
 };
 
-}  // namespace Zelbar::Learning
+}  // namespace Zelbar::Match::Solo::AIs

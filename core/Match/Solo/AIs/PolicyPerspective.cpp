@@ -1,10 +1,16 @@
-#include "Learning/PolicyPerspective.h"
+#include "Match/Solo/AIs/PolicyPerspective.h"
 
 #include "Common/Errors.h"
 #include "Learning/ZelbarAgent.h"
 #include "Match/Solo/AIs/AIable.h"
 
-namespace Zelbar::Learning {
+namespace Zelbar::Match::Solo::AIs {
+
+using Learning::AgentActionEntity;
+using Learning::AgentActionPosition;
+using Learning::TokensInfoEntity;
+using Learning::VectorSensor;
+using Learning::ZelbarAgent;
 
 namespace {
 
@@ -43,9 +49,8 @@ void PolicyPerspective::CollectObservations(const TokensInfoEntity& position, bo
     }
 }
 
-std::vector<int> PolicyPerspective::LegalActions(const Match::Solo::AIs::AIable& ai,
-                                                 const TokensInfoEntity& position, bool isAI,
-                                                 bool isInverse) {
+std::vector<int> PolicyPerspective::LegalActions(const AIable& ai, const TokensInfoEntity& position,
+                                                 bool isAI, bool isInverse) {
     const auto& actions = ZelbarAgent::ActionsEntity;
     const Match::Position board = ai.PositionOf(position.Tokens, position.TokensMap);
     const int aiSide = ai.AiGoalZPosition == ai.Depth - 1 ? 0 : 1;
@@ -74,4 +79,4 @@ AgentActionPosition PolicyPerspective::AsNetworkSees(const AgentActionPosition& 
     return isInverse ? square.GetInvertedPosition(NetworkWidth, NetworkDepth) : square;
 }
 
-}  // namespace Zelbar::Learning
+}  // namespace Zelbar::Match::Solo::AIs

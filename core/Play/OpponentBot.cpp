@@ -1,17 +1,16 @@
-#include "OpponentBot.h"
+#include "Play/OpponentBot.h"
 
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 
-#include "CommandLine.h"
 #include "Common/Errors.h"
 #include "Learning/MlpModelFile.h"
 #include "Match/MatchRules.h"
 #include "Match/Solo/AIs/MonteCarlo.h"
 #include "Match/Solo/AIs/OpponentFactory.h"
 
-namespace Zelbar::Cli {
+namespace Zelbar::Play {
 
 namespace Solo = Match::Solo;
 using Solo::AIs::AIable;
@@ -31,7 +30,7 @@ OpponentBot::OpponentBot(std::string difficulty, const BotOptions& options)
     if (difficulty_ == "Normal") {
         const std::string path = ResolveModelPath(options_.modelPath);
         if (!std::filesystem::exists(path)) {
-            throw UsageError("no policy model at " + path + " (pass --model FILE)");
+            throw BotSetupError("no policy model at " + path + " (pass --model FILE)");
         }
         runtime_ = std::make_unique<Learning::AgentRuntime>(
             std::make_shared<Learning::MlpPolicy>(Learning::MlpModelFile::LoadGamePolicy(path)));
@@ -93,4 +92,4 @@ Match::MoveEntity OpponentBot::ChooseMove(const Match::MatchEntity& match) {
     return moves.front();
 }
 
-}  // namespace Zelbar::Cli
+}  // namespace Zelbar::Play

@@ -7,12 +7,19 @@
 #include <vector>
 
 #include "Common/Event.h"
-#include "Learning/LearningAI.h"
+#include "Learning/RewardShaping.h"
 #include "Learning/TokensInfoEntity.h"
 #include "Learning/TrainingStatistics.h"
 #include "Learning/ZelbarAgent.h"
+#include "Match/Solo/AIs/LearningAI.h"
 
-namespace Zelbar::Learning {
+namespace Zelbar::Play {
+
+using Learning::ActionMasker;
+using Learning::TokensInfoEntity;
+using Learning::TrainingStatistics;
+using Learning::VectorSensor;
+using Learning::ZelbarAgent;
 
 // One self-play board: two agents play each other by the solo rules, agent1 as white from
 // row 0 and agent2 as black from row 5 (seeing the board mirrored), with the first mover
@@ -21,9 +28,9 @@ namespace Zelbar::Learning {
 class LearningViewModel {
 public:
     static constexpr int MaxTurn = 200;
-    static constexpr float ForwardReward = 0.01F;
-    static constexpr float MountReward = 0.1F;
-    static constexpr float VictoryPositionReward = 0.1F;
+    static constexpr float ForwardReward = Learning::RewardShaping::ForwardReward;
+    static constexpr float MountReward = Learning::RewardShaping::MountReward;
+    static constexpr float VictoryPositionReward = Learning::RewardShaping::VictoryPositionReward;
 
     // The network knows the 5x6 board only: other board types throw InvalidOperationError
     // "Invalid board type" (a malformed one FormatError), as do missing agents. statistics, when
@@ -70,7 +77,7 @@ private:
     ZelbarAgent* _agent2;
     ZelbarAgent* _firstAgent;
     TrainingStatistics* _statistics;
-    std::unique_ptr<LearningAI> _ai;
+    std::unique_ptr<Match::Solo::AIs::LearningAI> _ai;
     bool _canMakeDecision = false;
     ZelbarAgent* _nextDecisionAgent = nullptr;
     // The agent whose requested decision has not arrived yet; an action of anyone else (say,
@@ -82,4 +89,4 @@ private:
         _subscriptions;
 };
 
-}  // namespace Zelbar::Learning
+}  // namespace Zelbar::Play

@@ -1,15 +1,19 @@
-#include "Learning/LearningViewModel.h"
+#include "Play/LearningViewModel.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Common/Errors.h"
-#include "Learning/PolicyPerspective.h"
+#include "Learning/RewardShaping.h"
 #include "Match/Common/MatchUtil.h"
 #include "Match/Json/MatchJsonCodec.h"
 #include "Match/Solo/AIs/Normal.h"
+#include "Match/Solo/AIs/PolicyPerspective.h"
 
-namespace Zelbar::Learning {
+namespace Zelbar::Play {
+
+using Learning::AgentActionEntity;
+using Learning::AgentActionsEntity;
 
 using Match::TokenEntity;
 using Match::TokenPtr;
@@ -17,7 +21,28 @@ using Zelbar::Common::InvalidOperationError;
 
 namespace {
 
-constexpr std::size_t MountHeight = 3;
+// The token map as the reward shaping reads it, for the agent that just moved.
+class MoverView {
+public:
+    MoverView(const TokensInfoEntity& position, const std::string& moverId, int width, int depth)
+        : _map(position.TokensMap), _moverId(moverId), _width(width), _depth(depth) {}
+    int Width() const { return _width; }
+    int Depth() const { return _depth; }
+    int Count(int x, int z) const { return static_cast<int>(Square(x, z).size()); }
+    bool IsMine(int x, int z, int level) const {
+        return Square(x, z)[static_cast<std::size_t>(level)]->playerId == _moverId;
+    }
+
+private:
+    const std::vector<TokenPtr>& Square(int x, int z) const {
+        return _map[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
+    }
+
+    const Match::TokensMap& _map;
+    const std::string& _moverId;
+    int _width;
+    int _depth;
+};
 
 ZelbarAgent* Require(ZelbarAgent* agent) {
     if (agent == nullptr) {
@@ -77,8 +102,8 @@ void LearningViewModel::Restart() {
     _firstAgent = GetOpponentAgent(_firstAgent);
     _currentTurn = 0;
     _awaitedAgent = nullptr;
-    _ai = std::make_unique<LearningAI>(_boardWidth, _boardDepth, _agent1->PlayerId,
-                                       _agent2->PlayerId, _agent1->PlayerId, nullptr);
+    _ai = std::make_unique<Match::Solo::AIs::LearningAI>(
+        _boardWidth, _boardDepth, _agent1->PlayerId, _agent2->PlayerId, _agent1->PlayerId, nullptr);
     TokensInfo.emplace(_boardWidth, _boardDepth, _agent1->PlayerId, _agent2->PlayerId);
     PrepareDecision(_firstAgent, false);
 }
@@ -111,7 +136,8 @@ void LearningViewModel::OnEpisodeBegin(ZelbarAgent*) {
 
 void LearningViewModel::CollectObservations(ZelbarAgent* agent, VectorSensor* sensor) {
     try {
-        PolicyPerspective::CollectObservations(*TokensInfo, IsInverse(agent), *sensor);
+        Match::Solo::AIs::PolicyPerspective::CollectObservations(*TokensInfo, IsInverse(agent),
+                                                                 *sensor);
     } catch (const std::exception& error) {
         ErrorLog.Raise(error.what());
     }
@@ -119,8 +145,8 @@ void LearningViewModel::CollectObservations(ZelbarAgent* agent, VectorSensor* se
 
 void LearningViewModel::CollectDiscreteActionMasks(ZelbarAgent* agent, ActionMasker* masker) {
     try {
-        const auto legal =
-            PolicyPerspective::LegalActions(*_ai, *TokensInfo, agent == _agent1, IsInverse(agent));
+        const auto legal = Match::Solo::AIs::PolicyPerspective::LegalActions(
+            *_ai, *TokensInfo, agent == _agent1, IsInverse(agent));
         if (legal.empty()) {
             InfoLog.Raise(TokensMapJson());
             AssignRewards(GetOpponentAgent(agent), agent, true);
@@ -162,7 +188,8 @@ void LearningViewModel::ApplyAction(ZelbarAgent* agent, int actionIndex) {
     const bool inverse = IsInverse(agent);
     ZelbarAgent* opponent = GetOpponentAgent(agent);
     const auto& entity = ZelbarAgent::ActionsEntity.GetAgentActionEntity(actionIndex);
-    const auto from = PolicyPerspective::AsNetworkSees(entity.PositionFrom, inverse);
+    const auto from =
+        Match::Solo::AIs::PolicyPerspective::AsNetworkSees(entity.PositionFrom, inverse);
     auto& source = TokensInfo->TokensMap.at(static_cast<std::size_t>(from.PositionX))
                        .at(static_cast<std::size_t>(from.PositionZ));
     if (source.empty()) {
@@ -172,7 +199,8 @@ void LearningViewModel::ApplyAction(ZelbarAgent* agent, int actionIndex) {
     }
     const TokenPtr token = source.back();
     TokenFrom.Raise(*token);
-    const auto to = PolicyPerspective::AsNetworkSees(entity.GetPositionTo(actionIndex), inverse);
+    const auto to = Match::Solo::AIs::PolicyPerspective::AsNetworkSees(
+        entity.GetPositionTo(actionIndex), inverse);
     TokenPtr moved = TokenEntity::CloneEntity(*token);
     if (to.IsOnGoal) {
         moved->isOnGoal = true;
@@ -186,54 +214,15 @@ void LearningViewModel::ApplyAction(ZelbarAgent* agent, int actionIndex) {
     moved->positionX = to.PositionX;
     moved->positionZ = to.PositionZ;
     moved->positionY = static_cast<int>(destination.size());
-    const bool isForward =
-        inverse ? to.PositionZ < token->positionZ : to.PositionZ > token->positionZ;
-    float reward = isForward ? ForwardReward : 0.0F;
-
     TokensInfo->Tokens.Set(token->id, moved);
     source.erase(source.begin() + token->positionY);
     destination.push_back(moved);
     std::stable_sort(
         destination.begin(), destination.end(),
         [](const TokenPtr& a, const TokenPtr& b) { return a->positionY < b->positionY; });
-
-    const auto owns = [&](const TokenPtr& t) { return t->playerId == agent->PlayerId; };
-    int mounts = 0;
-    for (const auto& column : TokensInfo->TokensMap) {
-        for (const auto& stack : column) {
-            if (stack.size() == MountHeight && owns(stack[2]) && !owns(stack[1]) &&
-                !owns(stack[0])) {
-                ++mounts;
-            }
-        }
-    }
-    reward += MountReward * static_cast<float>(mounts);
-
-    if (moved->positionY == 1 && destination.size() == 2 && owns(destination[0])) {
-        bool exposed = false;
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dz = -1; dz <= 1; ++dz) {
-                const int x = to.PositionX + dx;
-                const int z = to.PositionZ + dz;
-                if ((dx == 0 && dz == 0) || x < 0 || x >= _boardWidth || z < 0 ||
-                    z >= _boardDepth) {
-                    continue;
-                }
-                const auto& next =
-                    TokensInfo->TokensMap[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
-                exposed = exposed || (!next.empty() && !owns(next.back()));
-            }
-        }
-        if (exposed) {
-            reward -= MountReward;
-        }
-    }
-
-    const int victoryRow = inverse ? 1 : _boardDepth - 2;
-    if (moved->positionY == 2 && to.PositionZ == victoryRow && !owns(destination[1]) &&
-        owns(destination[0])) {
-        reward += VictoryPositionReward;
-    }
+    const float reward = Learning::RewardShaping::SquareMove(
+        MoverView(*TokensInfo, agent->PlayerId, _boardWidth, _boardDepth), token->positionZ,
+        to.PositionX, to.PositionZ, inverse);
 
     TokenTo.Raise(*moved);
     if (Match::Solo::AIs::Normal::IsPerfectGame(TokensInfo->Tokens, agent->PlayerId,
@@ -284,4 +273,4 @@ std::string LearningViewModel::TokensMapJson() const {
     return Match::Json::MatchJsonCodec::TokensMapToJson(TokensInfo->TokensMap).dump();
 }
 
-}  // namespace Zelbar::Learning
+}  // namespace Zelbar::Play
