@@ -1,5 +1,6 @@
 #include "Match/BoardGeometry.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -58,10 +59,16 @@ const BoardGeometry& BoardGeometry::Of(int width, int depth) {
     }
     static std::mutex mutex;
     static std::array<std::unique_ptr<BoardGeometry>, kMaxSide * kMaxSide> built;
+    // Read without the lock once built: every position asks, and geometries are never freed.
+    static std::array<std::atomic<const BoardGeometry*>, kMaxSide * kMaxSide> ready{};
     const auto index = static_cast<std::size_t>((width - 1) * kMaxSide + (depth - 1));
+    if (const BoardGeometry* geometry = ready[index].load(std::memory_order_acquire)) {
+        return *geometry;
+    }
     std::lock_guard lock(mutex);
     if (!built[index]) {
         built[index] = Build(width, depth);
+        ready[index].store(built[index].get(), std::memory_order_release);
     }
     return *built[index];
 }
