@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 WERROR := $(if $(filter true 1,$(CI)),ON,OFF)
 
-.PHONY: all deps configure build run test bench train clean
+.PHONY: all deps configure build run test lint lint-format lint-tidy fuzz bench train clean
 
 all: build
 
@@ -23,6 +23,33 @@ run: build
 
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 600
+
+# Formatting of every tracked C++ file, then clang-tidy (.clang-tidy) on the C++ sources changed
+# since LINT_BASE (a full run takes about 20 s a file). Needs a configured build folder.
+LINT_BASE ?= $(shell git rev-parse --verify -q main >/dev/null && echo main || echo HEAD)
+lint: lint-format lint-tidy
+
+lint-format:
+	@git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	@echo "clang-format: clean"
+
+lint-tidy: configure
+	@files=$$(git diff --name-only --diff-filter=d $$(git merge-base $(LINT_BASE) HEAD) -- '*.cpp'; \
+	          git ls-files --others --exclude-standard -- '*.cpp'); \
+	files=$$(for f in $$files; do grep -q "\"file\": \"$$PWD/$$f\"" $(BUILD_DIR)/compile_commands.json && echo $$f; done); \
+	if [ -z "$$files" ]; then echo "clang-tidy: no changed sources"; exit 0; fi; \
+	echo "clang-tidy:" $$files; clang-tidy -p $(BUILD_DIR) --quiet $$files
+
+# The request-parser fuzzer, built with clang and libFuzzer in its own folder, for FUZZ_SECONDS.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DZELBAR_COMPONENTS="core;backend" \
+		-DZELBAR_SANITIZE=OFF -DZELBAR_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) --parallel $(JOBS) --target zelbar_request_parser_fuzz
+	@mkdir -p $(FUZZ_DIR)/corpus
+	@$(FUZZ_DIR)/backend/zelbar_request_parser_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		$(FUZZ_DIR)/corpus backend/fuzz/seeds
 
 LOAD := $(BUILD_DIR)/backend/zelbar_backend_load --server $(BUILD_DIR)/backend/zelbar-backend
 

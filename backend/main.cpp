@@ -5,11 +5,14 @@
 #include <cstdio>
 
 #include "Admin/AdminCommand.h"
-#include "Functions/TestFunctions.h"
 #include "Server/BackendServer.h"
 #include "Server/ServerOptions.h"
 #include "Server/ShutdownSignals.h"
 #include "Store/SqliteDocumentStore.h"
+
+#ifdef ZELBAR_TEST_FUNCTIONS
+#include "TestFunctions.h"
+#endif
 
 namespace {
 
@@ -37,8 +40,14 @@ int Serve(QCoreApplication& app, const Server::Settings& settings) {
         QDir(settings.dataDirectory).filePath(QStringLiteral("zelbar.sqlite")));
     Server::BackendServer server(settings, std::move(store));
     if (settings.testFunctions) {
+#ifdef ZELBAR_TEST_FUNCTIONS
         Functions::TestFunctions::RegisterInto(server.Functions());
         Functions::TestFunctions::RegisterTriggers(server.Triggers(), server.DocumentStore());
+#else
+        // The shipped server has no test functions; asking for them is a mistake in the settings.
+        std::fprintf(stderr, "testFunctions is set, but only zelbar-backend-test has them\n");
+        return 2;
+#endif
     }
     const auto port = server.Listen();
     if (port == 0) {

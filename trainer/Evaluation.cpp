@@ -66,6 +66,20 @@ int PlayGame(const EvaluationOptions& options, const EvaluationRow& row, int gam
 
 }  // namespace
 
+double EasyScore(const std::string& modelPath, int games, int threads, std::uint64_t seed) {
+    EvaluationOptions options;
+    options.modelPath = modelPath;
+    options.opponents = {"Easy"};
+    options.games = games;
+    options.threads = threads;
+    options.seed = seed;
+    double score = 0;
+    for (const auto& row : Evaluate(options)) {
+        score += row.Score() / 2;
+    }
+    return score;
+}
+
 std::vector<EvaluationRow> Evaluate(const EvaluationOptions& options) {
     std::vector<EvaluationRow> rows;
     std::vector<std::string> opponents = options.opponents;

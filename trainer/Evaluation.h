@@ -33,6 +33,9 @@ struct EvaluationOptions {
 // Plays the model as "Normal" by the game's rules, each game on its own bots.
 std::vector<EvaluationRow> Evaluate(const EvaluationOptions& options);
 
+// The model's mean score against Easy over games per colour (the trainer's quick check).
+double EasyScore(const std::string& modelPath, int games, int threads, std::uint64_t seed);
+
 // The Elo difference that a score (0 .. 1) stands for, clamped at +-800.
 double EloDifference(double score);
 // The table in Markdown: opponent, colour, games, W/D/L, score and the Elo estimate per

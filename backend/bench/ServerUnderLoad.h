@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 #include <QUrl>
+
+#include "BackendLauncher.h"
 
 namespace Zelbar::Backend::Bench {
 
@@ -13,23 +13,18 @@ namespace Zelbar::Backend::Bench {
 class ServerUnderLoad {
 public:
     // Settings as the settings file's JSON text; by default only the raised request rates.
-    explicit ServerUnderLoad(QString executable, QByteArray settings = DefaultSettings)
-        : _executable(std::move(executable)), _settings(std::move(settings)) {}
-    ~ServerUnderLoad();
+    explicit ServerUnderLoad(QString executable, QByteArray settings = DefaultSettings);
 
     // The server's WebSocket URL; empty when it did not come up.
     QUrl Start();
     // The server's --data folder.
-    QString DataDirectory() const { return _data.filePath(QStringLiteral("data")); }
+    QString DataDirectory() const { return _launcher.DataDirectory(); }
 
     static constexpr const char* DefaultSettings =
         R"({"limits": {"requestsPerSecond": 1000000, "requestBurst": 1000000}})";
 
 private:
-    QString _executable;
-    QByteArray _settings;
-    QTemporaryDir _data;
-    QProcess _process;
+    Testing::BackendLauncher _launcher;
 };
 
 }  // namespace Zelbar::Backend::Bench

@@ -1,78 +1,33 @@
 #include "BackendProcess.h"
 
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-
 namespace Zelbar::Backend::Tests {
 
-BackendProcess::BackendProcess(Store::Json settings) {
+BackendProcess::BackendProcess(Store::Json settings)
+    : _launcher(QStringLiteral(ZELBAR_BACKEND_EXECUTABLE)) {
     settings["testFunctions"] = true;
-    _configFile = _data.filePath(QStringLiteral("settings.json"));
-    QFile file(_configFile);
-    file.open(QIODevice::WriteOnly);
-    file.write(QByteArray::fromStdString(settings.dump()));
+    _launcher.SetSettings(QByteArray::fromStdString(settings.dump()));
 }
 
-BackendProcess::~BackendProcess() {
-    if (_process.state() != QProcess::NotRunning) {
-        _process.kill();
-        _process.waitForFinished(5000);
-    }
-}
+BackendProcess::~BackendProcess() = default;
 
 bool BackendProcess::Start() {
-    _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    _process.start(
-        QStringLiteral(ZELBAR_BACKEND_EXECUTABLE),
-        {QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--data"),
-         _data.filePath(QStringLiteral("data")), QStringLiteral("--config"), _configFile,
-         QStringLiteral("--log-level"), QStringLiteral("warning")});
-    if (!_process.waitForStarted(10000)) {
-        return false;
-    }
-    static const QRegularExpression listening(QStringLiteral("listening on ws://[^:]+:(\\d+)/"));
-    QByteArray output;
-    while (_process.waitForReadyRead(10000)) {
-        output += _process.readAllStandardOutput();
-        const auto match = listening.match(QString::fromUtf8(output));
-        if (match.hasMatch()) {
-            _port = static_cast<quint16>(match.captured(1).toUInt());
-            return true;
-        }
-    }
-    return false;
+    return _launcher.Start();
 }
 
 int BackendProcess::Stop() {
-    _process.terminate();
-    if (!_process.waitForFinished(10000)) {
-        _process.kill();
-        _process.waitForFinished(5000);
-        return -1;
-    }
-    return _process.exitStatus() == QProcess::NormalExit ? _process.exitCode() : -1;
+    return _launcher.Stop();
 }
 
 QUrl BackendProcess::WebSocketUrl() const {
-    return QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(_port));
+    return _launcher.Url();
 }
 
 QUrl BackendProcess::FileUrl(const QString& path) const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/files/").arg(_port) + path);
+    return _launcher.FileUrl(path);
 }
 
 int BackendProcess::RunAdmin(const QStringList& arguments, QString* output) const {
-    QProcess admin;
-    admin.start(QStringLiteral(ZELBAR_BACKEND_EXECUTABLE),
-                QStringList{QStringLiteral("admin"), QStringLiteral("--data"),
-                            _data.filePath(QStringLiteral("data"))} +
-                    arguments);
-    admin.waitForFinished(10000);
-    if (output) {
-        *output = QString::fromUtf8(admin.readAllStandardOutput());
-    }
-    return admin.exitCode();
+    return _launcher.RunAdmin(arguments, output);
 }
 
 }  // namespace Zelbar::Backend::Tests

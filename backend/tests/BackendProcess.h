@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
+#include <QStringList>
 #include <QUrl>
 
+#include "BackendLauncher.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Tests {
 
 // The real server, started on a free loopback port with a fresh data folder. Settings are
-// written to a config file; test functions are always on.
+// written to a config file; test functions are always on. A face of BackendLauncher that keeps
+// the names the backend tests use.
 class BackendProcess {
 public:
     explicit BackendProcess(Store::Json settings = Store::Json::object());
@@ -22,14 +23,12 @@ public:
     int Stop();
     QUrl WebSocketUrl() const;
     QUrl FileUrl(const QString& path) const;
-    QString DataDirectory() const { return _data.path(); }
+    // The server's own folder (its settings file and its data folder "data").
+    QString DataDirectory() const { return _launcher.RootDirectory(); }
     int RunAdmin(const QStringList& arguments, QString* output = nullptr) const;
 
 private:
-    QTemporaryDir _data;
-    QString _configFile;
-    QProcess _process;
-    quint16 _port = 0;
+    Testing::BackendLauncher _launcher;
 };
 
 }  // namespace Zelbar::Backend::Tests

@@ -1,10 +1,7 @@
 #include "BackendProcess.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 namespace Zelbar::Tests {
 
@@ -16,11 +13,9 @@ bool BackendProcess::IsAvailable() {
     return QFileInfo(ExecutablePath()).isExecutable();
 }
 
-BackendProcess::BackendProcess() = default;
+BackendProcess::BackendProcess() : _launcher(ExecutablePath()) {}
 
-BackendProcess::~BackendProcess() {
-    Stop();
-}
+BackendProcess::~BackendProcess() = default;
 
 bool BackendProcess::Start(bool testFunctions) {
     _testFunctions = testFunctions;
@@ -28,59 +23,24 @@ bool BackendProcess::Start(bool testFunctions) {
 }
 
 bool BackendProcess::Restart() {
-    const auto listen = QStringLiteral("127.0.0.1:%1").arg(_url.port());
-    Stop();
-    return Launch(listen);
+    return Launch(QStringLiteral("127.0.0.1:%1").arg(_launcher.Url().port()));
 }
 
 bool BackendProcess::Launch(const QString& listen) {
-    const auto config = _data.filePath(QStringLiteral("settings.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
     auto settings = _settings;
     if (_testFunctions) {
         settings.insert(QStringLiteral("testFunctions"), true);
     }
-    file.write(QJsonDocument(settings).toJson());
-    file.close();
-    _process = std::make_unique<QProcess>();
-    _process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    _process->start(ExecutablePath(),
-                    {QStringLiteral("--listen"), listen, QStringLiteral("--data"),
-                     _data.filePath(QStringLiteral("data")), QStringLiteral("--config"), config,
-                     QStringLiteral("--log-level"), QStringLiteral("warning")});
-    const QRegularExpression announce(QStringLiteral(R"(listening on (ws://[^ ]+/))"));
-    QByteArray output;
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired() && _process->waitForReadyRead(deadline.remainingTime())) {
-        output += _process->readAllStandardOutput();
-        const auto match = announce.match(QString::fromUtf8(output));
-        if (match.hasMatch()) {
-            _url = QUrl(match.captured(1));
-            return true;
-        }
-    }
-    return false;
+    _launcher.SetSettings(QJsonDocument(settings).toJson());
+    return _launcher.Start(listen);
 }
 
 void BackendProcess::Stop() {
-    if (!_process) {
-        return;
-    }
-    _process->terminate();
-    if (!_process->waitForFinished(5000)) {
-        _process->kill();
-        _process->waitForFinished(2000);
-    }
-    _process.reset();
+    _launcher.Stop();
 }
 
 bool BackendProcess::SetConfig(const QString& key, const QString& value) {
-    return QProcess::execute(ExecutablePath(), {QStringLiteral("admin"), QStringLiteral("--data"),
-                                                _data.filePath(QStringLiteral("data")),
-                                                QStringLiteral("set-config"), key, value}) == 0;
+    return _launcher.RunAdmin({QStringLiteral("set-config"), key, value}) == 0;
 }
 
 }  // namespace Zelbar::Tests

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QUrl>
-#include <memory>
+
+#include "BackendLauncher.h"
 
 namespace Zelbar::Tests {
 
 // A real zelbar-backend on a free loopback port with a fresh data folder, for one test case
-// or one test program. Stops it on destruction.
+// or one test program. Stops it on destruction. A face of BackendLauncher that keeps the names
+// the client tests use.
 class BackendProcess {
 public:
     static QString ExecutablePath();
@@ -24,16 +24,14 @@ public:
     void Stop();
     // Starts again on the same port and data, as after a crash or an update of the server.
     bool Restart();
-    QUrl Url() const { return _url; }
-    QString DataDir() const { return _data.path(); }
+    QUrl Url() const { return _launcher.Url(); }
+    QString DataDir() const { return _launcher.RootDirectory(); }
     bool SetConfig(const QString& key, const QString& value);
 
 private:
     bool Launch(const QString& listen);
 
-    QTemporaryDir _data;
-    std::unique_ptr<QProcess> _process;
-    QUrl _url;
+    Testing::BackendLauncher _launcher;
     bool _testFunctions = true;
     QJsonObject _settings;
 };

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game/Creation/CreatedMatchChecks_test.h"
+#include "CreatedMatchChecks.h"
 #include "GameTest.h"
 #include "Match/Json/MatchJsonCodec.h"
 

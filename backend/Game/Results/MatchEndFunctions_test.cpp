@@ -1,4 +1,4 @@
-#include "Game/Results/ResultsTestSupport.h"
+#include "ResultsTestSupport.h"
 
 namespace Zelbar::Backend::Tests {
 namespace {

@@ -1,5 +1,5 @@
 #include "Game/Common/SeasonRecords.h"
-#include "Game/Results/ResultsTestSupport.h"
+#include "ResultsTestSupport.h"
 
 namespace Zelbar::Backend::Tests {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/Creation/CreatedMatchChecks_test.h"
+#include "CreatedMatchChecks.h"
 #include "GameTest.h"
 
 namespace Zelbar::Backend::Tests {

@@ -1,4 +1,4 @@
-#include "Functions/TestFunctions.h"
+#include "TestFunctions.h"
 
 namespace Zelbar::Backend::Functions {
 
