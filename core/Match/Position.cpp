@@ -101,7 +101,7 @@ Position Position::Opening(int width, int depth) {
 }
 
 void Position::AddElement(int column, int row, int level, int height) {
-    Require(numElements_ < MaxElements, "more than 32 tokens and obstacles");
+    Require(numElements_ < MaxElements, "more than 64 tokens and obstacles");
     if (!geometry_->Inside(column, row)) {
         throw Zelbar::Common::IndexOutOfRangeError(
             "An element at column " + std::to_string(column) + ", row " + std::to_string(row) +
@@ -175,11 +175,11 @@ void Position::Relink() {
             const auto square = static_cast<std::size_t>(SquareOf(e));
             const int top = top_[square];
             if (top >= 0) {
-                uncovered_ &= ~(1U << top);
+                uncovered_ &= ~(std::uint64_t{1} << top);
             }
             below_[static_cast<std::size_t>(e)] = static_cast<std::int8_t>(top);
             top_[square] = static_cast<std::int8_t>(e);
-            uncovered_ |= 1U << e;
+            uncovered_ |= std::uint64_t{1} << e;
             ++count_[square];
             heightSum_[square] = static_cast<std::uint8_t>(heightSum_[square] + HeightOf(e));
             topLevel_[square] = static_cast<std::uint8_t>(level + HeightOf(e));

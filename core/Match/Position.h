@@ -54,7 +54,7 @@ enum class PositionOutcome : std::uint8_t { Ongoing, Goal, PerfectGame, Repetiti
 class Position {
 public:
     static constexpr int MaxTokens = 16;
-    static constexpr int MaxElements = 32;
+    static constexpr int MaxElements = 64;
     static constexpr int MaxMoves = MoveList::Capacity;
     static constexpr int NoToken = -1;
     // The observation of the policy network: 90 cells of the 5x6 board, 10 for an empty level.
@@ -119,7 +119,8 @@ public:
     std::uint32_t TokensOf(int side) const { return sideTokens_[static_cast<std::size_t>(side)]; }
     // Bit k: token k of the side can be picked up.
     std::uint32_t MovableTokens(int side) const {
-        return uncovered_ & ~onGoal_ & sideTokens_[static_cast<std::size_t>(side)];
+        return static_cast<std::uint32_t>(uncovered_) & ~onGoal_ &
+               sideTokens_[static_cast<std::size_t>(side)];
     }
     std::uint64_t Occupied() const { return occupied_; }
     // Squares holding three elements or more, the tallest stack of ordinary dice.
@@ -128,7 +129,8 @@ public:
     std::uint32_t TokensInGoalRow() const { return inGoalRow_; }
     // Tokens with an element on top of them.
     int NumCovered() const {
-        return std::popcount(~uncovered_ & ((std::uint32_t{1} << numTokens_) - 1U));
+        return std::popcount(~static_cast<std::uint32_t>(uncovered_) &
+                             ((std::uint32_t{1} << numTokens_) - 1U));
     }
     int CountOn(int square) const { return count_[static_cast<std::size_t>(square)]; }
     // The level a token moving onto the square stands on: the heights stacked there.
@@ -209,7 +211,7 @@ private:
     std::uint64_t hash_ = 0;
     std::uint64_t occupied_ = 0;
     std::uint64_t full_ = 0;
-    std::uint32_t uncovered_ = 0;
+    std::uint64_t uncovered_ = 0;  // bit e: nothing stands on element e
     std::uint32_t inGoalRow_ = 0;
     std::uint32_t onGoal_ = 0;
     std::array<std::uint32_t, 2> sideTokens_{};
@@ -279,14 +281,14 @@ inline void Position::Unlink(int element) {
     const auto e = static_cast<std::size_t>(element);
     const auto square = static_cast<std::size_t>(square_[e]);
     const int below = below_[e];
-    const auto hasBelow = static_cast<std::uint32_t>(below >= 0);
+    const auto hasBelow = static_cast<std::uint64_t>(below >= 0);
     const auto under = static_cast<std::size_t>(below & (MaxElements - 1));
     top_[square] = static_cast<std::int8_t>(below);
     const int count = --count_[square];
     heightSum_[square] = static_cast<std::uint8_t>(heightSum_[square] - height_[e]);
     full_ &= ~(static_cast<std::uint64_t>(count < 3) << square);
     occupied_ &= ~(static_cast<std::uint64_t>(count == 0) << square);
-    uncovered_ |= (1U << under) & (0U - hasBelow);
+    uncovered_ |= (std::uint64_t{1} << under) & (std::uint64_t{0} - hasBelow);
     topLevel_[square] = static_cast<std::uint8_t>(
         static_cast<std::uint32_t>(level_[under] + height_[under]) & (0U - hasBelow));
 }
@@ -296,8 +298,8 @@ inline void Position::Link(int element, int square) {
     const auto e = static_cast<std::size_t>(element);
     const auto s = static_cast<std::size_t>(square);
     const int top = top_[s];
-    uncovered_ &=
-        ~((1U << (top & (MaxElements - 1))) & (0U - static_cast<std::uint32_t>(top >= 0)));
+    uncovered_ &= ~((std::uint64_t{1} << (top & (MaxElements - 1))) &
+                    (std::uint64_t{0} - static_cast<std::uint64_t>(top >= 0)));
     below_[e] = static_cast<std::int8_t>(top);
     square_[e] = static_cast<std::int8_t>(square);
     level_[e] = static_cast<std::int8_t>(heightSum_[s]);
@@ -307,7 +309,7 @@ inline void Position::Link(int element, int square) {
     topLevel_[s] = heightSum_[s];
     occupied_ |= std::uint64_t{1} << square;
     full_ |= static_cast<std::uint64_t>(count >= 3) << square;
-    uncovered_ |= 1U << element;
+    uncovered_ |= std::uint64_t{1} << element;
     const auto ownRow = static_cast<std::uint32_t>((goalRowOf_[e] >> square) & 1U);
     inGoalRow_ = (inGoalRow_ & ~(1U << element)) | (ownRow << element);
 }

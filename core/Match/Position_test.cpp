@@ -204,6 +204,25 @@ TEST(PositionTest, RecordedHashesOfAnotherFormCountForNothing) {
     EXPECT_EQ(position.TimesSeen(position.Hash()), 2);
 }
 
+// The largest room the backend lays out: twelve dice and thirty obstacles on 6x7.
+TEST(PositionTest, HoldsARoomFullOfObstacles) {
+    auto match = MatchFactory::NewMatch({.boardType = "6x7"});
+    int placed = 0;
+    for (int x = 0; x < 6 && placed < 30; ++x) {
+        for (int z = 1; z < 6 && placed < 30; ++z, ++placed) {
+            match.obstacles.push_back(Testing::MatchBuilder::Make(
+                "obstacle-" + std::to_string(placed), "obstacle", x, 0, z, 1, 0));
+        }
+    }
+    const Position position = Position::FromMatch(match);
+    std::vector<MoveEntity> listed;
+    for (const Move& move : position.LegalMoves()) {
+        listed.push_back(ToEntity(match, position, move));
+    }
+    EXPECT_EQ(listed, RecordMoves(match));
+    EXPECT_FALSE(listed.empty());
+}
+
 TEST(PositionTest, RefusesWhatItCannotHold) {
     Testing::MatchBuilder crowded;
     for (int n = 0; n < 17; ++n) {
