@@ -70,6 +70,8 @@ void RunMonteCarlo(benchmark::State& state, const MatchEntity& match, const std:
     }
     state.counters["nodes"] = static_cast<double>(ai.LastNodeCount());
     state.counters["treeKiB"] = static_cast<double>(ai.LastTreeBytes()) / 1024.0;
+    state.counters["movesPerPlayout"] =
+        static_cast<double>(ai.LastPlayoutMoves()) / MonteCarlo::NumIterations;
     state.counters["iterations/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * MonteCarlo::NumIterations,
                            benchmark::Counter::kIsRate);

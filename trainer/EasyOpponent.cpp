@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "Match/Position.h"
+
 namespace Zelbar::Trainer {
 
 namespace {
@@ -11,12 +13,6 @@ using Learning::SelfPlayPosition;
 
 constexpr const char* White = "white";
 constexpr const char* Black = "black";
-
-std::string TokenId(int token) {
-    return token < SelfPlayPosition::Width
-               ? std::string(White) + "-" + std::to_string(token)
-               : std::string(Black) + "-" + std::to_string(SelfPlayPosition::NumTokens - 1 - token);
-}
 
 }  // namespace
 
@@ -31,37 +27,29 @@ EasyOpponent::EasyOpponent(std::uint64_t seed) {
 }
 
 int EasyOpponent::Choose(const SelfPlayPosition& position, int side, std::span<const int> legal) {
-    Match::Solo::AIs::Tokens tokens;
-    Match::TokensMap map(SelfPlayPosition::Width,
-                         std::vector<std::vector<Match::TokenPtr>>(SelfPlayPosition::Depth));
-    // The match order: white's tokens 0 .. 4, then black's 0 .. 4.
+    constexpr int Width = SelfPlayPosition::Width;
+    Match::Position board(Width, SelfPlayPosition::Depth);
+    // The match order: white's tokens 0 .. 4, then black's 0 .. 4 (numbers 9 .. 5).
     for (const int token : {0, 1, 2, 3, 4, 9, 8, 7, 6, 5}) {
-        auto entity = std::make_shared<Match::TokenEntity>();
-        entity->id = TokenId(token);
-        entity->playerId = token < SelfPlayPosition::Width ? White : Black;
-        entity->positionX = position.SquareOf(token) % SelfPlayPosition::Width;
-        entity->positionZ = position.SquareOf(token) / SelfPlayPosition::Width;
-        entity->positionY = position.LevelOf(token);
-        entity->height = 1;
-        entity->jumpPower = 3;
-        tokens.Set(entity->id, entity);
+        Match::Position::Element element;
+        element.Column = position.SquareOf(token) % Width;
+        element.Row = position.SquareOf(token) / Width;
+        element.Level = position.LevelOf(token);
+        element.Side = SelfPlayPosition::SideOf(token);
+        element.Number = token;
+        board.AddToken(element);
     }
-    for (int square = 0; square < SelfPlayPosition::NumSquares; ++square) {
-        for (int level = 0; level < position.Count(square); ++level) {
-            map[static_cast<std::size_t>(square % SelfPlayPosition::Width)]
-               [static_cast<std::size_t>(square / SelfPlayPosition::Width)]
-                   .push_back(tokens.At(TokenId(position.At(square, level))));
-        }
-    }
-    const auto behavior = _easy[static_cast<std::size_t>(side)]->Decide(tokens, map);
-    const int from =
-        behavior.MoveFrom->positionX + SelfPlayPosition::Width * behavior.MoveFrom->positionZ;
-    const int action = behavior.MoveTo->isOnGoal
+    board.Seal(side);
+    const Match::Move move = _easy[static_cast<std::size_t>(side)]->Decide(board);
+    const auto& geometry = board.Geometry();
+    const auto squareOf = [&](int square) {
+        return geometry.Column[static_cast<std::size_t>(square)] +
+               Width * geometry.Row[static_cast<std::size_t>(square)];
+    };
+    const int from = squareOf(board.SquareOf(move.Token));
+    const int action = move.IsGoal
                            ? SelfPlayPosition::GoalAction(side, from)
-                           : SelfPlayPosition::SquareAction(
-                                 side, from,
-                                 behavior.MoveTo->positionX +
-                                     SelfPlayPosition::Width * behavior.MoveTo->positionZ);
+                           : SelfPlayPosition::SquareAction(side, from, squareOf(move.Square));
     return std::find(legal.begin(), legal.end(), action) != legal.end() ? action : legal.front();
 }
 

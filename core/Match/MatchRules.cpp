@@ -1,8 +1,7 @@
 #include "Match/MatchRules.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
+#include <cstdint>
 
 #include "Common/Errors.h"
 
@@ -13,78 +12,11 @@ using Zelbar::Common::IndexOutOfRangeError;
 
 namespace {
 
-constexpr std::array<std::array<int, 2>, 8> kNeighbours = {
-    {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
-
-struct SquareInfo {
-    int heightSum = 0;
-    const TokenEntity* top = nullptr;
-};
-
-// What the move generator needs of every square, without building the full tokens map.
-class BoardScan {
-public:
-    BoardScan(const MatchEntity& match) : width_(match.Width()), depth_(match.Depth()) {
-        const auto count = static_cast<std::size_t>(width_ * depth_);
-        if (count <= inline_.size()) {
-            squares_ = std::span<SquareInfo>(inline_.data(), count);
-        } else {
-            heap_.resize(count);
-            squares_ = std::span<SquareInfo>(heap_);
-        }
-        for (const auto& entry : match.tokens) {
-            Add(*entry.second);
-        }
-        for (const auto& obstacle : match.obstacles) {
-            Add(*obstacle);
-        }
-    }
-
-    int Width() const { return width_; }
-    int Depth() const { return depth_; }
-    bool Inside(int x, int z) const { return x >= 0 && x < width_ && z >= 0 && z < depth_; }
-    const SquareInfo& At(int x, int z) const {
-        return squares_[static_cast<std::size_t>(x * depth_ + z)];
-    }
-
-private:
-    void Add(const TokenEntity& element) {
-        if (!Inside(element.positionX, element.positionZ)) {
-            MatchEntity::ThrowOffBoard(element, width_, depth_);
-        }
-        auto& square =
-            squares_[static_cast<std::size_t>(element.positionX * depth_ + element.positionZ)];
-        square.heightSum += element.height;
-        // A stable sort by level puts the last of equal levels on top.
-        if (square.top == nullptr || element.positionY >= square.top->positionY) {
-            square.top = &element;
-        }
-    }
-
-    int width_;
-    int depth_;
-    std::array<SquareInfo, 64> inline_{};
-    std::vector<SquareInfo> heap_;
-    std::span<SquareInfo> squares_;
-};
-
-void AppendMovesOf(const BoardScan& board, const TokenEntity& token, int goalRow,
-                   std::vector<MoveEntity>& moves) {
-    for (const auto& [dx, dz] : kNeighbours) {
-        const int x = token.positionX + dx;
-        const int z = token.positionZ + dz;
-        if (!board.Inside(x, z)) {
-            continue;
-        }
-        const SquareInfo& square = board.At(x, z);
-        if (square.top == nullptr || square.top->CanBeDestination(token)) {
-            moves.push_back(MoveEntity{token.id, false, x, square.heightSum, z});
-        }
-    }
-    if (token.positionZ == goalRow) {
-        moves.push_back(
-            MoveEntity{token.id, true, token.positionX, token.positionY, token.positionZ});
-    }
+MoveEntity ToMoveEntity(const MatchEntity& match, const Position& position, const Move& move) {
+    const auto& geometry = position.Geometry();
+    return MoveEntity{match.tokens.EntryAt(static_cast<std::size_t>(move.Token)).first, move.IsGoal,
+                      geometry.Column[static_cast<std::size_t>(move.Square)], move.Level,
+                      geometry.Row[static_cast<std::size_t>(move.Square)]};
 }
 
 }  // namespace
@@ -94,44 +26,39 @@ std::vector<MoveEntity> MatchRules::LegalMoves(const MatchEntity& match) {
     if (match.IsOver()) {
         return moves;
     }
-    const BoardScan board(match);
-    const int goalRow = match.players.At(match.turnPlayerId).isFirst ? board.Depth() - 1 : 0;
-    moves.reserve(16);
-    for (const auto& [tokenId, token] : match.tokens) {
-        if (token->playerId == match.turnPlayerId && !token->isOnGoal &&
-            match.CanMoveToken(*token)) {
-            AppendMovesOf(board, *token, goalRow, moves);
-        }
+    const Position position = Position::BoardOf(match);
+    MoveList legal;
+    position.LegalMoves(legal);
+    moves.reserve(static_cast<std::size_t>(legal.Size()));
+    for (const Move& move : legal) {
+        moves.push_back(ToMoveEntity(match, position, move));
     }
     return moves;
 }
 
-// The same test as membership in LegalMoves, for one token only.
+std::optional<Move> MatchRules::ToMove(const MatchEntity& match, const Position& position,
+                                       const MoveEntity& move) {
+    const auto& geometry = position.Geometry();
+    for (std::size_t k = 0; k < match.tokens.size(); ++k) {
+        if (match.tokens.EntryAt(k).first == move.tokenId) {
+            if (!geometry.Inside(move.positionX, move.positionZ)) {
+                return std::nullopt;
+            }
+            return Move{static_cast<std::int8_t>(k),
+                        static_cast<std::int8_t>(geometry.SquareOf(move.positionX, move.positionZ)),
+                        static_cast<std::int8_t>(move.positionY), move.isGoal};
+        }
+    }
+    return std::nullopt;
+}
+
 bool MatchRules::IsLegal(const MatchEntity& match, const MoveEntity& move) {
-    if (match.IsOver()) {
+    if (match.IsOver() || !match.tokens.Contains(move.tokenId)) {
         return false;
     }
-    const TokenPtr* found = match.tokens.Find(move.tokenId);
-    if (found == nullptr || (*found)->playerId != match.turnPlayerId || (*found)->isOnGoal ||
-        !match.CanMoveToken(**found)) {
-        return false;
-    }
-    const TokenEntity& token = **found;
-    const BoardScan board(match);
-    if (move.isGoal) {
-        const int goalRow = match.players.At(match.turnPlayerId).isFirst ? board.Depth() - 1 : 0;
-        return token.positionZ == goalRow && move.positionX == token.positionX &&
-               move.positionY == token.positionY && move.positionZ == token.positionZ;
-    }
-    const int dx = move.positionX - token.positionX;
-    const int dz = move.positionZ - token.positionZ;
-    if (dx < -1 || dx > 1 || dz < -1 || dz > 1 || (dx == 0 && dz == 0) ||
-        !board.Inside(move.positionX, move.positionZ)) {
-        return false;
-    }
-    const SquareInfo& square = board.At(move.positionX, move.positionZ);
-    return (square.top == nullptr || square.top->CanBeDestination(token)) &&
-           move.positionY == square.heightSum;
+    const Position position = Position::BoardOf(match);
+    const auto candidate = ToMove(match, position, move);
+    return candidate && position.IsLegal(*candidate);
 }
 
 bool MatchRules::CanMoveOpponent(const MatchEntity& match, const std::string& playerId,
@@ -167,7 +94,13 @@ std::optional<MoveEntity> MatchRules::FindLegalMove(const MatchEntity& match,
 TokenPtr MatchRules::MoveTokenOnBoard(MatchEntity& match, const MoveEntity& move) {
     MoveEntity placed = move;
     if (!move.isGoal) {
-        placed.positionY = BoardScan(match).At(move.positionX, move.positionZ).heightSum;
+        const Position position = Position::BoardOf(match);
+        if (!position.Geometry().Inside(move.positionX, move.positionZ)) {
+            throw IndexOutOfRangeError("Column " + std::to_string(move.positionX) + ", row " +
+                                       std::to_string(move.positionZ) + " lies outside the board");
+        }
+        placed.positionY =
+            position.LandingLevel(position.Geometry().SquareOf(move.positionX, move.positionZ));
     }
     return PlaceToken(match, placed);
 }

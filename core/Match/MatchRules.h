@@ -6,10 +6,11 @@
 
 #include "Match/MatchEntity.h"
 #include "Match/MoveEntity.h"
+#include "Match/Position.h"
 
 namespace Zelbar::Match {
 
-// The moves of a position and what a move does to a match.
+// The moves of a match record and what a move does to it: the record's face of Position.
 class MatchRules {
 public:
     // Legal moves of the player in turnPlayerId: each uncovered token in tokens order, its square
@@ -17,6 +18,10 @@ public:
     // +/-, -/-), then its goal entry. Empty once the match is over.
     static std::vector<MoveEntity> LegalMoves(const MatchEntity& match);
     static bool IsLegal(const MatchEntity& match, const MoveEntity& move);
+    // The position's move for a move of the record (its token by place in tokens), or none
+    // for an unknown token or a square off the board.
+    static std::optional<Move> ToMove(const MatchEntity& match, const Position& position,
+                                      const MoveEntity& move);
     // The legal move of a token to a square (its level filled in) or into its goal.
     static std::optional<MoveEntity> FindLegalMove(const MatchEntity& match,
                                                    const std::string& tokenId, bool isGoal,

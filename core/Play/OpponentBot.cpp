@@ -1,10 +1,8 @@
 #include "Play/OpponentBot.h"
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
-#include <mutex>
 
 #include "Common/Errors.h"
 #include "Learning/MlpModelFile.h"
@@ -16,7 +14,6 @@ namespace Zelbar::Play {
 
 namespace Solo = Match::Solo;
 using Solo::AIs::AIable;
-using Solo::AIs::BehaviorResult;
 
 std::string ResolveModelPath(const std::string& given) {
     if (!given.empty()) {
@@ -61,61 +58,30 @@ void OpponentBot::StartMatch(const Match::MatchEntity& match, const std::string&
     easy_->Seed(options_.seed ^ 0x9E3779B97F4A7C15ULL);
 }
 
-BehaviorResult OpponentBot::Decide(AIable& ai, const Match::MatchEntity& match, bool pumpRuntime) {
-    std::mutex mutex;
-    std::condition_variable arrived;
-    std::optional<BehaviorResult> result;
-    const auto subscription = ai.Behavior.Subscribe([&](const BehaviorResult& r) {
-        std::lock_guard lock(mutex);
-        if (!result) {
-            result = r;
-        }
-        arrived.notify_one();
-    });
-    ai.MoveTokenRequest(match.tokens, match.TokensMap());
-    ai.MakeDecision();
-    {
-        std::unique_lock lock(mutex);
-        for (int step = 0; !result && step < 8; ++step) {
-            if (!pumpRuntime) {
-                // A search is bounded by its iterations, not by time; wait for it.
-                arrived.wait(lock, [&] { return result.has_value(); });
-                break;
-            }
-            lock.unlock();
-            runtime_->Step();
-            lock.lock();
-        }
+std::optional<Match::MoveEntity> OpponentBot::Decide(AIable& ai,
+                                                     const Match::MatchEntity& match) const {
+    const Match::Position position = Match::Position::BoardOf(match);
+    Match::Move move;
+    try {
+        move = ai.Decide(position);
+    } catch (const std::exception&) {
+        return std::nullopt;  // the Easy rules play this turn
     }
-    ai.Behavior.Unsubscribe(subscription);
-    if (!result) {
-        return std::make_exception_ptr(
-            Common::InvalidOperationError(difficulty_ + " gave no move"));
+    if (!position.IsLegal(move)) {
+        return std::nullopt;  // the opponent misjudged a square or the level it lands on
     }
-    return *result;
-}
-
-std::optional<Match::MoveEntity> OpponentBot::LegalMoveOf(const BehaviorResult& result,
-                                                          const Match::MatchEntity& match) const {
-    const auto* behavior = std::get_if<Solo::AIs::AIBehaviorEntity>(&result);
-    if (behavior == nullptr || !behavior->MoveTo) {
-        return std::nullopt;
-    }
-    const auto& to = *behavior->MoveTo;
-    auto legal =
-        Match::MatchRules::FindLegalMove(match, to.id, to.isOnGoal, to.positionX, to.positionZ);
-    if (legal && !legal->isGoal && legal->positionY != to.positionY) {
-        return std::nullopt;  // the opponent misjudged the level it lands on
-    }
-    return legal;
+    const auto& geometry = position.Geometry();
+    return Match::MoveEntity{match.tokens.EntryAt(static_cast<std::size_t>(move.Token)).first,
+                             move.IsGoal, geometry.Column[static_cast<std::size_t>(move.Square)],
+                             move.Level, geometry.Row[static_cast<std::size_t>(move.Square)]};
 }
 
 Match::MoveEntity OpponentBot::ChooseMove(const Match::MatchEntity& match) {
-    if (auto move = LegalMoveOf(Decide(*ai_, match, runtime_ != nullptr), match)) {
+    if (auto move = Decide(*ai_, match)) {
         return *move;
     }
     ++fallbacks_;
-    if (auto move = LegalMoveOf(Decide(*easy_, match, false), match)) {
+    if (auto move = Decide(*easy_, match)) {
         return *move;
     }
     // Easy knows only its own kinds of moves; any legal move keeps the match going.

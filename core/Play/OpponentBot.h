@@ -10,9 +10,8 @@
 
 namespace Zelbar::Play {
 
-// A computer opponent playing one side: armed with the position, asked to decide, and waited
-// for (the Monte Carlo search answers from its worker, the policy on the runtime's step). A
-// turn the opponent cannot decide, or decides illegally, is played by the Easy rules.
+// A computer opponent playing one side through its synchronous decide call. A turn the opponent
+// cannot decide, or decides illegally, is played by the Easy rules.
 class OpponentBot final : public Bot {
 public:
     OpponentBot(std::string difficulty, const BotOptions& options);
@@ -22,10 +21,9 @@ public:
     Match::MoveEntity ChooseMove(const Match::MatchEntity& match) override;
 
 private:
-    Match::Solo::AIs::BehaviorResult Decide(Match::Solo::AIs::AIable& ai,
-                                            const Match::MatchEntity& match, bool pumpRuntime);
-    std::optional<Match::MoveEntity> LegalMoveOf(const Match::Solo::AIs::BehaviorResult& result,
-                                                 const Match::MatchEntity& match) const;
+    // The opponent's move when it gives a legal one.
+    std::optional<Match::MoveEntity> Decide(Match::Solo::AIs::AIable& ai,
+                                            const Match::MatchEntity& match) const;
 
     std::string difficulty_;
     BotOptions options_;

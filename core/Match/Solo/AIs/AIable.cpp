@@ -83,15 +83,22 @@ std::vector<TokenPtr> AIable::FindAdjacentY0OpponentTokens(
     return found;
 }
 
+// The rules' neighbour order, from the one move generator's board; the helpers' own test is a
+// stack of fewer than three elements (the rules' jump test, for ordinary dice).
 std::vector<TokenPtr> AIable::FindPossibleMoveToTokens(const TokensMap& tokensMap,
                                                        const TokenEntity& moveFromToken) const {
     std::vector<TokenPtr> moves;
-    for (const auto& [dx, dz] : kNeighbours) {
-        const int x = moveFromToken.positionX + dx;
-        const int z = moveFromToken.positionZ + dz;
-        if (x < 0 || x >= Width || z < 0 || z >= Depth) {
-            continue;
-        }
+    const auto& geometry = Match::BoardGeometry::Of(Width, Depth);
+    if (!geometry.Inside(moveFromToken.positionX, moveFromToken.positionZ)) {
+        return moves;
+    }
+    const auto from = static_cast<std::size_t>(
+        geometry.SquareOf(moveFromToken.positionX, moveFromToken.positionZ));
+    for (int i = 0; i < geometry.NumNeighbours[from]; ++i) {
+        const auto to =
+            static_cast<std::size_t>(geometry.Neighbours[from][static_cast<std::size_t>(i)]);
+        const int x = geometry.Column[to];
+        const int z = geometry.Row[to];
         const auto& square =
             tokensMap.at(static_cast<std::size_t>(x)).at(static_cast<std::size_t>(z));
         if (square.size() >= kMaxStack) {
@@ -104,6 +111,33 @@ std::vector<TokenPtr> AIable::FindPossibleMoveToTokens(const TokensMap& tokensMa
         moves.push_back(std::move(move));
     }
     return moves;
+}
+
+Match::Position AIable::PositionOf(const Tokens& tokens, const TokensMap& tokensMap) const {
+    Match::Position position(Width, Depth);
+    for (const auto& [id, token] : tokens) {
+        Match::Position::Element element;
+        element.Column = token->positionX;
+        element.Row = token->positionZ;
+        element.Level = token->positionY;
+        element.Height = token->height;
+        element.JumpPower = token->jumpPower;
+        element.IsOnGoal = token->isOnGoal;
+        element.Side = token->playerId == AiId ? AiSide() : 1 - AiSide();
+        position.AddToken(element);
+    }
+    for (const auto& column : tokensMap) {
+        for (const auto& square : column) {
+            for (const auto& element : square) {
+                if (!tokens.Contains(element->id)) {
+                    position.AddObstacle(element->positionX, element->positionZ, element->positionY,
+                                         element->height);
+                }
+            }
+        }
+    }
+    position.Seal(AiSide());
+    return position;
 }
 
 AIable::MoveType AIable::ChoseMoveType(const AIMoveRateEntity& moveRateEntity) {
@@ -231,6 +265,116 @@ bool AIable::IsAdjacent(const TokenEntity& tokenTo, const TokenEntity& tokenFrom
     return std::abs(tokenTo.positionX - tokenFrom.positionX) <= 1 &&
            std::abs(tokenTo.positionZ - tokenFrom.positionZ) <= 1 &&
            !tokenTo.IsSameSquare(tokenFrom) && tokenTo.positionY != 2;
+}
+
+Tokens AIable::TokensOf(const Match::Position& position) const {
+    Tokens tokens;
+    tokens.Reserve(static_cast<std::size_t>(position.NumTokens()));
+    const int width = position.Geometry().Width;
+    for (int k = 0; k < position.NumTokens(); ++k) {
+        auto token = std::make_shared<TokenEntity>();
+        const bool isAI = ((position.TokensOf(AiSide()) >> k) & 1U) != 0;
+        token->playerId = isAI ? AiId : PlayerId;
+        const int number = position.NumberOf(k);
+        if (number == Match::Position::NoToken) {
+            token->id = "token-" + std::to_string(k);
+        } else {
+            // The numbering: the first player's token n is n, the second's 2C - 1 - n.
+            const bool first = position.SideOf(k) == 0;
+            token->id =
+                token->playerId + "-" + std::to_string(first ? number : 2 * width - 1 - number);
+        }
+        const int square = position.SquareOf(k);
+        token->positionX = position.Geometry().Column[static_cast<std::size_t>(square)];
+        token->positionZ = position.Geometry().Row[static_cast<std::size_t>(square)];
+        token->positionY = position.LevelOf(k);
+        token->height = position.HeightOf(k);
+        token->jumpPower = position.JumpPowerOf(k);
+        token->isOnGoal = position.IsOnGoal(k);
+        std::string id = token->id;
+        tokens.Set(std::move(id), std::move(token));
+    }
+    return tokens;
+}
+
+TokensMap AIable::TokensMapOf(const Match::Position& position, const Tokens& tokens) {
+    const auto& geometry = position.Geometry();
+    TokensMap map(static_cast<std::size_t>(geometry.Width),
+                  std::vector<std::vector<TokenPtr>>(static_cast<std::size_t>(geometry.Depth)));
+    for (int square = 0; square < geometry.NumSquares; ++square) {
+        auto& stack =
+            map[static_cast<std::size_t>(geometry.Column[static_cast<std::size_t>(square)])]
+               [static_cast<std::size_t>(geometry.Row[static_cast<std::size_t>(square)])];
+        for (int index = 0; index < position.CountOn(square); ++index) {
+            const int element = position.ElementAt(square, index);
+            if (element < position.NumTokens()) {
+                stack.push_back(tokens.EntryAt(static_cast<std::size_t>(element)).second);
+                continue;
+            }
+            auto obstacle = std::make_shared<TokenEntity>();
+            obstacle->id = "obstacle-" + std::to_string(element);
+            obstacle->positionX = geometry.Column[static_cast<std::size_t>(square)];
+            obstacle->positionZ = geometry.Row[static_cast<std::size_t>(square)];
+            obstacle->positionY = position.LevelOf(element);
+            obstacle->height = position.HeightOf(element);
+            stack.push_back(std::move(obstacle));
+        }
+    }
+    return map;
+}
+
+Match::Move AIable::ToMove(const Match::Position& position, const Tokens& tokens,
+                           const AIBehaviorEntity& behavior) {
+    if (!behavior.MoveTo) {
+        return {};
+    }
+    const TokenEntity& to = *behavior.MoveTo;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens.EntryAt(k).first != to.id) {
+            continue;
+        }
+        const auto& geometry = position.Geometry();
+        if (to.isOnGoal) {
+            const int square = position.SquareOf(static_cast<int>(k));
+            return {static_cast<std::int8_t>(k), static_cast<std::int8_t>(square),
+                    static_cast<std::int8_t>(position.LevelOf(static_cast<int>(k))), true};
+        }
+        if (!geometry.Inside(to.positionX, to.positionZ)) {
+            return {};
+        }
+        return {static_cast<std::int8_t>(k),
+                static_cast<std::int8_t>(geometry.SquareOf(to.positionX, to.positionZ)),
+                static_cast<std::int8_t>(to.positionY), false};
+    }
+    return {};
+}
+
+Match::Move AIable::Decide(const Match::Position& position, std::stop_token) {
+    const Tokens tokens = TokensOf(position);
+    std::optional<BehaviorResult> result;
+    const auto subscription = Behavior.Subscribe([&](const BehaviorResult& r) {
+        if (!result) {
+            result = r;
+        }
+    });
+    try {
+        MoveTokenRequest(tokens, TokensMapOf(position, tokens));
+        MakeDecision();
+        for (int step = 0; !result && step < 8; ++step) {
+            PumpDecision();
+        }
+    } catch (...) {
+        Behavior.Unsubscribe(subscription);
+        throw;
+    }
+    Behavior.Unsubscribe(subscription);
+    if (!result) {
+        throw Zelbar::Common::InvalidOperationError("The opponent gave no move");
+    }
+    if (const auto* error = std::get_if<std::exception_ptr>(&*result)) {
+        std::rethrow_exception(*error);
+    }
+    return ToMove(position, tokens, std::get<AIBehaviorEntity>(*result));
 }
 
 }  // namespace Zelbar::Match::Solo::AIs

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Common/OrderedMap.h"
 #include "Learning/TokensInfoEntity.h"
 #include "Match/MatchEntity.h"
+#include "Match/Position.h"
 #include "Match/Solo/AIs/AIBehaviorEntity.h"
 
 namespace Zelbar::Learning {
@@ -41,11 +43,30 @@ public:
 
     void MoveTokenRequest(const Tokens& tokens, const TokensMap& tokensMap);
 
+    // The computer's move in a position whose side to move is the computer's, on the calling
+    // thread: arms with the position, decides and takes the first Behavior. Throws the failure
+    // Behavior carries, or InvalidOperationError when no move comes. Tokens are numbered as in
+    // the position, so the move names its token by that place.
+    virtual Match::Move Decide(const Match::Position& position, std::stop_token stop = {});
+
+    // The records the helpers work on for a position: its tokens in order (ids "{player}-{n}"
+    // where the position numbers them, else "token-{k}"), and its stacks bottom first.
+    Tokens TokensOf(const Match::Position& position) const;
+    static TokensMap TokensMapOf(const Match::Position& position, const Tokens& tokens);
+    // The helpers' records as a position: side 0 is the side whose goal row is the last, the
+    // computer's side to move, elements of the map that are not tokens as obstacles.
+    Match::Position PositionOf(const Tokens& tokens, const TokensMap& tokensMap) const;
+    // The position's move for a move the helpers chose; Token < 0 when it names no token.
+    static Match::Move ToMove(const Match::Position& position, const Tokens& tokens,
+                              const AIBehaviorEntity& behavior);
+
     std::vector<TokenPtr> FindMovableTokens(const Tokens& tokens, bool isAI) const;
     std::vector<TokenPtr> FindTokensWithNoBeneathOpponent(
         const Tokens& tokens, const std::vector<TokenPtr>& movableTokens) const;
     std::vector<TokenPtr> FindAdjacentY0OpponentTokens(const Tokens& tokens,
                                                        const TokenEntity& myMoveFromToken) const;
+    // A filter of the rules' moves: the neighbour squares in the rules' order that hold at most
+    // two elements (counted, where the rules sum heights and test the jump power).
     std::vector<TokenPtr> FindPossibleMoveToTokens(const TokensMap& tokensMap,
                                                    const TokenEntity& moveFromToken) const;
     MoveType ChoseMoveType(const AIMoveRateEntity& moveRateEntity);
@@ -74,6 +95,11 @@ public:
     Zelbar::Common::Event<BehaviorResult> Behavior;
 
 protected:
+    // Drives an opponent that answers on a later step (the policy's runtime); Decide calls it
+    // until Behavior has been raised.
+    virtual void PumpDecision() {}
+    int AiSide() const { return FirstPlayerId == AiId ? 0 : 1; }
+
     std::mt19937_64 Random;
 };
 

@@ -17,6 +17,7 @@ public:
 
     void MakeDecision() override;
 
+    using AIable::Decide;
     // The move for a position. Throws InvalidOperationError "Easy has no move" when no token of
     // the computer can move at all.
     AIBehaviorEntity Decide(const Tokens& tokens, const TokensMap& tokensMap);

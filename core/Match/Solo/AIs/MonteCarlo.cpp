@@ -9,8 +9,6 @@
 
 namespace Zelbar::Match::Solo::AIs {
 
-std::atomic<int> MonteCarlo::NumTotalTorial{0};
-
 namespace {
 
 // A private copy for the worker, so the search never reads objects the match may change.
@@ -23,19 +21,17 @@ Tokens CopyTokens(const Tokens& tokens) {
     return copy;
 }
 
-AIBehaviorEntity ToBehavior(const Tokens& tokens, const SearchSetup& setup,
-                            const MonteCarloTree::Node& child) {
-    const SearchMove& move = child.PreviousBehavior;
+AIBehaviorEntity ToBehavior(const Tokens& tokens, int depth, const SearchMove& move, int score) {
     const auto& token = *tokens.EntryAt(static_cast<std::size_t>(move.Token)).second;
     auto to = TokenEntity::CloneEntity(token);
     if (move.Kind == SearchMoveKind::Goal) {
         to->isOnGoal = true;
     } else {
-        to->positionX = setup.Column[static_cast<std::size_t>(move.Square)];
-        to->positionZ = setup.Row[static_cast<std::size_t>(move.Square)];
+        to->positionX = move.Square / depth;
+        to->positionZ = move.Square % depth;
         to->positionY = move.Level;
     }
-    return AIBehaviorEntity{child.Score, TokenEntity::CloneEntity(token), std::move(to),
+    return AIBehaviorEntity{score, TokenEntity::CloneEntity(token), std::move(to),
                             move.Kind != SearchMoveKind::PerfectGame};
 }
 
@@ -71,6 +67,9 @@ void MonteCarlo::MakeDecision() {
         try {
             result = MonteCarloSearch(tokens, tokensMap, stopToken);
         } catch (const std::exception& error) {
+            if (stopToken.stop_requested()) {
+                return;  // superseded by a newer search, or the opponent is going away
+            }
             std::cerr << "MonteCarlo: search failed: " << error.what() << '\n';
             result = std::current_exception();
         }
@@ -82,13 +81,27 @@ void MonteCarlo::MakeDecision() {
 
 AIBehaviorEntity MonteCarlo::MonteCarloSearch(const Tokens& tokens, const TokensMap& tokensMap,
                                               std::stop_token stopToken) {
+    const Found found = Search(tokens, tokensMap, std::move(stopToken));
+    return ToBehavior(tokens, Depth, found.Move, found.Score);
+}
+
+Match::Move MonteCarlo::Decide(const Match::Position& position, std::stop_token stop) {
+    const Tokens tokens = TokensOf(position);
+    const Found found = Search(tokens, TokensMapOf(position, tokens), std::move(stop));
+    return {found.Move.Token, found.Move.Square, found.Move.Level,
+            found.Move.Kind == SearchMoveKind::Goal};
+}
+
+MonteCarlo::Found MonteCarlo::Search(const Tokens& tokens, const TokensMap& tokensMap,
+                                     std::stop_token stopToken) {
     const SearchSetup setup = MakeSearchSetup(*this, tokens);
     const PackedPosition root = PackPosition(setup, tokens, tokensMap);
     // Each expansion but the root's takes a leaf's 50 play-outs, one per iteration.
     const std::size_t expansions =
         1 + static_cast<std::size_t>(_numIterations / MonteCarloTree::_maxNumTrial);
     const std::size_t maxChildren = static_cast<std::size_t>(setup.NumTokens) * 8;
-    MonteCarloTree tree(setup, root, Random, NumTotalTorial, 1 + expansions * maxChildren / 2);
+    SearchRandom random(Random);
+    MonteCarloTree tree(setup, root, random, NumTotalTorial, 1 + expansions * maxChildren / 2);
 
     tree.Expand(MonteCarloTree::Root());
     if (tree.At(MonteCarloTree::Root()).NumChildren == 0) {
@@ -100,7 +113,9 @@ AIBehaviorEntity MonteCarlo::MonteCarloSearch(const Tokens& tokens, const Tokens
     }
     _lastNodeCount = tree.NodeCount();
     _lastTreeBytes = tree.CapacityBytes();
-    return ToBehavior(tokens, setup, tree.At(tree.MostTriedChild(MonteCarloTree::Root())));
+    _lastPlayoutMoves = tree.PlayoutMoves();
+    const auto& best = tree.At(tree.MostTriedChild(MonteCarloTree::Root()));
+    return {best.PreviousBehavior, best.Score};
 }
 
 }  // namespace Zelbar::Match::Solo::AIs

@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 
+#include "Common/BitSelect.h"
+#include "Common/CpuDispatch.h"
 #include "Common/Errors.h"
 
 namespace Zelbar::Match::Solo::AIs {
@@ -15,11 +17,24 @@ int Scale(std::uint64_t draw, int n) {
     return static_cast<int>(((draw & 0xFFFFFFFFU) * static_cast<std::uint64_t>(n)) >> 32);
 }
 
-int NthBit(unsigned mask, int n) {
-    for (; n > 0; --n) {
-        mask &= mask - 1;
-    }
-    return std::countr_zero(mask);
+// The n-th set bit of a mask of up to 16 bits: two byte lookups and a select, no loop.
+int SelectToken(unsigned mask, int n) {
+    const unsigned low = mask & 0xFFU;
+    const int inLow = std::popcount(low);
+    const int fromLow = Zelbar::Common::Detail::SelectInByte[low][static_cast<std::size_t>(n & 7)];
+    const int fromHigh =
+        8 + Zelbar::Common::Detail::SelectInByte[(mask >> 8) & 0xFFU]
+                                                [static_cast<std::size_t>((n - inLow) & 7)];
+    return n < inLow ? fromLow : fromHigh;
+}
+
+// Bit i: the i-th ring neighbour of a square is in the mask (shifted left by depth + 1 so that
+// the ring's lowest square is at the square's own place); see SearchSetup::RingOffset.
+unsigned Ring(std::uint64_t shifted, int square, int depth) {
+    const std::uint64_t w = shifted >> square;
+    return static_cast<unsigned>((w & 7U) | (((w >> depth) & 1U) << 3) |
+                                 (((w >> (depth + 2)) & 1U) << 4) |
+                                 (((w >> (2 * depth)) & 7U) << 5));
 }
 
 int WinScore(bool isAI) {
@@ -31,9 +46,9 @@ int WinScore(bool isAI) {
 static_assert(sizeof(MonteCarloTree::Node) <= 32, "nodes are kept to half a cache line");
 
 MonteCarloTree::MonteCarloTree(const SearchSetup& setup, const PackedPosition& root,
-                               std::mt19937_64& random, const std::atomic<int>& totalTrial,
+                               SearchRandom& random, const std::atomic<int>& totalTrial,
                                std::size_t expectedNodes)
-    : setup_(setup), random_(random), totalTrial_(totalTrial) {
+    : setup_(setup), random_(random), totalTrial_(totalTrial), scratch_(setup, root) {
     nodes_.reserve(std::max<std::size_t>(expectedNodes, 1));
     Node node;
     node.IsAITurn = true;
@@ -42,7 +57,7 @@ MonteCarloTree::MonteCarloTree(const SearchSetup& setup, const PackedPosition& r
 }
 
 int MonteCarloTree::PickUniform(int count) {
-    return std::uniform_int_distribution<int>(0, count - 1)(random_);
+    return Scale(random_(), count);
 }
 
 void MonteCarloTree::AddChild(const Node& parent, const SearchMove& move, bool isEnd, int score) {
@@ -91,6 +106,10 @@ void MonteCarloTree::Expand(std::uint32_t index) {
 }
 
 std::uint32_t MonteCarloTree::NextChildNode(std::uint32_t index) {
+    return NextChildNode(index, std::log10(static_cast<double>(totalTrial_.load())));
+}
+
+std::uint32_t MonteCarloTree::NextChildNode(std::uint32_t index, double logTotal) {
     const Node& node = nodes_[index];
     const std::uint32_t end = node.FirstChild + node.NumChildren;
     untried_.clear();
@@ -105,7 +124,6 @@ std::uint32_t MonteCarloTree::NextChildNode(std::uint32_t index) {
     if (!untried_.empty()) {
         return untried_[static_cast<std::size_t>(PickUniform(static_cast<int>(untried_.size())))];
     }
-    const double logTotal = std::log10(static_cast<double>(totalTrial_.load()));
     auto ucb = [&](const Node& c) {
         const double trials = c.NumTrial;
         return (trials - c.Wins) / trials + std::sqrt(logTotal / trials);
@@ -124,14 +142,19 @@ std::uint32_t MonteCarloTree::NextChildNode(std::uint32_t index) {
 }
 
 void MonteCarloTree::Evaluate(std::uint32_t index, const std::stop_token& stop) {
+    EvaluateBelow(index, std::log10(static_cast<double>(totalTrial_.load())), stop);
+}
+
+void MonteCarloTree::EvaluateBelow(std::uint32_t index, double logTotal,
+                                   const std::stop_token& stop) {
     if (nodes_[index].IsEnd) {
         // The winning move into an end node was the other side's: no win here.
         ++nodes_[index].NumTrial;
         return;
     }
     if (nodes_[index].NumChildren > 0) {
-        const std::uint32_t child = NextChildNode(index);
-        Evaluate(child, stop);
+        const std::uint32_t child = NextChildNode(index, logTotal);
+        EvaluateBelow(child, logTotal, stop);
         Node& node = nodes_[index];
         if (nodes_[child].Score == WinScore(node.IsAITurn)) {
             ++node.Wins;
@@ -151,39 +174,58 @@ void MonteCarloTree::Evaluate(std::uint32_t index, const std::stop_token& stop) 
     }
 }
 
+ZELBAR_POPCOUNT_DISPATCH
 int MonteCarloTree::Playout(const PackedPosition& position, bool isAITurn,
                             const std::stop_token& stop) {
-    SearchBoard board(setup_, position);
+    SearchBoard& board = scratch_;
+    board.Reset(position);
+    // Kept in locals: the board's byte stores could alias them and force reloads every move.
+    const int depth = setup_.Depth;
+    const std::array<std::uint8_t, kMaxSearchSquares> ringInside = setup_.RingInside;
+    const std::array<int, 8> ringOffset = setup_.RingOffset;
+    SearchRandom random = random_;
+    struct Commit {  // the generator's state goes back on every way out
+        SearchRandom& to;
+        SearchRandom& from;
+        ~Commit() { to = from; }
+    } commit{random_, random};
     bool side = isAITurn;
     for (int played = 0;; ++played) {
         if (played % 64 == 0 && stop.stop_requested()) {
             throw Zelbar::Common::InvalidOperationError("Canceled");
         }
         if (board.FirstGoalToken(side) >= 0 || board.PerfectGameMove(side).Token >= 0) {
+            playoutMoves_ += static_cast<std::uint64_t>(played);
             return WinScore(side);
         }
         if (played == MaxPlayoutMoves) {
             return 0;
         }
-        // A uniformly random token among those that can step somewhere, then one of its steps:
-        // drawing again after a token without steps keeps the choice uniform.
+        // A uniformly random token among those that can step somewhere, then one of its
+        // steps: drawing again after a token without steps keeps the choice uniform.
+        const std::uint64_t full = board.Board().FullStacks() << (depth + 1);
         unsigned movers = board.MovableMask(side);
-        bool moved = false;
-        while (movers != 0 && !moved) {
-            const std::uint64_t draw = random_();
-            const int token = NthBit(movers, Scale(draw, CountBits(movers)));
-            const unsigned free = board.FreeNeighbours(token);
+        int token = -1;
+        unsigned free = 0;
+        std::uint64_t draw = 0;
+        while (movers != 0) {
+            draw = random();
+            token = SelectToken(movers, Scale(draw, std::popcount(movers)));
+            const auto square = static_cast<std::size_t>(board.Square(token));
+            free = ~Ring(full, static_cast<int>(square), depth) & ringInside[square];
             if (free != 0) {
-                board.Apply(board.StepTo(token, NthBit(free, Scale(draw >> 32, CountBits(free)))));
-                moved = true;
-            } else {
-                movers &= ~(1U << token);
+                break;
             }
+            movers &= ~(1U << token);
         }
-        if (!moved) {
+        if (movers == 0) {
             // A side that cannot move would wait for its clock to run out.
             return WinScore(!side);
         }
+        const int slot = Zelbar::Common::Detail::SelectInByte[free][static_cast<std::size_t>(
+            Scale(draw >> 32, std::popcount(free)))];
+        board.Apply(board.StepToSquare(
+            token, board.Square(token) + ringOffset[static_cast<std::size_t>(slot)]));
         side = !side;
     }
 }

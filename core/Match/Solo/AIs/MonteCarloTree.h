@@ -2,11 +2,11 @@
 
 #include <atomic>
 #include <cstdint>
-#include <random>
 #include <stop_token>
 #include <vector>
 
 #include "Match/Solo/AIs/SearchBoard.h"
+#include "Match/Solo/AIs/SearchRandom.h"
 
 namespace Zelbar::Match::Solo::AIs {
 
@@ -34,7 +34,7 @@ public:
 
     // The root: the given position, the computer to move, not expanded yet. Reads NumTotalTorial
     // from totalTrial and draws from random; both outlive the tree.
-    MonteCarloTree(const SearchSetup& setup, const PackedPosition& root, std::mt19937_64& random,
+    MonteCarloTree(const SearchSetup& setup, const PackedPosition& root, SearchRandom& random,
                    const std::atomic<int>& totalTrial, std::size_t expectedNodes = 0);
 
     static constexpr std::uint32_t Root() { return 0; }
@@ -48,20 +48,27 @@ public:
     // One iteration below node. Throws InvalidOperationError "Canceled" once stop is requested.
     void Evaluate(std::uint32_t node, const std::stop_token& stop);
     std::uint32_t NextChildNode(std::uint32_t node);
+    // The same with the upper-confidence log already taken: it changes once per iteration.
+    std::uint32_t NextChildNode(std::uint32_t node, double logTotal);
     // The outcome of one random game: AIWinScore, PlayerWinScore, or 0 when cut off.
     int Playout(const PackedPosition& position, bool isAITurn, const std::stop_token& stop);
+    // Moves made by all play-outs so far, for measurements.
+    std::uint64_t PlayoutMoves() const { return playoutMoves_; }
     // The child with the most trials; the later of equally tried children.
     std::uint32_t MostTriedChild(std::uint32_t node) const;
 
 private:
     void AddChild(const Node& parent, const SearchMove& move, bool isEnd, int score);
+    void EvaluateBelow(std::uint32_t node, double logTotal, const std::stop_token& stop);
     int PickUniform(int count);
 
     const SearchSetup& setup_;
-    std::mt19937_64& random_;
+    SearchRandom& random_;
     const std::atomic<int>& totalTrial_;
     std::vector<Node> nodes_;
     std::vector<std::uint32_t> untried_;
+    SearchBoard scratch_;  // the board of the play-outs, placed anew for each
+    std::uint64_t playoutMoves_ = 0;
 };
 
 }  // namespace Zelbar::Match::Solo::AIs

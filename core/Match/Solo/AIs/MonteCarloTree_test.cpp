@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <random>
 #include <set>
 
 #include "Common/Errors.h"
@@ -44,7 +46,8 @@ protected:
     }
 
     ProbeAI ai{5, 6, "black", "white", "white", nullptr};
-    std::mt19937_64 random{9};
+    std::mt19937_64 seeder{9};
+    SearchRandom random{seeder};
     std::atomic<int> totalTrial{100};
     MatchEntity match;
     SearchSetup setup;
@@ -189,6 +192,86 @@ TEST_F(MonteCarloTreeTest, PlayoutScoresTheGameAndStopsWhenAsked) {
         FAIL() << "no error";
     } catch (const Common::InvalidOperationError& e) {
         EXPECT_STREQ(e.what(), "Canceled");
+    }
+}
+
+// The random game as the helpers play it on the match record: a perfect-game move or a goal
+// entry of the side to move ends it, else a uniformly random token among those with a square
+// move takes a uniformly random one of them.
+int HelpersPlayout(ProbeAI& ai, MatchEntity match, bool isAITurn, std::mt19937_64& random) {
+    const auto win = [](bool isAI) { return isAI ? AIable::AIWinScore : AIable::PlayerWinScore; };
+    for (int played = 0; played < MonteCarloTree::MaxPlayoutMoves; ++played) {
+        if (ai.PerfectGameBehavior(match.tokens, isAITurn)) {
+            return win(isAITurn);
+        }
+        const auto movable = ai.FindMovableTokens(match.tokens, isAITurn);
+        for (const auto& token : movable) {
+            if (ai.CanGoal(*token, isAITurn)) {
+                return win(isAITurn);
+            }
+        }
+        const auto map = match.TokensMap();
+        std::vector<std::pair<TokenPtr, std::vector<TokenPtr>>> steppers;
+        for (const auto& token : movable) {
+            auto moves = ai.FindPossibleMoveToTokens(map, *token);
+            if (!moves.empty()) {
+                steppers.emplace_back(token, std::move(moves));
+            }
+        }
+        if (steppers.empty()) {
+            return win(!isAITurn);
+        }
+        const auto& [token, moves] = steppers[random() % steppers.size()];
+        const auto& to = *moves[random() % moves.size()];
+        TokenEntity& live = *match.tokens.At(token->id);  // the helpers hand out copies
+        live.positionX = to.positionX;
+        live.positionY = to.positionY;
+        live.positionZ = to.positionZ;
+        isAITurn = !isAITurn;
+    }
+    return 0;
+}
+
+// The search's play-outs against the helpers' game, from the opening and from a crowded
+// position: the share of the computer's wins must agree within four standard errors of the
+// difference of two binomial shares.
+TEST_F(MonteCarloTreeTest, PlayoutOutcomeRatesMatchTheHelpersGame) {
+    MatchBuilder crowded;
+    crowded.Token("white-0", "white", 0, 0, 1)
+        .Token("black-4", "black", 0, 1, 1)
+        .Token("white-1", "white", 1, 0, 2)
+        .Token("black-3", "black", 2, 0, 3)
+        .Token("white-2", "white", 2, 1, 3)
+        .Token("black-2", "black", 2, 0, 4)
+        .Token("white-3", "white", 3, 0, 2)
+        .Token("black-1", "black", 3, 1, 2)
+        .Token("white-4", "white", 4, 0, 0)
+        .Token("black-0", "black", 4, 0, 5);
+    const std::vector<MatchEntity> starts = {MatchFactory::NewMatch({"5x6", "white", "black"}),
+                                             crowded.Build()};
+    for (const auto& start : starts) {
+        Grow(start);
+        constexpr int kSearch = 20000;
+        constexpr int kHelpers = 1200;
+        int searchWins = 0;
+        for (int i = 0; i < kSearch; ++i) {
+            searchWins +=
+                tree->Playout(tree->At(0).Position, true, stop.get_token()) == AIable::AIWinScore
+                    ? 1
+                    : 0;
+        }
+        std::mt19937_64 helperRandom(3);
+        int helperWins = 0;
+        for (int i = 0; i < kHelpers; ++i) {
+            helperWins +=
+                HelpersPlayout(ai, start.Clone(), true, helperRandom) == AIable::AIWinScore ? 1 : 0;
+        }
+        const double p1 = static_cast<double>(searchWins) / kSearch;
+        const double p2 = static_cast<double>(helperWins) / kHelpers;
+        const double pooled = static_cast<double>(searchWins + helperWins) / (kSearch + kHelpers);
+        const double error = std::sqrt(pooled * (1.0 - pooled) * (1.0 / kSearch + 1.0 / kHelpers));
+        EXPECT_LE(std::abs(p1 - p2), 4.0 * error)
+            << "search " << p1 << ", helpers " << p2 << " (standard error " << error << ")";
     }
 }
 

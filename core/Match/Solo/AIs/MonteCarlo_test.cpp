@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "AiTestSupport.h"
 #include "Common/Errors.h"
 #include "Match/MatchFactory.h"
@@ -43,7 +46,7 @@ TEST_F(MonteCarloTest, AGoalEntryAtTheRootIsPlayed) {
     EXPECT_EQ(move.Score, AIable::AIWinScore);
     EXPECT_TRUE(move.CanOpponentMove);
     EXPECT_EQ(ai.LastNodeCount(), 2U);
-    EXPECT_EQ(MonteCarlo::NumTotalTorial, MonteCarlo::NumIterations - 1);
+    EXPECT_EQ(ai.NumTotalTorial, MonteCarlo::NumIterations - 1);
 }
 
 TEST_F(MonteCarloTest, APerfectGameBeatsAGoalEntry) {
@@ -73,7 +76,7 @@ TEST_F(MonteCarloTest, EquallyTriedRootChildrenGoToTheLaterOne) {
                                      .Token("w1", "white", 1, 1, 4)
                                      .Token("w2", "white", 1, 2, 4));
     EXPECT_EQ(Summary(move), std::make_tuple("b0", 1, 0, 5, false));
-    EXPECT_EQ(MonteCarlo::NumTotalTorial, 1);
+    EXPECT_EQ(ai.NumTotalTorial, 1);
 }
 
 TEST_F(MonteCarloTest, TheLiveTokensAreLeftUntouched) {
@@ -94,7 +97,7 @@ TEST_F(MonteCarloTest, AFixedSeedReplaysTheSameSearch) {
     for (int run = 0; run < 2; ++run) {
         auto ai = Opponent(3000);
         ai.Seed(77);
-        MonteCarlo::NumTotalTorial = 500;
+        ai.NumTotalTorial = 500;
         moves.push_back(
             Summary(ai.MonteCarloSearch(match.tokens, match.TokensMap(), std::stop_token())));
         nodes.push_back(ai.LastNodeCount());
@@ -151,6 +154,68 @@ TEST_F(MonteCarloTest, DestroyingAnOpponentStopsItsSearchQuietly) {
         ai->MakeDecision();
     }
     EXPECT_EQ(raised, 0);
+}
+
+TEST_F(MonteCarloTest, DecideSearchesThePositionOnTheCallingThread) {
+    match = MatchBuilder()
+                .Token("b0", "black", 3, 0, 3)
+                .Token("w0", "white", 1, 0, 1)
+                .Token("b1", "black", 2, 0, 0)
+                .Token("b2", "black", 4, 0, 0)
+                .Turn("black")
+                .Build();
+    auto ai = Opponent(200);
+    const Position position = Position::BoardOf(match);
+    const Move move = ai.Decide(position);
+    EXPECT_EQ(move,
+              (Move{2, static_cast<std::int8_t>(position.Geometry().SquareOf(2, 0)), 0, true}));
+    EXPECT_TRUE(position.IsLegal(move));
+    EXPECT_EQ(ai.NumTotalTorial, 199);
+    EXPECT_FALSE(ai.CanMakeDecision) << "deciding does not arm the event flow";
+
+    std::stop_source stop;
+    stop.request_stop();
+    auto opening = Opponent(1000);
+    const Position start = Position::BoardOf(MatchFactory::NewMatch({"5x6", "black", "white"}));
+    EXPECT_THROW(opening.Decide(start, stop.get_token()), Common::InvalidOperationError);
+}
+
+TEST_F(MonteCarloTest, TwoOpponentsKeepTheirOwnIterationCounts) {
+    match = MatchFactory::NewMatch({"5x6", "white", "black"});
+    auto first = Opponent(30);
+    auto second = Opponent(70);
+    first.MonteCarloSearch(match.tokens, match.TokensMap(), std::stop_token());
+    second.MonteCarloSearch(match.tokens, match.TokensMap(), std::stop_token());
+    EXPECT_EQ(first.NumTotalTorial, 29);
+    EXPECT_EQ(second.NumTotalTorial, 69);
+}
+
+TEST_F(MonteCarloTest, ReArmingDuringASearchEndsTheOldOneQuietly) {
+    match = MatchFactory::NewMatch({"5x6", "white", "black"});
+    MatchRules::ApplyMove(match, MatchRules::LegalMoves(match).front());
+    auto ai = std::make_unique<MonteCarlo>(5, 6, "black", "white", "white", nullptr, 20000);
+    std::mutex mutex;
+    std::condition_variable raised;
+    std::vector<BehaviorResult> results;
+    ai->Behavior.Subscribe([&](const BehaviorResult& result) {
+        std::lock_guard lock(mutex);
+        results.push_back(result);
+        raised.notify_all();
+    });
+    for (int arming = 0; arming < 2; ++arming) {
+        ai->MoveTokenRequest(match.tokens, match.TokensMap());
+        ai->MakeDecision();
+    }
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(
+            raised.wait_for(lock, std::chrono::minutes(2), [&] { return !results.empty(); }));
+    }
+    ai.reset();  // joins the worker: nothing more can arrive
+    ASSERT_FALSE(results.empty());
+    for (const auto& result : results) {
+        EXPECT_EQ(Testing::ErrorOf(result), "");
+    }
 }
 
 }  // namespace

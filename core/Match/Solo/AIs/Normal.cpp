@@ -17,7 +17,12 @@ using Zelbar::Common::InvalidOperationError;
 
 namespace {
 
-Learning::ZelbarAgent* RequireAgent(Learning::ZelbarAgent* agent) {
+Learning::ZelbarAgent* RequireAgent(Learning::ZelbarAgent* agent, int width, int depth) {
+    if (width != Learning::AgentActionEntity::BoardWidth ||
+        depth != Learning::AgentActionEntity::BoardDepth) {
+        throw InvalidOperationError("The Normal opponent plays the 5x6 board only, not " +
+                                    std::to_string(width) + "x" + std::to_string(depth));
+    }
     if (agent == nullptr) {
         throw InvalidOperationError("The Normal opponent needs an agent");
     }
@@ -28,7 +33,7 @@ Learning::ZelbarAgent* RequireAgent(Learning::ZelbarAgent* agent) {
 
 Normal::Normal(int width, int depth, std::string aiId, std::string playerId,
                std::string firstPlayerId, Learning::ZelbarAgent* agent)
-    : AIable(width, depth, aiId, playerId, firstPlayerId, RequireAgent(agent)),
+    : AIable(width, depth, aiId, playerId, firstPlayerId, RequireAgent(agent, width, depth)),
       _easy(width, depth, aiId, playerId, firstPlayerId, nullptr),
       _runtime(agent->Runtime()) {
     _agentSubscriptions = {
@@ -84,6 +89,12 @@ void Normal::MakeDecision() {
         return;
     }
     Agent->RequestDecision();
+}
+
+void Normal::PumpDecision() {
+    if (_runtime != nullptr && _awaitingMove) {
+        _runtime->Step();
+    }
 }
 
 std::tuple<int, int, int> Normal::GetPosition(int positionIndex, bool isInverse) {

@@ -20,7 +20,8 @@ namespace Zelbar::Match::Solo::AIs {
 // turn is played by the Easy rules, so a match never waits for a move that will not come.
 class Normal : public AIable {
 public:
-    // The agent (and the runtime it is attached to) must outlive the opponent.
+    // The agent (and the runtime it is attached to) must outlive the opponent. The network
+    // plays the 5x6 board only: other sizes throw InvalidOperationError.
     Normal(int width, int depth, std::string aiId, std::string playerId, std::string firstPlayerId,
            Learning::ZelbarAgent* agent);
     ~Normal() override;
@@ -34,6 +35,10 @@ public:
     // Whether every one of opponentId's tokens lies below a token of playerId.
     static bool IsPerfectGame(const Tokens& tokens, const std::string& playerId,
                               const std::string& opponentId);
+
+protected:
+    // One runtime step serves the requested decision.
+    void PumpDecision() override;
 
 private:
     bool IsInverse() const { return FirstPlayerId != AiId; }

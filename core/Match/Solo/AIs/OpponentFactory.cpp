@@ -26,6 +26,11 @@ std::unique_ptr<AIable> OpponentFactory::Create(std::string_view difficulty, int
                                             std::move(firstPlayerId), agent);
     }
     if (difficulty == "Normal") {
+        if (width != 5 || depth != 6) {
+            throw Zelbar::Common::InvalidOperationError(
+                "The Normal opponent plays the 5x6 board only, not " + std::to_string(width) + "x" +
+                std::to_string(depth));
+        }
         if (agent == nullptr || agent->Runtime() == nullptr) {
             throw Zelbar::Common::InvalidOperationError(
                 "The Normal opponent needs an agent attached to a runtime");

@@ -42,5 +42,18 @@ TEST(OpponentFactoryTest, RefusesUnknownNamesAndANormalWithoutAnAgent) {
                  InvalidOperationError);
 }
 
+TEST(OpponentFactoryTest, RefusesANormalOnABoardOtherThanFiveBySix) {
+    Learning::AgentRuntime runtime;
+    Learning::ZelbarAgent agent(&runtime);
+    try {
+        OpponentFactory::Create("Normal", 6, 7, "cpu", "me", "me", &agent);
+        FAIL() << "no error";
+    } catch (const InvalidOperationError& e) {
+        EXPECT_STREQ(e.what(), "The Normal opponent plays the 5x6 board only, not 6x7");
+    }
+    EXPECT_THROW(Normal(5, 7, "cpu", "me", "me", &agent), InvalidOperationError);
+    EXPECT_NO_THROW(OpponentFactory::Create("Easy", 6, 7, "cpu", "me", "me", nullptr));
+}
+
 }  // namespace
 }  // namespace Zelbar::Match::Solo::AIs

@@ -19,10 +19,6 @@ constexpr int NetworkDepth = AgentActionEntity::BoardDepth;
 constexpr int CellsPerRow = NetworkWidth * 3;
 constexpr int EmptyLevel = ZelbarAgent::VectorObservationRange - 1;
 
-AgentActionPosition SquareOf(const TokenEntity& token, bool isInverse) {
-    return PolicyPerspective::AsNetworkSees({token.positionX, token.positionZ, false}, isInverse);
-}
-
 }  // namespace
 
 std::tuple<int, int, int> PolicyPerspective::GetPosition(int positionIndex, bool isInverse) {
@@ -56,25 +52,24 @@ void PolicyPerspective::CollectObservations(const TokensInfoEntity& position, bo
 std::vector<int> PolicyPerspective::LegalActions(const AIable& ai, const TokensInfoEntity& position,
                                                  bool isAI, bool isInverse) {
     const auto& actions = ZelbarAgent::ActionsEntity;
-    const auto movable = ai.FindMovableTokens(position.Tokens, isAI);
+    const Match::Position board = ai.PositionOf(position.Tokens, position.TokensMap);
+    const int aiSide = ai.AiGoalZPosition == ai.Depth - 1 ? 0 : 1;
+    Match::MoveList moves;
+    board.PolicyMoves(isAI ? aiSide : 1 - aiSide, moves);
+    const auto& geometry = board.Geometry();
+    const auto squareOf = [&](int square) {
+        return PolicyPerspective::AsNetworkSees(
+            {geometry.Column[static_cast<std::size_t>(square)],
+             geometry.Row[static_cast<std::size_t>(square)], false},
+            isInverse);
+    };
     std::vector<int> legal;
-    for (const auto& token : movable) {
-        if (ai.CanGoal(*token, isAI)) {
-            const auto from = SquareOf(*token, isInverse);
-            legal.push_back(actions.GetActionIndex(from.PositionX, from.PositionZ, from.PositionX,
-                                                   from.PositionZ, true));
-        }
-    }
-    if (!legal.empty()) {
-        return legal;  // entering the goal wins, so nothing else is offered
-    }
-    for (const auto& token : movable) {
-        const auto from = SquareOf(*token, isInverse);
-        for (const auto& destination : ai.FindPossibleMoveToTokens(position.TokensMap, *token)) {
-            const auto to = SquareOf(*destination, isInverse);
-            legal.push_back(actions.GetActionIndex(from.PositionX, from.PositionZ, to.PositionX,
-                                                   to.PositionZ, false));
-        }
+    legal.reserve(static_cast<std::size_t>(moves.Size()));
+    for (const Match::Move& move : moves) {
+        const auto from = squareOf(board.SquareOf(move.Token));
+        const auto to = squareOf(move.Square);
+        legal.push_back(actions.GetActionIndex(from.PositionX, from.PositionZ, to.PositionX,
+                                               to.PositionZ, move.IsGoal));
     }
     return legal;
 }

@@ -11,8 +11,9 @@ using Zelbar::Common::InvalidOperationError;
 
 namespace {
 
-constexpr std::array<std::array<int, 2>, 8> kNeighbours = {
-    {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
+// (column, row) steps of the ring, in the order of its bits.
+constexpr std::array<std::array<int, 2>, 8> kRing = {
+    {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
 
 void Require(bool condition, const std::string& what) {
     if (!condition) {
@@ -36,6 +37,8 @@ SearchSetup MakeSearchSetup(const AIable& ai, const Tokens& tokens) {
     setup.NumTokens = static_cast<int>(tokens.size());
     setup.AiGoalZ = ai.AiGoalZPosition;
     setup.PlayerGoalZ = ai.PlayerGoalZPosition;
+    setup.AiSide = ai.FirstPlayerId == ai.AiId ? 0 : 1;
+    Match::Position root(ai.Width, ai.Depth);
     int k = 0;
     for (const auto& [id, token] : tokens) {
         Require(token->playerId == ai.AiId || token->playerId == ai.PlayerId,
@@ -49,26 +52,30 @@ SearchSetup MakeSearchSetup(const AIable& ai, const Tokens& tokens) {
             static_cast<std::int8_t>(setup.GoalRow(isAI));
         setup.SideTokens[side][static_cast<std::size_t>(setup.NumSideTokens[side]++)] =
             static_cast<std::int8_t>(k);
+        Match::Position::Element element;
+        element.Side = isAI ? setup.AiSide : 1 - setup.AiSide;
+        root.AddToken(element);
         ++k;
     }
+    root.Seal(setup.AiSide);
+    setup.Root = std::move(root);
     for (int x = 0; x < setup.Width; ++x) {
         for (int z = 0; z < setup.Depth; ++z) {
             const auto square = static_cast<std::size_t>(x * setup.Depth + z);
             setup.Column[square] = static_cast<std::int8_t>(x);
             setup.Row[square] = static_cast<std::int8_t>(z);
-            std::size_t slot = 0;
-            for (const auto& [dx, dz] : kNeighbours) {
-                const int nx = x + dx;
-                const int nz = z + dz;
+            for (std::size_t slot = 0; slot < kRing.size(); ++slot) {
+                const int nx = x + kRing[slot][0];
+                const int nz = z + kRing[slot][1];
                 if (nx >= 0 && nx < setup.Width && nz >= 0 && nz < setup.Depth) {
-                    setup.Neighbours[square][slot++] =
-                        static_cast<std::int8_t>(nx * setup.Depth + nz);
+                    setup.RingInside[square] =
+                        static_cast<std::uint8_t>(setup.RingInside[square] | (1U << slot));
                 }
             }
-            for (; slot < 8; ++slot) {
-                setup.Neighbours[square][slot] = static_cast<std::int8_t>(kOffBoard);
-            }
         }
+    }
+    for (std::size_t slot = 0; slot < kRing.size(); ++slot) {
+        setup.RingOffset[slot] = kRing[slot][0] * setup.Depth + kRing[slot][1];
     }
     return setup;
 }
@@ -108,35 +115,8 @@ PackedPosition PackPosition(const SearchSetup& setup, const Tokens& tokens,
 }
 
 SearchBoard::SearchBoard(const SearchSetup& setup, const PackedPosition& position)
-    : setup_(&setup) {
-    top_.fill(-1);
-    count_[kOffBoard] = kMaxSearchLevel + 1;
-    below_.fill(-1);
-    for (int k = 0; k < setup.NumTokens; ++k) {
-        square_[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(position[k] & 0x3F);
-        level_[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(position[k] >> 6);
-    }
-    // Stacks have no gaps, so laying the tokens down level by level links them bottom first.
-    for (int level = 0; level <= kMaxSearchLevel; ++level) {
-        for (int k = 0; k < setup.NumTokens; ++k) {
-            if (level_[static_cast<std::size_t>(k)] == level) {
-                const auto square = static_cast<std::size_t>(square_[static_cast<std::size_t>(k)]);
-                below_[static_cast<std::size_t>(k)] = top_[square];
-                numCovered_ += top_[square] >= 0 ? 1 : 0;
-                top_[square] = static_cast<std::int8_t>(k);
-                ++count_[square];
-            }
-        }
-    }
-    for (int k = 0; k < setup.NumTokens; ++k) {
-        const auto token = static_cast<std::size_t>(k);
-        if (top_[static_cast<std::size_t>(square_[token])] == k) {
-            movable_ = static_cast<std::uint16_t>(movable_ | (1U << k));
-        }
-        if (setup.Row[static_cast<std::size_t>(square_[token])] == setup.TokenGoalRow[token]) {
-            inGoalRow_ = static_cast<std::uint16_t>(inGoalRow_ | (1U << k));
-        }
-    }
+    : setup_(&setup), position_(*setup.Root) {
+    Reset(position);
 }
 
 bool SearchBoard::IsAdjacent(int to, int from) const {
@@ -154,11 +134,11 @@ SearchMove SearchBoard::FindPerfectGameMove(bool isAI) const {
     const std::int8_t* side = setup_->TokensOf(isAI);
     for (int i = 0; i < setup_->NumTokensOf(isAI); ++i) {
         const int m = side[i];
-        int below = below_[static_cast<std::size_t>(m)];
+        int below = position_.Below(m);
         if (below < 0 || HasBit(mine, below)) {
             candidates = static_cast<std::uint16_t>(candidates | (1U << m));
         }
-        for (; below >= 0; below = below_[static_cast<std::size_t>(below)]) {
+        for (; below >= 0; below = position_.Below(below)) {
             if (HasBit(theirs, below)) {
                 covered = static_cast<std::uint16_t>(covered | (1U << below));
             }
@@ -175,9 +155,9 @@ SearchMove SearchBoard::FindPerfectGameMove(bool isAI) const {
     } else if (numFree == 2) {
         const int first = std::countr_zero(free);
         const int second = std::countr_zero(static_cast<std::uint16_t>(free & (free - 1)));
-        if (below_[static_cast<std::size_t>(first)] == second) {
+        if (position_.Below(first) == second) {
             target = first;
-        } else if (below_[static_cast<std::size_t>(second)] == first) {
+        } else if (position_.Below(second) == first) {
             target = second;
         }
     }

@@ -3,9 +3,11 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Match/MatchEntity.h"
+#include "Match/Position.h"
 #include "Match/Solo/AIs/AIable.h"
 
 namespace Zelbar::Match::Solo::AIs {
@@ -15,8 +17,6 @@ namespace Zelbar::Match::Solo::AIs {
 inline constexpr int kMaxSearchTokens = 12;
 inline constexpr int kMaxSearchSquares = 42;
 inline constexpr int kMaxSearchLevel = 2;
-// Pads the neighbour lists of edge squares: a square that is always full.
-inline constexpr int kOffBoard = kMaxSearchSquares;
 
 // A position in one byte per token, in token-map order: square (column * depth + row) in the
 // low six bits, level in the top two.
@@ -26,12 +26,9 @@ constexpr std::uint8_t PackCell(int square, int level) {
     return static_cast<std::uint8_t>(square | (level << 6));
 }
 
-// Set bits of a 16-bit mask (std::popcount is a library call without a popcnt target).
+// Set bits of a mask: std::popcount, which is one instruction in the dispatched play-out loop.
 constexpr int CountBits(unsigned mask) {
-    mask = mask - ((mask >> 1) & 0x5555U);
-    mask = (mask & 0x3333U) + ((mask >> 2) & 0x3333U);
-    mask = (mask + (mask >> 4)) & 0x0F0FU;
-    return static_cast<int>((mask + (mask >> 8)) & 0x1FU);
+    return std::popcount(mask);
 }
 
 enum class SearchMoveKind : std::uint8_t { Square, Goal, PerfectGame };
@@ -53,12 +50,17 @@ struct SearchSetup {
     int PlayerGoalZ = 0;
     std::array<std::int8_t, kMaxSearchSquares> Column{};
     std::array<std::int8_t, kMaxSearchSquares> Row{};
-    // Neighbour squares in the order of the square moves, padded with kOffBoard.
-    std::array<std::array<std::int8_t, 8>, kMaxSearchSquares> Neighbours{};
     // Each side's tokens in token-map order: [0] the human's, [1] the computer's.
     std::array<std::array<std::int8_t, kMaxSearchTokens>, 2> SideTokens{};
     std::array<int, 2> NumSideTokens{};
     std::array<std::int8_t, kMaxSearchTokens> TokenGoalRow{};  // the goal row of its owner
+    // The neighbours of a square as a ring of eight, for play-outs: offsets (column - 1, row
+    // - 1 .. + 1), (row - 1), (row + 1), (column + 1, row - 1 .. + 1), and which lie on the board.
+    std::array<int, 8> RingOffset{};
+    std::array<std::uint8_t, kMaxSearchSquares> RingInside{};
+    int AiSide = 1;  // the computer's side of the position: 0 when it moves first
+    // The position as the search found it: its tokens are placed anew for each board.
+    std::optional<Match::Position> Root;
 
     std::uint16_t SideMask(bool isAI) const {
         const auto all = static_cast<std::uint16_t>((1U << NumTokens) - 1U);
@@ -75,72 +77,68 @@ SearchSetup MakeSearchSetup(const AIable& ai, const Tokens& tokens);
 PackedPosition PackPosition(const SearchSetup& setup, const Tokens& tokens,
                             const TokensMap& tokensMap);
 
-// A position unpacked for move generation, with the stacks linked and the uncovered tokens kept
-// as a bit set, so that a move and the questions of a play-out step cost a few instructions.
+// The search's view of a Position: the computer's and the human's side, the helpers' move test
+// (stacks of at most two elements: the filter every opponent's helpers apply to the one move
+// generator), and the perfect-game shape of the helpers.
 class SearchBoard {
 public:
     SearchBoard(const SearchSetup& setup, const PackedPosition& position);
 
+    // Places the tokens anew, keeping the board's setup.
+    void Reset(const PackedPosition& position) {
+        position_.Restack(std::span<const std::uint8_t>(
+                              position.data(), static_cast<std::size_t>(setup_->NumTokens)),
+                          setup_->AiSide);
+    }
+
     const SearchSetup& Setup() const { return *setup_; }
-    int Square(int token) const { return square_[static_cast<std::size_t>(token)]; }
-    int Level(int token) const { return level_[static_cast<std::size_t>(token)]; }
-    bool IsMovable(int token) const { return ((movable_ >> token) & 1U) != 0; }
+    const Match::Position& Board() const { return position_; }
+    int Square(int token) const { return position_.SquareOf(token); }
+    int Level(int token) const { return position_.LevelOf(token); }
+    bool IsMovable(int token) const { return position_.IsMovable(token); }
     // Bit k: token k of the side is uncovered.
-    unsigned MovableMask(bool isAI) const { return movable_ & setup_->SideMask(isAI); }
+    unsigned MovableMask(bool isAI) const { return position_.MovableTokens(SideOf(isAI)); }
 
     // The move that covers the other side's last free token (Token < 0 when there is none).
     SearchMove PerfectGameMove(bool isAI) const {
         // Enough covered tokens and at most two of theirs on top: most positions fail one test.
-        return numCovered_ < setup_->Width - 2 || CountBits(MovableMask(!isAI)) > 2
-                   ? SearchMove{}
-                   : FindPerfectGameMove(isAI);
+        // Both are taken without a branch between them, which would mispredict in play-outs.
+        const bool candidate =
+            (position_.NumCovered() >= setup_->Width - 2) & (CountBits(MovableMask(!isAI)) <= 2);
+        return candidate ? FindPerfectGameMove(isAI) : SearchMove{};
     }
     // The first uncovered token of the side in its goal row, or -1.
     int FirstGoalToken(bool isAI) const {
-        const unsigned ready = MovableMask(isAI) & inGoalRow_;
+        const unsigned ready = MovableMask(isAI) & position_.TokensInGoalRow();
         return ready == 0 ? -1 : std::countr_zero(ready);
     }
     // The token's square moves in neighbour order; returns how many were written to out.
     int SquareMoves(int token, SearchMove* out) const;
     // Bit i: the token may step to its i-th neighbour.
-    unsigned FreeNeighbours(int token) const;
-    SearchMove StepTo(int token, int neighbour) const;
-    void Apply(const SearchMove& move);
+    unsigned FreeNeighbours(int token) const { return position_.NeighboursBelowFullStack(token); }
+    // The same as a set of squares, for play-outs, where the order of the choices is no matter.
+    std::uint64_t FreeSquares(int token) const { return position_.SquaresBelowFullStack(token); }
+    SearchMove StepTo(int token, int neighbour) const {
+        return ToSearchMove(position_.StepTo(token, neighbour));
+    }
+    SearchMove StepToSquare(int token, int square) const {
+        return ToSearchMove(position_.StepToSquare(token, square));
+    }
+    void Apply(const SearchMove& move) {
+        position_.Play({move.Token, move.Square, move.Level, false});
+    }
 
 private:
+    int SideOf(bool isAI) const { return isAI ? setup_->AiSide : 1 - setup_->AiSide; }
+    static SearchMove ToSearchMove(const Match::Move& move) {
+        return {move.Token, move.Square, move.Level, SearchMoveKind::Square};
+    }
     SearchMove FindPerfectGameMove(bool isAI) const;
     bool IsAdjacent(int to, int from) const;
 
     const SearchSetup* setup_;
-    std::array<std::int8_t, kMaxSearchTokens> square_{};
-    std::array<std::int8_t, kMaxSearchTokens> level_{};
-    std::array<std::int8_t, kMaxSearchTokens> below_{};     // token directly beneath, or -1
-    std::array<std::int8_t, kMaxSearchSquares + 1> top_{};  // top token, or -1
-    std::array<std::uint8_t, kMaxSearchSquares + 1> count_{};
-    std::uint16_t movable_ = 0;    // bit k: nothing stands on token k
-    std::uint16_t inGoalRow_ = 0;  // bit k: token k stands in its owner's goal row
-    int numCovered_ = 0;           // tokens with something on top of them
+    Match::Position position_;
 };
-
-// The play-out steps, inline: they run close to a million times per search.
-
-inline unsigned SearchBoard::FreeNeighbours(int token) const {
-    const auto& neighbours = setup_->Neighbours[static_cast<std::size_t>(Square(token))];
-    unsigned free = 0;
-    for (unsigned i = 0; i < 8; ++i) {
-        free |= static_cast<unsigned>(count_[static_cast<std::size_t>(neighbours[i])] <=
-                                      kMaxSearchLevel)
-                << i;
-    }
-    return free;
-}
-
-inline SearchMove SearchBoard::StepTo(int token, int neighbour) const {
-    const std::int8_t to = setup_->Neighbours[static_cast<std::size_t>(Square(token))]
-                                             [static_cast<std::size_t>(neighbour)];
-    return {static_cast<std::int8_t>(token), to,
-            static_cast<std::int8_t>(count_[static_cast<std::size_t>(to)]), SearchMoveKind::Square};
-}
 
 inline int SearchBoard::SquareMoves(int token, SearchMove* out) const {
     int n = 0;
@@ -148,30 +146,6 @@ inline int SearchBoard::SquareMoves(int token, SearchMove* out) const {
         out[n++] = StepTo(token, std::countr_zero(free));
     }
     return n;
-}
-
-inline void SearchBoard::Apply(const SearchMove& move) {
-    const auto token = static_cast<std::size_t>(move.Token);
-    const auto from = static_cast<std::size_t>(square_[token]);
-    const auto to = static_cast<std::size_t>(move.Square);
-    const unsigned bit = 1U << token;
-    if (below_[token] >= 0) {
-        movable_ = static_cast<std::uint16_t>(movable_ | (1U << below_[token]));
-        --numCovered_;
-    }
-    if (top_[to] >= 0) {
-        movable_ = static_cast<std::uint16_t>(movable_ & ~(1U << top_[to]));
-        ++numCovered_;
-    }
-    const bool inGoalRow = setup_->Row[to] == setup_->TokenGoalRow[token];
-    inGoalRow_ = static_cast<std::uint16_t>((inGoalRow_ & ~bit) | (inGoalRow ? bit : 0U));
-    top_[from] = below_[token];
-    --count_[from];
-    below_[token] = top_[to];
-    top_[to] = move.Token;
-    ++count_[to];
-    square_[token] = move.Square;
-    level_[token] = move.Level;
 }
 
 }  // namespace Zelbar::Match::Solo::AIs
