@@ -23,25 +23,23 @@ AlertPanel {
             width: parent.width - 40
             spacing: 16
 
-            Text {
+            ThemedText {
                 objectName: "alertTitle"
                 visible: panel.titleVisible
                 width: parent.width
                 text: panel.titleText
                 font.pixelSize: 22
                 font.bold: true
-                font.family: LanguageManager.loadedFontFamily
                 color: Color.darkBrownTextColor
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
-            Text {
+            ThemedText {
                 objectName: "alertBody"
                 visible: panel.bodyVisible
                 width: parent.width
                 text: panel.bodyText
                 font.pixelSize: 17
-                font.family: LanguageManager.loadedFontFamily
                 color: Color.darkBrownTextColor
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
@@ -51,11 +49,13 @@ AlertPanel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
                 PanelButton {
+                    objectName: "alertLeft1Button"
                     visible: panel.left1Visible
                     text: panel.left1Text
                     onClicked: panel.TapLeft1()
                 }
                 PanelButton {
+                    objectName: "alertLeft2Button"
                     visible: panel.left2Visible
                     text: panel.left2Text
                     onClicked: panel.TapLeft2()
