@@ -118,8 +118,14 @@ int main(int argc, char** argv) {
         ++played;
     };
     QTimer poll;
+    QElapsedTimer loading;
+    loading.start();
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
         if (!root->property("boardReady").toBool()) {
+            if (loading.elapsed() > 20000) {
+                std::fprintf(stderr, "the board did not load\n");
+                app.exit(1);
+            }
             return;
         }
         poll.stop();
@@ -137,8 +143,9 @@ int main(int argc, char** argv) {
         });
     });
     poll.start(20);
-    app.exec();
-
+    if (app.exec() != 0) {
+        return 1;
+    }
     if (intervals.size() < 2) {
         std::fprintf(stderr, "no frames measured\n");
         return 1;

@@ -73,6 +73,7 @@ Node {
         scale: Qt.vector3d((root.columns * root.spacing + 0.8) / 100, 0.7 / 100,
                            ((root.rows + 2) * root.spacing + 0.8) / 100)
         receivesShadows: true
+        castsShadows: false
         materials: PrincipledMaterial { baseColor: "#5b3a22"; roughness: 0.6 }
     }
 

@@ -25,6 +25,7 @@ Node {
         source: "#Cube"
         scale: Qt.vector3d(goalView.width / 100, 0.2 / 100, goalView.depth / 100)
         receivesShadows: true
+        castsShadows: false
         materials: PrincipledMaterial { baseColor: goalView.padColor; roughness: 0.55 }
     }
 
@@ -38,6 +39,8 @@ Node {
         visible: goal.active
         // Hidden models are still hit by a pick in Qt 6.4.
         pickable: goal.active
+        castsShadows: false
+        receivesShadows: false
         materials: goal.material ? [goal.material] : []
         property string matchTag: goal.matchTag
         property QtObject boardObject: goal

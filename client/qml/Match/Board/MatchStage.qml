@@ -7,6 +7,13 @@ import Zelbar
 Item {
     id: stage
     property int boardType: BoardObject.Type5x6
+    // Shadow maps double the frame time of a software renderer; the dice carry soft contact
+    // shadows of their own, so real ones are for machines with a GPU.
+    property bool castShadows: false
+    // Underlay draws the scene straight into the window before any item, at half the frame time
+    // of an offscreen layer on a software renderer; nothing opaque may then lie under the stage.
+    property bool underlay: true
+    readonly property color backgroundColor: "#1f3a4a"
     readonly property BoardObject board: boardLoader.item ? boardLoader.item.board : null
     readonly property bool boardReady: boardLoader.item !== null && boardLoader.item.squaresReady
     readonly property alias view: view
@@ -22,14 +29,22 @@ Item {
         return result.objectHit
     }
 
+    // An underlay shows on the window's own clear colour.
+    Binding {
+        target: stage.Window.window
+        property: "color"
+        value: stage.backgroundColor
+        when: stage.underlay && stage.Window.window !== null
+    }
+
     View3D {
         id: view
         anchors.fill: parent
-        renderMode: View3D.Offscreen
+        renderMode: stage.underlay ? View3D.Underlay : View3D.Offscreen
         camera: camera
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
-            clearColor: "#1f3a4a"
+            clearColor: stage.backgroundColor
             antialiasingMode: SceneEnvironment.NoAA
         }
 
@@ -44,7 +59,8 @@ Item {
                 position: Qt.vector3d(-9, 11.5, 0)
                 eulerRotation: Qt.vector3d(-60, -90, 0)
                 fieldOfViewOrientation: PerspectiveCamera.Horizontal
-                fieldOfView: 62
+                // Wide enough for the front row of either board in a portrait window.
+                fieldOfView: stage.boardType === BoardObject.Type6x7 ? 72 : 64
                 clipNear: 0.5
                 clipFar: 200
             }
@@ -58,8 +74,8 @@ Item {
                 DirectionalLight {
                     eulerRotation: Qt.vector3d(-12, 32, 0)
                     brightness: 1.0
-                    castsShadow: true
-                    shadowMapQuality: Light.ShadowMapQualityHigh
+                    castsShadow: stage.castShadows
+                    shadowMapQuality: Light.ShadowMapQualityMedium
                     shadowFactor: 60
                     shadowBias: 0.2
                     shadowMapFar: 60

@@ -30,6 +30,7 @@ Node {
         source: "#Cube"
         scale: Qt.vector3d((cell.spacing - 0.12) / 100, 0.2 / 100, (cell.spacing - 0.12) / 100)
         receivesShadows: true
+        castsShadows: false
         materials: PrincipledMaterial {
             baseColor: (cell.column + cell.row) % 2 === 0 ? "#d9b98a" : "#a87948"
             roughness: 0.7
@@ -44,6 +45,8 @@ Node {
         visible: square.active
         // Hidden models are still hit by a pick in Qt 6.4.
         pickable: square.active
+        castsShadows: false
+        receivesShadows: false
         materials: square.material ? [square.material] : []
         property string matchTag: square.matchTag
         property QtObject boardObject: square

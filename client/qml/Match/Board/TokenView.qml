@@ -14,4 +14,21 @@ Node {
     position: token ? token.position : Qt.vector3d(0, 0, 0)
     opacity: token ? token.opacity : 1
     visible: token ? token.shown : true
+
+    // The soft shadow right under the die, a little away from the light.
+    Model {
+        source: "#Rectangle"
+        y: 0.015
+        x: 0.25
+        z: -0.2
+        eulerRotation.x: -90
+        scale: Qt.vector3d(0.029, 0.029, 1)
+        castsShadows: false
+        receivesShadows: false
+        materials: PrincipledMaterial {
+            lighting: PrincipledMaterial.NoLighting
+            alphaMode: PrincipledMaterial.Blend
+            baseColorMap: Texture { textureData: ContactShadowTexture {} }
+        }
+    }
 }
