@@ -1,4 +1,5 @@
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTest>
 #include <memory>
@@ -24,7 +25,7 @@ namespace {
 struct BoardFixture {
     QQmlEngine engine;
     std::unique_ptr<BoardObject> board = std::make_unique<BoardObject>();
-    QObject white, black, gray, destination, highlight, idle;
+    QObject white, black, gray, destination, select, highlight, idle;
     std::vector<std::unique_ptr<QQmlComponent>> templates;
     GoalObject whiteGoal, blackGoal;
     std::vector<std::unique_ptr<SquareObject>> squares;
@@ -34,6 +35,9 @@ struct BoardFixture {
         board->whiteGoalEdgePointZ = rows - 1;
         board->blackGoalEdgePointZ = 0;
         board->SetBoardType(columns == 6 ? BoardObject::Type::Type6x7 : BoardObject::Type::Type5x6);
+        // The templates bring their selection looks, as the layout's do.
+        engine.rootContext()->setContextProperty("selectLook", &select);
+        engine.rootContext()->setContextProperty("destinationLook", &destination);
         board->WhiteMaterial = &white;
         board->BlackMaterial = &black;
         board->GrayMaterial = &gray;
@@ -61,10 +65,12 @@ struct BoardFixture {
 
     QQmlComponent* Template(const char* name) {
         auto component = std::make_unique<QQmlComponent>(&engine);
-        component->setData(
-            QByteArray("import QtQml\nQtObject { property QtObject token; objectName: \"") + name +
-                "\" }",
-            QUrl());
+        component->setData(QByteArray("import QtQml\nQtObject { property QtObject token; "
+                                      "property QtObject selectMaterial: selectLook; "
+                                      "property QtObject destinationMaterial: destinationLook; "
+                                      "objectName: \"") +
+                               name + "\" }",
+                           QUrl());
         templates.push_back(std::move(component));
         return templates.back().get();
     }
@@ -244,6 +250,7 @@ private Q_SLOTS:
         fixture.Load(match);
         auto* touched = fixture.board->FindTokenObject("white-1");
         touched->Select();
+        QCOMPARE(touched->Material(), &fixture.select);
         fixture.board->HighlightAdjacentPositions(touched,
                                                   match.FindAdjacentTokens(*touched->Entity()));
 

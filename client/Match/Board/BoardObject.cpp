@@ -2,6 +2,7 @@
 
 #include <QtQuick3D/qquick3dobject.h>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <algorithm>
 #include <stdexcept>
 
@@ -152,9 +153,16 @@ TokenObject* BoardObject::InitializeTokenObject(QQmlComponent* component, QObjec
         token->Start();
         return token;
     }
-    auto* context = qmlContext(this);
-    QObject* view =
-        component->beginCreate(context != nullptr ? context : component->creationContext());
+    // Templates are made in the board's own context; a board made in C++ has none, so they
+    // get the engine's root context instead.
+    QQmlContext* context = qmlContext(this);
+    if (context == nullptr) {
+        context = component->creationContext();
+    }
+    if (context == nullptr && component->engine() != nullptr) {
+        context = component->engine()->rootContext();
+    }
+    QObject* view = context != nullptr ? component->beginCreate(context) : nullptr;
     if (view == nullptr) {
         qWarning("Token template failed: %s", qPrintable(component->errorString()));
         token->Start();
