@@ -88,6 +88,9 @@ public:
                 _frame.start();
             }
             _rotator->Update(dt);
+            if (_rotator->WantsFrameUpdates()) {
+                _view.update();  // as the scene manager does while a drag or spin goes on
+            }
         });
         _rotator->Start();
     }
@@ -383,6 +386,30 @@ private Q_SLOTS:
             left->mapToScene(QPointF(left->width() / 2, left->height() / 2)).toPoint());
         auto* rig = stage.Root()->property("rig").value<QObject*>();
         QTRY_VERIFY(qAbs(rig->property("eulerRotation").value<QVector3D>().y() - 135.0f) < 0.01f);
+    }
+
+    // A drag turns the rig against the drag and is not a touch.
+    void draggingTurnsTheBoardWithoutTouchingIt() {
+        Stage stage(static_cast<int>(BoardObject::Type::Type5x6));
+        QVERIFY(stage.Ready());
+        auto match = NewMatch("5x6");
+        stage.Load(match);
+        auto* rig = stage.Root()->property("rig").value<QObject*>();
+        QSignalSpy touched(stage.Root(), SIGNAL(touched(QObject*)));
+        const QPoint from(200, 600);
+        QTest::mousePress(&stage.View(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 5; ++step) {
+            QTest::mouseMove(&stage.View(), from + QPoint(step * 20, 0));
+            QTest::qWait(20);
+        }
+        QTRY_VERIFY(rig->property("eulerRotation").value<QVector3D>().y() < 85.0f);
+        QTest::mouseRelease(&stage.View(), Qt::LeftButton, {}, from + QPoint(100, 0));
+        stage.Settle();
+        QVERIFY(stage.Shot(QStringLiteral("board-dragged.png")));
+        const float yaw = rig->property("eulerRotation").value<QVector3D>().y();
+        stage.Settle();
+        QCOMPARE(rig->property("eulerRotation").value<QVector3D>().y(), yaw);  // stops on release
+        QCOMPARE(touched.count(), 0);
     }
 };
 

@@ -1,6 +1,8 @@
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "Common/MessageBus.h"
@@ -49,6 +51,25 @@ struct RigFixture {
     float Yaw() const { return Vector(rig, "eulerRotation").y(); }
 };
 
+// Remembers the yaw furthest from zero that the rig passed through.
+class RecordFurthest : public QObject {
+    Q_OBJECT
+
+public:
+    RecordFurthest(RigFixture* fixture, float* furthest) : _fixture(fixture), _furthest(furthest) {}
+
+public Q_SLOTS:
+    void Record() {
+        if (std::abs(_fixture->Yaw()) > std::abs(*_furthest)) {
+            *_furthest = _fixture->Yaw();
+        }
+    }
+
+private:
+    RigFixture* _fixture;
+    float* _furthest;
+};
+
 bool Near(const QVector3D& a, const QVector3D& b) {
     return (a - b).length() < 0.01f;
 }
@@ -70,6 +91,29 @@ private Q_SLOTS:
         RigFixture fixture;
         QMetaObject::invokeMethod(fixture.angleView.get(), signal.constData());
         QTRY_VERIFY(qAbs(fixture.Yaw() - yaw) < 0.01f);
+    }
+
+    void theStartSwingEndsFacingEachPlayersSide_data() {
+        QTest::addColumn<bool>("isFirst");
+        QTest::addColumn<float>("outYaw");
+        QTest::addColumn<float>("endYaw");
+        QTest::newRow("first") << true << 135.0f << 90.0f;
+        QTest::newRow("second") << false << -135.0f << -90.0f;
+    }
+    void theStartSwingEndsFacingEachPlayersSide() {
+        QFETCH(bool, isFirst);
+        QFETCH(float, outYaw);
+        QFETCH(float, endYaw);
+        RigFixture fixture;
+        fixture.rig->setProperty("eulerRotation", QVector3D(0, 0, 0));
+        QPointer<QAbstractAnimation> swing = fixture.rotator.PlayStartSwing(isFirst);
+        QVERIFY(swing);
+        float furthest = 0.0f;
+        RecordFurthest recorder(&fixture, &furthest);
+        connect(fixture.rig.get(), SIGNAL(eulerRotationChanged()), &recorder, SLOT(Record()));
+        QTRY_VERIFY_WITH_TIMEOUT(swing.isNull(), 10000);  // deleted once played
+        QVERIFY(qAbs(furthest - outYaw) < 0.5f);          // it went out as far as the turn point
+        QVERIFY(qAbs(fixture.Yaw() - endYaw) < 0.01f);
     }
 
     void anAngleToggleMovesCameraAndLightToItsPreset() {

@@ -2,6 +2,7 @@
 
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
 
 #include "Common/AnimationQueue.h"
 #include "Common/MessageBus.h"
@@ -64,6 +65,24 @@ void MatchCameraRotator::Update(double deltaSeconds) {
             TurnRig(static_cast<float>(-(dx * dragSpeed)));
         }
     }
+}
+
+QAbstractAnimation* MatchCameraRotator::PlayStartSwing(bool isFirst) {
+    if (Rig == nullptr) {
+        return nullptr;
+    }
+    const float side = isFirst ? 1.0f : -1.0f;
+    auto* sequence = new QSequentialAnimationGroup;
+    auto* out =
+        Tween(Rig, "eulerRotation", QVector3D(0.0f, 135.0f * side, 0.0f), StartSwingOutDuration);
+    out->setEasingCurve(QEasingCurve::OutCubic);
+    auto* back =
+        Tween(Rig, "eulerRotation", QVector3D(0.0f, 90.0f * side, 0.0f), StartSwingBackDuration);
+    back->setEasingCurve(QEasingCurve::OutCubic);
+    sequence->addAnimation(out);
+    sequence->addAnimation(back);
+    Zelbar::Common::AnimationQueue::Instance().PlayInstantly(sequence);
+    return sequence;
 }
 
 void MatchCameraRotator::PointerPressed(double x, double y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractAnimation>
 #include <QPointF>
 #include <QVector3D>
 #include <optional>
@@ -23,8 +24,10 @@ class MatchCameraRotator : public Zelbar::Common::Scenes::SceneController {
 
 public:
     static constexpr double dragSpeed = 20.0;
-    static constexpr int MoveDuration = 300;         // ms
-    static constexpr int ResultMoveDuration = 1000;  // ms
+    static constexpr int MoveDuration = 300;             // ms
+    static constexpr int ResultMoveDuration = 1000;      // ms
+    static constexpr int StartSwingOutDuration = 2000;   // ms
+    static constexpr int StartSwingBackDuration = 1000;  // ms
     struct Preset {
         QVector3D position;
         QVector3D rotation;
@@ -38,6 +41,10 @@ public:
     void OnDisable() override;
     void Update(double deltaSeconds) override;
     bool WantsFrameUpdates() const override { return _isSearching || _dragOrigin.has_value(); }
+
+    // The swing at the start of a match: out to (0, 135, 0), then back to (0, 90, 0), both
+    // easing out; mirrored for the player who moves second. Played at once.
+    QAbstractAnimation* PlayStartSwing(bool isFirst);
 
     // The primary pointer, in fractions of the view's width and height.
     Q_INVOKABLE void PointerPressed(double x, double y);

@@ -8,6 +8,9 @@ Row {
     signal rightClicked()
     signal angleToggled(int index, bool on)
     property int currentAngle: 1
+    readonly property Item leftRotateButton: leftButton
+    readonly property Item rightRotateButton: rightButton
+    readonly property var toggles: [toggleRepeater.itemAt(0), toggleRepeater.itemAt(1), toggleRepeater.itemAt(2)]
     spacing: 10
 
     component RoundButton: Rectangle {
@@ -35,11 +38,13 @@ Row {
     }
 
     RoundButton {
+        id: leftButton
         objectName: "rotateLeftButton"
         label: "\u21BA"
         onClicked: angleView.leftClicked()
     }
     Repeater {
+        id: toggleRepeater
         model: 3
         RoundButton {
             required property int index
@@ -56,6 +61,7 @@ Row {
         }
     }
     RoundButton {
+        id: rightButton
         objectName: "rotateRightButton"
         label: "\u21BB"
         onClicked: angleView.rightClicked()
