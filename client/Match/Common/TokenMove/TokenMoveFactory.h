@@ -19,7 +19,7 @@ class TokenMoveFactory {
 public:
     // A new style object per move. No type means "Normal"; a name no style answers to is drawn
     // as "Normal" too, so a record from a newer client still animates. playSound is the
-    // teleport's sound.
+    // teleport's sound; without one it is the sound manager's Teleport effect.
     static std::unique_ptr<ITokenMovable> MakeMoveClass(const std::optional<std::string>& type,
                                                         std::function<void()> playSound = {});
 };
