@@ -1,9 +1,12 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVector3D>
@@ -19,6 +22,7 @@
 #include "Match/Board/SquareObject.h"
 #include "Match/Board/TokenObject.h"
 #include "Match/MatchRules.h"
+#include "Match/Result/ResultBaseController.h"
 #include "Match/Solo/SoloMatchController.h"
 
 Q_IMPORT_QML_PLUGIN(ZelbarPlugin)
@@ -282,6 +286,7 @@ private Q_SLOTS:
             QSKIP("zelbar-backend is not built");
         }
         QVERIFY(_backend.Start());
+        QStandardPaths::setTestModeEnabled(true);  // the shared picture stays out of ~/.cache
         Zelbar::App::ClientApplication::ConfigureIdentity();
         Zelbar::App::ClientOptions options{_backend.Url(), _profile.path()};
         _client = std::make_unique<Zelbar::App::ClientApplication>(options);
@@ -297,6 +302,11 @@ private Q_SLOTS:
         QVERIFY(OpenPractice(0, 0));
         QVERIFY(PlayToTheEnd(QStringLiteral("solo-easy")));
         QVERIFY(WaitForResult(QStringLiteral("solo-easy-result.png")));
+        // Sharing saves the screen as a PNG (and hands it to the clipboard on the desktop).
+        QFile::remove(Result::ResultBaseController::SharedImagePath());
+        QVERIFY(ClickItem(QStringLiteral("shareButton")));
+        const QImage shared(Result::ResultBaseController::SharedImagePath());
+        QCOMPARE(shared.size(), Window()->grabWindow().size());
         // The finished match reaches the backend.
         QTRY_COMPARE_WITH_TIMEOUT(
             Zelbar::Common::UserPreferences::Instance().GetPendingSoloMatches().size(), 0, 20000);
