@@ -1,3 +1,4 @@
+#include <QPauseAnimation>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -262,6 +263,26 @@ private Q_SLOTS:
         QVERIFY(std::find(path.points.begin(), path.points.end(),
                           QVector3D(destination->Position().x(), 4.0f,
                                     destination->Position().z())) != path.points.end());
+    }
+
+    // Leaving the screen mid-move tears the board down; the queue must go on without it.
+    void aMoveWhoseTokenGoesAwayEndsAndTheQueueGoesOn() {
+        MoveFixture fixture;
+        fixture.Load();
+        auto* token = fixture.board.FindTokenObject("white-2");
+        TokenMove::Normal style;
+        auto* first = style.MoveTokenToSquare(token, fixture.board.FindSquareObject(2, 1),
+                                              fixture.board.FindSquareObject(2, 0),
+                                              fixture.match.TokensMap(), nullptr);
+        bool firstDone = false;
+        bool nextDone = false;
+        auto& queue = Zelbar::Common::AnimationQueue::Instance();
+        queue.Enqueue(first, [&] { firstDone = true; });
+        queue.Enqueue(new QPauseAnimation(10), [&] { nextDone = true; });
+        QTest::qWait(100);
+        fixture.board.DestroyTokens();
+        QTRY_VERIFY(nextDone);
+        QVERIFY(!firstDone);  // abandoned, not completed: no completion step on a gone token
     }
 
     void teleportIntoAGoalSettlesOnItsSurface() {

@@ -74,6 +74,10 @@ void TokenFadeStep::updateCurrentValue(const QVariant& value) {
     _token->SetOpacity(value.toFloat());
 }
 
+void StopWithToken(QAbstractAnimation* sequence, Board::TokenObject* token) {
+    QObject::connect(token, &QObject::destroyed, sequence, [sequence] { sequence->stop(); });
+}
+
 int TopOfCell(const Match::TokensMap& tokensMap, int positionX, int positionZ,
               const std::string& movingTokenId) {
     if (positionX < 0 || positionX >= static_cast<int>(tokensMap.size())) {

@@ -68,6 +68,10 @@ private:
     float _to;
 };
 
+// Ends the sequence when the token goes away mid-move (the board was torn down), so no step
+// touches a token that no longer exists.
+void StopWithToken(QAbstractAnimation* sequence, Board::TokenObject* token);
+
 // The level of the top of a cell, not counting the moving token itself; 0 for an empty cell
 // or one off the map.
 int TopOfCell(const Match::TokensMap& tokensMap, int positionX, int positionZ,

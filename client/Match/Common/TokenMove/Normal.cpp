@@ -56,6 +56,7 @@ QAbstractAnimation* Normal::MoveTokenToSquare(Board::TokenObject* fromTokenObjec
                                                  at(squareObjectTo, plan.destinationLevel),
                                                  verticalMoveDuration, QEasingCurve::OutQuart));
     }
+    StopWithToken(sequence, fromTokenObject);
     return sequence;
 }
 
@@ -66,6 +67,7 @@ QAbstractAnimation* Normal::MoveTokenToGoal(Board::TokenObject* tokenObject,
     sequence->addAnimation(
         new TokenPathStep(tokenObject, goalObject->GetSurfacePosition(tokenObject->Position().x()),
                           MatchJumpDuration, QEasingCurve::Linear, JumpPower));
+    StopWithToken(sequence, tokenObject);
     return sequence;
 }
 

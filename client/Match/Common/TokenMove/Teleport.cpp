@@ -85,6 +85,7 @@ QAbstractAnimation* Teleport::Build(Board::TokenObject* token, QVector3D hiddenA
         new TokenPathStep(token, restAt, verticalMoveDuration, QEasingCurve::Linear));
     appear->addAnimation(new TokenFadeStep(token, 1.0f, verticalMoveDuration));
     sequence->addAnimation(appear);
+    StopWithToken(sequence, token);
     return sequence;
 }
 
