@@ -71,6 +71,9 @@ private Q_SLOTS:
         QCOMPARE(view.PlayerTimeLeftText(), QStringLiteral("59"));
         QCOMPARE(view.OpponentTimeLeftText(), QStringLiteral("999"));
         QVERIFY(view.PlayerIsWhite());
+        view.SetMatchEnded();
+        QVERIFY(!view.TurnPanelsVisible());
+        QVERIFY(!view.RetireVisible());
     }
 
     void theResultPanelReadsTheMessage_data() {

@@ -131,6 +131,9 @@ void SoloMatchController::ShowResult(bool isRepetition, bool isWin, bool isPerfe
         return;  // a late result of a screen that is going away
     }
     StopClocks();
+    if (_matchView) {
+        _matchView->SetMatchEnded();
+    }
     Zelbar::Common::MessageBus::Default().Publish(
         MatchResultMessage{isRepetition, isWin, reason, isPerfectGame});
     Navigation::Instance().SubmitEvent(Navigation::MatchEnded);
