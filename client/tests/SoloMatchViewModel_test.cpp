@@ -221,6 +221,21 @@ private Q_SLOTS:
         QVERIFY(vm->GetIsMyTurn());
     }
 
+    // Normal decides only when its runtime is stepped; never stepped, it never answers.
+    void anOpponentThatNeverAnswersIsPlayedByTheEasyRules() {
+        PolicyAgentHost agent;
+        SoloMatchViewModel vm(Me, QStringLiteral("Mia"), 1500, QStringLiteral("Normal"),
+                              _model.get());
+        vm.SetDecisionTimeout(1500);
+        vm.MakeMatch(Rule(true, QStringLiteral("Normal")), agent.Agent());
+        QSignalSpy moved(&vm, &SoloMatchViewModel::PreviousMovedToken);
+        Move(vm, 2, std::pair{2, 1});
+        vm.MakeDecision();
+        QVERIFY(moved.wait(10000));
+        QCOMPARE(vm.Match().turnCount, 2);
+        QVERIFY(vm.GetIsMyTurn());
+    }
+
     void clearingDropsAPendingComputerMove() {
         auto vm = MakeViewModel(Rule(true));
         QSignalSpy moved(vm.get(), &SoloMatchViewModel::PreviousMovedToken);
