@@ -8,9 +8,7 @@
 
 #include "Common/Authenticator.h"
 #include "Common/BackendAppConfigurator.h"
-#include "Common/LanguageManager.h"
 #include "Common/QtSoundSources.h"
-#include "Common/SoundManager.h"
 #include "Common/UserPreferences.h"
 
 namespace Zelbar::App {
@@ -45,7 +43,9 @@ ClientApplication::ClientApplication(ClientOptions options, QObject* parent)
     : QObject(parent), _options(std::move(options)) {}
 
 ClientApplication::~ClientApplication() {
+    // Screens go before the services their controllers use.
     _scenes.reset();
+    _engine.clearComponentCache();
 }
 
 void ClientApplication::CreateServices() {
@@ -57,16 +57,9 @@ void ClientApplication::CreateServices() {
                                                 QStringLiteral("/auth-token"));
     }
     Common::Authenticator::SetGoogleSignInSettings(_options.googleSignIn);
-    auto& preferences = Common::UserPreferences::Instance();
-    if (Common::LanguageManager::Instance() == nullptr) {
-        new Common::LanguageManager(preferences);
-    }
-    if (Common::SoundManager::Instance() == nullptr) {
-        new Common::SoundManager(preferences, std::make_unique<Common::QtSoundSources>());
-    }
-    if (Common::BackendAppConfigurator::Instance() == nullptr) {
-        new Common::BackendAppConfigurator(_options.backendUrl);
-    }
+    _services = std::make_unique<Common::Services>(
+        Common::Services::MakeParts(Common::UserPreferences::Instance(), _options.backendUrl,
+                                    std::make_unique<Common::QtSoundSources>()));
 }
 
 bool ClientApplication::Start() {

@@ -7,6 +7,7 @@
 
 #include "App/ClientOptions.h"
 #include "Common/Scenes/SceneManager.h"
+#include "Common/Services.h"
 
 namespace Zelbar::App {
 
@@ -28,6 +29,8 @@ private:
     void CreateServices();
 
     ClientOptions _options;
+    // Declared before the engine: QML singletons point into the services until the engine goes.
+    std::unique_ptr<Common::Services> _services;
     QQmlApplicationEngine _engine;
     QQuickWindow* _window = nullptr;
     std::unique_ptr<Common::Scenes::SceneManager> _scenes;

@@ -1,6 +1,7 @@
 #include "Common/BackendAppConfigurator.h"
 
 #include "Common/Backend/BackendError.h"
+#include "Common/Services.h"
 
 namespace Zelbar::Common {
 
@@ -15,8 +16,11 @@ QUrl BackendAppConfigurator::ResolveUrl(const QStringList& arguments) {
 }
 
 BackendAppConfigurator::BackendAppConfigurator(QUrl url, QObject* parent)
-    : QObject(parent), _url(std::move(url)) {
-    ClaimInstance();
+    : QObject(parent), _url(std::move(url)) {}
+
+BackendAppConfigurator* BackendAppConfigurator::Instance() {
+    auto* services = Services::Current();
+    return services != nullptr ? services->Backend() : nullptr;
 }
 
 QFuture<bool> BackendAppConfigurator::Reset() {

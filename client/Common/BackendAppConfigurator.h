@@ -6,13 +6,12 @@
 #include <memory>
 
 #include "Common/Backend/BackendConnection.h"
-#include "Common/PersistantSingleton.h"
 
 namespace Zelbar::Common {
 
 // Owns the connection to the backend ("the document store" of the other clients) and its
 // start-up. Every Reset drops the connection in use, with its listeners, and opens a new one.
-class BackendAppConfigurator : public QObject, public PersistantSingleton<BackendAppConfigurator> {
+class BackendAppConfigurator : public QObject {
     Q_OBJECT
 
 public:
@@ -21,6 +20,8 @@ public:
 
     // The address: the --backend option, else ZELBAR_BACKEND_URL, else the local backend.
     static QUrl ResolveUrl(const QStringList& arguments);
+    // The run's configurator (Services), or null outside a run.
+    static BackendAppConfigurator* Instance();
 
     explicit BackendAppConfigurator(QUrl url, QObject* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "Common/Analytics.h"
+#include "Common/Services.h"
 #include "Common/UserPreferences.h"
 
 namespace Zelbar::Common {
@@ -60,9 +61,12 @@ LanguageManager::LanguageManager(UserPreferences& preferences, QObject* parent)
                                   QString::fromLatin1(Table[i].locale), displayNames[i]});
     }
     _packageLanguage = SystemLanguageIndex();
-    if (ClaimInstance()) {
-        SetLanguage(CurrentLanguage().name);
-    }
+    SetLanguage(CurrentLanguage().name);
+}
+
+LanguageManager* LanguageManager::Instance() {
+    auto* services = Services::Current();
+    return services != nullptr ? services->Language() : nullptr;
 }
 
 LanguageManager* LanguageManager::create(QQmlEngine*, QJSEngine*) {

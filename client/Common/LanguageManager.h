@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "Common/LanguageEntity.h"
-#include "Common/PersistantSingleton.h"
 
 namespace Zelbar::Common {
 
@@ -16,7 +15,7 @@ class UserPreferences;
 // The list of languages, the chosen one with its translations, and the font that goes with
 // it. The font of a language is the translation of "StandardFont": a family name that must be
 // installed on the system (Debian's Noto fonts).
-class LanguageManager : public QObject, public PersistantSingleton<LanguageManager> {
+class LanguageManager : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -26,6 +25,8 @@ class LanguageManager : public QObject, public PersistantSingleton<LanguageManag
 
 public:
     static const QStringList& DisplayNames();
+    // The run's language manager (Services), or null outside a run.
+    static LanguageManager* Instance();
 
     explicit LanguageManager(UserPreferences& preferences, QObject* parent = nullptr);
     static LanguageManager* create(QQmlEngine*, QJSEngine*);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Common/Services.h"
 #include "Common/UserPreferences.h"
 
 namespace Zelbar::Common {
@@ -63,15 +64,17 @@ QUrl SoundManager::ClipUrl(const QString& resource) {
 SoundManager::SoundManager(UserPreferences& preferences, std::unique_ptr<SoundSources> sources,
                            QObject* parent)
     : QObject(parent), _preferences(preferences), _sources(std::move(sources)) {
-    if (!ClaimInstance()) {
-        return;
-    }
     _sources->SetVolumes(BGMDefaultVolume, SEDefaultVolume);
     connect(&_preferences, &UserPreferences::BGMEnabledChanged, this, &SoundManager::OnBGMEnabled);
     for (int i = 0; i < SETypeCount; ++i) {
         const auto type = static_cast<SEType>(i);
         _sources->LoadEffect(i, ClipUrl(SEResource(type)));
     }
+}
+
+SoundManager* SoundManager::Instance() {
+    auto* services = Services::Current();
+    return services != nullptr ? services->Sound() : nullptr;
 }
 
 SoundManager* SoundManager::create(QQmlEngine*, QJSEngine*) {

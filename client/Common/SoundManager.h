@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "Common/PersistantSingleton.h"
 #include "Common/SoundSources.h"
 
 namespace Zelbar::Common {
@@ -13,7 +12,7 @@ namespace Zelbar::Common {
 class UserPreferences;
 
 // Background music and sound effects, switched on and off by the preferences.
-class SoundManager : public QObject, public PersistantSingleton<SoundManager> {
+class SoundManager : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -46,6 +45,8 @@ public:
     static QString SEResource(SEType type);
     static QString BGMResource(BGMType type);
     static QUrl ClipUrl(const QString& resource);
+    // The run's sound manager (Services), or null outside a run.
+    static SoundManager* Instance();
 
     SoundManager(UserPreferences& preferences, std::unique_ptr<SoundSources> sources,
                  QObject* parent = nullptr);

@@ -115,13 +115,12 @@ void UserPreferences::SetMatchInProgress(const std::optional<MatchInProgressEnti
     _settings.setValue(MatchInProgress, entity ? entity->ToJsonText() : QStringLiteral("null"));
 }
 
-Title::TitleMode UserPreferences::GetLastTitleMode() const {
-    return static_cast<Title::TitleMode>(
-        IntValue(LastTitleModeKey, static_cast<int>(Title::TitleMode::Standard)));
+int UserPreferences::GetLastTitleModeNumber(int whenAbsent) const {
+    return IntValue(LastTitleModeKey, whenAbsent);
 }
 
-void UserPreferences::SetLastTitleMode(Title::TitleMode mode) {
-    _settings.setValue(LastTitleModeKey, static_cast<int>(mode));
+void UserPreferences::SetLastTitleModeNumber(int mode) {
+    _settings.setValue(LastTitleModeKey, mode);
 }
 
 std::optional<QString> UserPreferences::GetDeviceId() const {
@@ -131,6 +130,15 @@ std::optional<QString> UserPreferences::GetDeviceId() const {
 
 void UserPreferences::SetDeviceId(const QString& deviceId) {
     _settings.setValue(DeviceIdKey, deviceId);
+}
+
+QStringList UserPreferences::GetPendingSoloMatches() const {
+    return _settings.value(PendingSoloMatchesKey).toStringList();
+}
+
+void UserPreferences::SetPendingSoloMatches(const QStringList& matchJsons) {
+    _settings.setValue(PendingSoloMatchesKey, matchJsons);
+    _settings.sync();
 }
 
 StoreReviewEntity UserPreferences::GetStoreReview() const {

@@ -9,7 +9,6 @@
 #include "Common/LanguageEntity.h"
 #include "Common/MatchInProgressEntity.h"
 #include "Common/StoreReviewEntity.h"
-#include "Title/TitleMode.h"
 
 namespace Zelbar::Common {
 
@@ -30,6 +29,7 @@ public:
     static inline const QString MatchInProgress = QStringLiteral("MatchInProgress");
     static inline const QString LastTitleModeKey = QStringLiteral("LastTitleMode");
     static inline const QString DeviceIdKey = QStringLiteral("DeviceIdKey");
+    static inline const QString PendingSoloMatchesKey = QStringLiteral("PendingSoloMatches");
     static inline const QString StoreReviewKey = QStringLiteral("StoreReviewKey");
     static inline const QString CurrentTokenMoveTypeKey = QStringLiteral("CurrentTokenMoveTypeKey");
 
@@ -57,10 +57,14 @@ public:
     void SetIsFirstOpenApp(bool isFirst);
     std::optional<MatchInProgressEntity> GetMatchInProgress();
     void SetMatchInProgress(const std::optional<MatchInProgressEntity>& entity);
-    Title::TitleMode GetLastTitleMode() const;
-    void SetLastTitleMode(Title::TitleMode mode);
+    // The title screen's mode as its number (the title screen gives it its type).
+    int GetLastTitleModeNumber(int whenAbsent) const;
+    void SetLastTitleModeNumber(int mode);
     std::optional<QString> GetDeviceId() const;
     void SetDeviceId(const QString& deviceId);
+    // Finished solo matches the backend has not acknowledged yet, oldest first.
+    QStringList GetPendingSoloMatches() const;
+    void SetPendingSoloMatches(const QStringList& matchJsons);
     StoreReviewEntity GetStoreReview() const;
     void SetStoreReview(const StoreReviewEntity& entity);
     QString GetCurrentTokenMoveType() const;

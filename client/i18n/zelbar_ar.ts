@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>قريبًا</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>جارٍ التحميل ...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>الموسم</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>تُستخدم بياناتك لعرض إعلانات أكثر ملاءمة لك.</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>مرة أخرى</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>ابدأ</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>تعذّر استكمال هذه المباراة.</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>أنت</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>يبدأ أولًا</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>تعادل</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>لقد خسرت</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>لقد انسحبت.</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>لقد فزت</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>انسحاب</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>إذا انسحبت الآن فستُحتسب المباراة خسارة.</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>هل تريد الانسحاب من المباراة؟</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>تعذّر حفظ المباراة حتى الآن. سيتم إرسالها عند عودة الاتصال.</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>تعذّر حفظ المباراة.</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>مشاركة</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>لعبت مباراة في Zelbar!</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>يفكر...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>الشاشة الرئيسية</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>اضغط على أحد نردك ثم على مربع مضيء لتحريكه. للفوز ادخل الهدف من الصف الأخير أو غطِّ كل نرد الخصم.</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>ضد</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>دورك</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans Arabic</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>تعذّر البدء.</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>جارٍ تحميل الخط ...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>جارٍ الاتصال ...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>تم تسجيل الدخول: %1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>جارٍ تسجيل الدخول ...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>شكراً للعبك Zelbar! هل تودّ تقييم التطبيق؟</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>لم تبدأ مباراة هذه الغرفة بعد.</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>اللوحة</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>سهل</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>مونت كارلو</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>أولاً</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>الخصم</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>مباراة تدريبية</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>عشوائي</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>ثانياً</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>ابدأ</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>متماثل</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>وقت التفكير (ثوانٍ)</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>ترتيب الدور</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>جارٍ العودة إلى مباراتك السابقة...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>لعب فردي</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>حرّك أحد نردك مربعاً واحداً في أي اتجاه. اوصل إلى الهدف خلف الصف الأبعد أو غطِّ جميع نرد خصمك لتفوز.</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation> انتصارات متتالية</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>الدرس التعليمي</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>বাতিল</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>শীঘ্রই আসছে</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>লোড হচ্ছে ...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>ঠিক আছে</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>আবার চেষ্টা করুন</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>সিজন</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>আপনাকে আরও প্রাসঙ্গিক বিজ্ঞাপন দেখাতে আপনার ডেটা ব্যবহার করা হয়।</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>আবার</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>শুরু</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>এই ম্যাচটি চালিয়ে যাওয়া যায়নি।</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>আপনি</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>প্রথম চাল</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>ড্র</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>আপনি হেরেছেন</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>আপনি হার মেনেছেন।</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>আপনি জিতেছেন</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>হার মানুন</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>এখন হার মানলে ম্যাচটি পরাজয় হিসেবে গণ্য হবে।</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>ম্যাচে হার মানবেন?</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>ম্যাচটি এখনও সংরক্ষণ করা যায়নি। সংযোগ ফিরলে পাঠানো হবে।</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>ম্যাচটি সংরক্ষণ করা যায়নি।</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>শেয়ার</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>আমি Zelbar-এ একটি ম্যাচ খেলেছি!</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>ভাবছে...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>মূল পর্দা</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>আপনার একটি ছক্কায় ট্যাপ করুন, তারপর সরাতে আলোকিত ঘরে ট্যাপ করুন। জিততে শেষ সারি থেকে গোলে ঢুকুন বা প্রতিপক্ষের সব ছক্কা ঢেকে দিন।</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>বনাম</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>আপনার পালা</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans Bengali</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>শুরু করা যায়নি।</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>ফন্ট লোড হচ্ছে ...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>সংযোগ করা হচ্ছে ...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>সাইন ইন: %1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>সাইন ইন হচ্ছে ...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>Zelbar খেলার জন্য ধন্যবাদ! আপনি কি অ্যাপটিকে রেটিং দিতে চান?</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>এই রুমের ম্যাচ এখনও শুরু হয়নি।</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>বোর্ড</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>সহজ</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>মন্টে কার্লো</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>প্রথমে</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>প্রতিপক্ষ</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>অনুশীলন ম্যাচ</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>এলোমেলো</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>দ্বিতীয়তে</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>শুরু</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>প্রতিসম</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>ভাবার সময় (সেকেন্ড)</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>চালের ক্রম</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>আপনার আগের ম্যাচে ফিরে যাওয়া হচ্ছে...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>একা খেলুন</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>আপনার যেকোনো একটি পাশা যেকোনো দিকে এক ঘর চালান। সবচেয়ে দূরের সারির পিছনের গোলে পৌঁছান, অথবা প্রতিপক্ষের সব পাশা ঢেকে দিয়ে জিতুন।</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation> টানা জয়</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>টিউটোরিয়াল</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

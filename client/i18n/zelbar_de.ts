@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>Wird geladen ...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>Saison</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>Deine Daten werden genutzt, um dir passendere Werbung zu zeigen.</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>Los</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>Diese Partie konnte nicht fortgesetzt werden.</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>Beginnt</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>UNENTSCHIEDEN</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>VERLOREN</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>Du hast aufgegeben.</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>GEWONNEN</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>Aufgeben</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>Wenn du jetzt aufgibst, zählt die Partie als Niederlage.</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>Partie aufgeben?</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>Die Partie konnte noch nicht gespeichert werden. Sie wird gesendet, sobald die Verbindung wieder steht.</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>Die Partie konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>Ich habe eine Partie Zelbar gespielt!</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>DENKT NACH ...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>Zum Start</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>Tippe einen deiner Würfel an, dann ein leuchtendes Feld, um ihn zu ziehen. Zieh von der hintersten Reihe ins Ziel oder bedecke alle Würfel des Gegners, um zu gewinnen.</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>DU BIST DRAN</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>Start nicht möglich.</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>Schrift wird geladen ...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>Verbindung wird hergestellt ...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>Angemeldet: %1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>Anmeldung ...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>Danke, dass du Zelbar spielst! Möchtest du die App bewerten?</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>Die Partie in diesem Raum hat noch nicht begonnen.</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>Leicht</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>Monte Carlo</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>Anzug</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>Übungspartie</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>Zufall</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>Nachzug</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>Symmetrisch</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>Bedenkzeit (Sekunden)</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>Zugreihenfolge</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>Zurück zu deiner letzten Partie...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>Einzelspiel</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>Bewege einen deiner Würfel ein Feld in eine beliebige Richtung. Erreiche das Ziel hinter der hintersten Reihe oder bedecke alle Würfel deines Gegners, um zu gewinnen.</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation> Siege in Folge</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>Einführung</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>Coming soon</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>Loading ...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>Season</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>Your data is used to show you more relevant ads.</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>Again</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>This match could not be continued.</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>You</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>Moves first</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>DRAW</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>YOU LOSE</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>You retired.</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>YOU WIN</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>Retire</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>If you retire now, the match counts as a loss.</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>Retire from the match?</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>The match could not be saved yet. It will be sent when the connection is back.</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>The match could not be saved.</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>I played a match of Zelbar!</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>THINKING...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>YOUR TURN</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>Could not start.</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>Loading the font ...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>Connecting ...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>Signed in: %1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>Signing in ...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>Thank you for playing Zelbar! Would you like to rate the app?</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>The match in this room has not started yet.</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>Board</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>Easy</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>Monte Carlo</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>First</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>Opponent</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>Practice match</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>Random</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>Second</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>Symmetric</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>Thinking time (seconds)</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>Turn order</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>Returning to your previous match...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>Solo Play</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation> win streak</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>जल्द आ रहा है</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>लोड हो रहा है ...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>सीज़न</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>आपको अधिक प्रासंगिक विज्ञापन दिखाने के लिए आपके डेटा का उपयोग किया जाता है।</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>फिर से</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>शुरू</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>यह मैच जारी नहीं रखा जा सका।</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>आप</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>पहली चाल</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>ड्रॉ</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>आप हारे</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>आपने हार मान ली।</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>आप जीते</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>हार मानें</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>अगर आप अभी हार मानते हैं, तो यह मैच हार गिना जाएगा।</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>मैच से हार मानें?</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>मैच अभी सहेजा नहीं जा सका। कनेक्शन लौटने पर भेज दिया जाएगा।</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>मैच सहेजा नहीं जा सका।</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>साझा करें</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>मैंने Zelbar का एक मैच खेला!</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>सोच रहा है...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>मुख्य स्क्रीन</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>अपना एक पासा टैप करें, फिर उसे चलाने के लिए चमकते खाने को। जीतने के लिए आखिरी पंक्ति से गोल में जाएँ या प्रतिद्वंद्वी के सभी पासे ढक दें।</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>बनाम</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>आपकी बारी</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans Devanagari</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>शुरू नहीं हो सका।</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>फ़ॉन्ट लोड हो रहा है ...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>कनेक्ट हो रहा है ...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>साइन इन: %1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>साइन इन हो रहा है ...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>Zelbar खेलने के लिए धन्यवाद! क्या आप ऐप को रेटिंग देना चाहेंगे?</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>इस रूम का मैच अभी शुरू नहीं हुआ है।</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>बोर्ड</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>आसान</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>मोंटे कार्लो</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>पहले</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>प्रतिद्वंद्वी</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>अभ्यास मैच</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>यादृच्छिक</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>दूसरे</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>शुरू करें</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>सममित</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>सोचने का समय (सेकंड)</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>चाल का क्रम</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>आपके पिछले मैच पर लौट रहे हैं...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>अकेले खेलें</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>अपने किसी एक पासे को किसी भी दिशा में एक खाना चलाएँ। सबसे दूर की पंक्ति के पीछे गोल तक पहुँचें, या प्रतिद्वंद्वी के सभी पासों को ढक दें और जीतें।</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation> लगातार जीत</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>ट्यूटोरियल</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>近日公開</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>シーズン</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>より関連性の高い広告を表示するためにデータを使用します。</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>もう一度</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>スタート</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>この対局は続行できませんでした。</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>あなた</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>先手</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>引き分け</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>敗北</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>投了しました。</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>勝利</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>投了</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>今投了すると、この対局は負けになります。</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>投了しますか？</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>試合をまだ保存できませんでした。接続が戻ったら送信します。</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>試合を保存できませんでした。</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>シェア</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>Zelbarで対局しました！</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>考え中...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>タイトルへ</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>自分のサイコロをタップし、光ったマスをタップして動かします。奥の列からゴールに入るか、相手のサイコロをすべて覆えば勝ちです。</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>あなたの番</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans CJK JP</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>開始できませんでした。</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>フォントを読み込み中...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>接続中...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>サインイン済み: %1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>サインイン中...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>Zelbarを遊んでいただきありがとうございます！アプリの評価をお願いできますか？</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>このルームの対局はまだ始まっていません。</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>盤面</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>かんたん</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>モンテカルロ</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>先手</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>対戦相手</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>練習試合</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>ランダム</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>後手</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>対称</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>持ち時間（秒）</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>手番</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>前回の対局に戻っています...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>ひとりで遊ぶ</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>自分のダイスを好きな方向に1マス動かします。奥の列の先にあるゴールに到達するか、相手のダイスをすべて覆えば勝利です。</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation>連勝</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>チュートリアル</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>곧 제공됩니다</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>다시 시도</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>시즌</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>더 관련성 높은 광고를 보여 드리기 위해 데이터가 사용됩니다.</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>다시 하기</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>이 대국은 계속할 수 없습니다.</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>나</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>선공</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>무승부</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>패배</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>기권했습니다.</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>승리</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>기권</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>지금 기권하면 이 대국은 패배로 처리됩니다.</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>대국을 기권하시겠습니까?</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>경기를 아직 저장하지 못했습니다. 연결되면 전송합니다.</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>경기를 저장할 수 없습니다.</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>공유</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>Zelbar에서 대국을 했어요!</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>생각 중...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>타이틀로</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>내 주사위를 누른 뒤 빛나는 칸을 눌러 움직이세요. 맨 끝 줄에서 골로 들어가거나 상대 주사위를 모두 덮으면 이깁니다.</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>내 차례</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans CJK KR</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>시작할 수 없습니다.</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>글꼴을 불러오는 중...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>연결 중...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>로그인됨: %1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>로그인 중...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>Zelbar를 플레이해 주셔서 감사합니다! 앱을 평가해 주시겠어요?</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>이 룸의 대국은 아직 시작되지 않았습니다.</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>보드</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>쉬움</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>몬테카를로</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>선공</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>상대</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>연습 경기</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>랜덤</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>후공</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>대칭</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>생각 시간(초)</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>순서</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>이전 대국으로 돌아가는 중...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>혼자 하기</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>자신의 주사위 하나를 원하는 방향으로 한 칸 움직입니다. 가장 먼 줄 뒤의 골에 도달하거나 상대의 주사위를 모두 덮으면 승리합니다.</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation>연승</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>튜토리얼</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

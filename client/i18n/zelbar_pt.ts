@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>Em breve</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>Carregando ...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>Temporada</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>Seus dados são usados para mostrar anúncios mais relevantes.</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>De novo</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>Já</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>Não foi possível continuar esta partida.</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>Começa</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>EMPATE</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>VOCÊ PERDEU</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>Você desistiu.</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>VOCÊ VENCEU</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>Desistir</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>Se você desistir agora, a partida contará como derrota.</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>Desistir da partida?</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>A partida ainda não pôde ser salva. Ela será enviada quando a conexão voltar.</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>Não foi possível salvar a partida.</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>Joguei uma partida de Zelbar!</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>PENSANDO...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>Início</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>Toque em um dos seus dados e depois em uma casa destacada para movê-lo. Para vencer, entre no gol a partir da última fileira ou cubra todos os dados do adversário.</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>SUA VEZ</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>Não foi possível iniciar.</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>Carregando a fonte ...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>Conectando ...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>Conectado: %1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>Entrando ...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>Obrigado por jogar Zelbar! Gostaria de avaliar o app?</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>A partida desta sala ainda não começou.</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>Fácil</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>Monte Carlo</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>Primeiro</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>Adversário</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>Partida de treino</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>Aleatório</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>Segundo</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>Simétrico</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>Tempo para pensar (segundos)</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>Ordem de jogada</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>Voltando à sua partida anterior...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>Jogo solo</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>Mova um dos seus dados uma casa em qualquer direção. Alcance o gol atrás da última fileira ou cubra todos os dados do oponente para vencer.</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation> vitórias seguidas</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>Tutorial</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

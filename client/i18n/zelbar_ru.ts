@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>Скоро</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>Загрузка ...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>Сезон</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>Ваши данные используются, чтобы показывать более подходящую рекламу.</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>Ещё раз</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>Этот матч не удалось продолжить.</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Вы</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>Ходит первым</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>НИЧЬЯ</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>ПОРАЖЕНИЕ</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>Вы сдались.</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>ПОБЕДА</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>Сдаться</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>Если сдаться сейчас, матч будет засчитан как поражение.</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>Сдаться в матче?</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>Партию пока не удалось сохранить. Она будет отправлена, когда связь восстановится.</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>Не удалось сохранить партию.</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>Я сыграл матч в Zelbar!</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>ДУМАЕТ...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>В меню</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>Нажмите на свой кубик, затем на подсвеченную клетку, чтобы сходить. Чтобы победить, войдите в цель с дальнего ряда или накройте все кубики соперника.</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>ВАШ ХОД</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>Не удалось запустить.</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>Загрузка шрифта ...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>Подключение ...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>Вход выполнен: %1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>Вход ...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>Спасибо, что играете в Zelbar! Оцените приложение?</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>Матч в этой комнате ещё не начался.</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>Доска</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>Легко</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>Монте-Карло</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>Первым</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>Соперник</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>Тренировочная партия</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>Случайно</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>Вторым</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>Симметрично</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>Время на ход (секунды)</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>Очерёдность</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>Возвращаемся к предыдущему матчу...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>Одиночная игра</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>Передвиньте один из своих кубиков на одну клетку в любом направлении. Чтобы победить, дойдите до цели за дальним рядом или накройте все кубики соперника.</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation> побед подряд</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>Обучение</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>เร็วๆ นี้</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>กำลังโหลด ...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>ซีซัน</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>ข้อมูลของคุณใช้เพื่อแสดงโฆษณาที่ตรงกับคุณมากขึ้น</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>อีกครั้ง</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>เริ่ม</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>ไม่สามารถเล่นแมตช์นี้ต่อได้</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>คุณ</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>เดินก่อน</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>เสมอ</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>คุณแพ้</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>คุณยอมแพ้</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>คุณชนะ</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>ยอมแพ้</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>หากยอมแพ้ตอนนี้ แมตช์นี้จะนับเป็นการแพ้</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>ยอมแพ้ในแมตช์นี้หรือไม่?</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>ยังบันทึกการแข่งขันไม่ได้ จะส่งเมื่อการเชื่อมต่อกลับมา</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>ไม่สามารถบันทึกการแข่งขันได้</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>แชร์</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>ฉันเล่น Zelbar ไปหนึ่งแมตช์!</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>กำลังคิด...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>หน้าแรก</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>แตะลูกเต๋าของคุณ แล้วแตะช่องที่สว่างเพื่อเดิน ชนะได้โดยเข้าประตูจากแถวสุดท้าย หรือทับลูกเต๋าของคู่แข่งทั้งหมด</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>ตาของคุณ</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans Thai</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>ไม่สามารถเริ่มได้</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>กำลังโหลดฟอนต์ ...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>กำลังเชื่อมต่อ ...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>ลงชื่อเข้าใช้แล้ว: %1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>กำลังลงชื่อเข้าใช้ ...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>ขอบคุณที่เล่น Zelbar! ช่วยให้คะแนนแอปได้ไหม?</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>แมตช์ในห้องนี้ยังไม่เริ่ม</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>กระดาน</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>ง่าย</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>มอนติคาร์โล</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>เดินก่อน</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>คู่แข่ง</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>การแข่งขันฝึกซ้อม</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>สุ่ม</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>เดินหลัง</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>เริ่ม</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>สมมาตร</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>เวลาคิด (วินาที)</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>ลำดับการเดิน</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>กำลังกลับไปยังแมตช์ก่อนหน้า...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>เล่นคนเดียว</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>เดินลูกเต๋าของคุณหนึ่งลูกไปหนึ่งช่องในทิศทางใดก็ได้ ไปให้ถึงเส้นชัยหลังแถวที่ไกลที่สุด หรือปิดทับลูกเต๋าของคู่แข่งทั้งหมดเพื่อชนะ</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation> ชนะติดต่อกัน</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>บทแนะนำ</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>Sắp ra mắt</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>Đang tải ...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>Mùa giải</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>Dữ liệu của bạn được dùng để hiển thị quảng cáo phù hợp hơn.</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>Chơi lại</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>Bắt đầu</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>Không thể tiếp tục trận đấu này.</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Bạn</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>Đi trước</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>HÒA</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>BẠN THUA</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>Bạn đã đầu hàng.</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>BẠN THẮNG</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>Đầu hàng</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>Nếu đầu hàng bây giờ, trận đấu sẽ được tính là thua.</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>Đầu hàng trận đấu?</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>Chưa thể lưu trận đấu. Trận sẽ được gửi khi có kết nối trở lại.</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>Không thể lưu trận đấu.</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>Chia sẻ</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>Mình vừa chơi một trận Zelbar!</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>ĐANG NGHĨ...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>Màn hình chính</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>Chạm vào một viên xúc xắc của bạn, rồi chạm ô sáng để di chuyển. Để thắng, hãy vào khung thành từ hàng xa nhất hoặc đè lên mọi xúc xắc của đối thủ.</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>LƯỢT CỦA BẠN</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>Không thể khởi động.</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>Đang tải phông chữ ...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>Đang kết nối ...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>Đã đăng nhập: %1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>Đang đăng nhập ...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>Cảm ơn bạn đã chơi Zelbar! Bạn có muốn đánh giá ứng dụng không?</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>Trận đấu trong phòng này chưa bắt đầu.</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>Bàn cờ</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>Dễ</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>Monte Carlo</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>Đi trước</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>Đối thủ</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>Trận luyện tập</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>Ngẫu nhiên</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>Đi sau</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>Bắt đầu</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>Đối xứng</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>Thời gian suy nghĩ (giây)</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>Thứ tự lượt</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>Đang quay lại trận đấu trước...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>Chơi đơn</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>Di chuyển một viên xúc xắc của bạn một ô theo bất kỳ hướng nào. Hãy đến đích phía sau hàng xa nhất hoặc đè lên tất cả xúc xắc của đối thủ để chiến thắng.</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation> trận thắng liên tiếp</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>Hướng dẫn</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

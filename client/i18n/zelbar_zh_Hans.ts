@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>敬请期待</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>赛季</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>您的数据将用于向您展示更相关的广告。</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>再来一局</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>此对局无法继续。</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>你</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>先手</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>平局</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>你输了</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>你已认输。</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>你赢了</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>认输</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>如果现在认输，本局将判为失败。</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>要认输吗？</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>对局暂时无法保存，连接恢复后将会发送。</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>无法保存对局。</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>我在 Zelbar 下了一局！</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>思考中...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>返回标题</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>点击你的骰子，再点击高亮的格子来移动。从最远一排进入终点，或压住对手所有骰子即可获胜。</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>轮到你</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans CJK SC</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>无法启动。</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>正在加载字体...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>已登录：%1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>正在登录...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>感谢您游玩 Zelbar！愿意为本应用评分吗？</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>此房间的对局尚未开始。</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>棋盘</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>简单</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>蒙特卡洛</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>先手</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>对手</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>练习赛</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>随机</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>后手</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>对称</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>思考时间（秒）</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>先后手</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>正在返回上一局...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>单人游戏</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>将自己的一个骰子向任意方向移动一格。到达最远一排后方的终点，或覆盖对手的所有骰子即可获胜。</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation>连胜</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>教程</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

@@ -31,6 +31,26 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message id="Common/Close">
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message id="Common/ComingSoon">
+        <source>Coming soon</source>
+        <translation>敬請期待</translation>
+    </message>
+    <message id="Common/Loading">
+        <source>Loading ...</source>
+        <translation>載入中...</translation>
+    </message>
+    <message id="Common/OK">
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message id="Common/Retry">
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
     <message id="Common/Season">
         <source>Season</source>
         <translation>賽季</translation>
@@ -91,9 +111,33 @@
         <source>Your data is used to show you more relevant ads.</source>
         <translation>您的資料將用於向您顯示更相關的廣告。</translation>
     </message>
+    <message id="Match/Again">
+        <source>Again</source>
+        <translation>再來一局</translation>
+    </message>
+    <message id="Match/CountStart">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
     <message id="Match/InvalidMatch">
         <source>This match could not be continued.</source>
         <translation>此對局無法繼續。</translation>
+    </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>你</translation>
+    </message>
+    <message id="Match/PlaysFirst">
+        <source>Moves first</source>
+        <translation>先手</translation>
+    </message>
+    <message id="Match/ResultDraw">
+        <source>DRAW</source>
+        <translation>平手</translation>
+    </message>
+    <message id="Match/ResultLose">
+        <source>YOU LOSE</source>
+        <translation>你輸了</translation>
     </message>
     <message id="Match/ResultReasonConnectionUnstable">
         <source>The connection became unstable.</source>
@@ -123,6 +167,14 @@
         <source>You retired.</source>
         <translation>你已認輸。</translation>
     </message>
+    <message id="Match/ResultWin">
+        <source>YOU WIN</source>
+        <translation>你贏了</translation>
+    </message>
+    <message id="Match/Retire">
+        <source>Retire</source>
+        <translation>認輸</translation>
+    </message>
     <message id="Match/RetirePanelMessage">
         <source>If you retire now, the match counts as a loss.</source>
         <translation>如果現在認輸，本局將判定為落敗。</translation>
@@ -135,9 +187,41 @@
         <source>Retire from the match?</source>
         <translation>要認輸嗎？</translation>
     </message>
+    <message id="Match/SaveDelayed">
+        <source>The match could not be saved yet. It will be sent when the connection is back.</source>
+        <translation>對局暫時無法儲存，連線恢復後將會傳送。</translation>
+    </message>
+    <message id="Match/SaveRefused">
+        <source>The match could not be saved.</source>
+        <translation>無法儲存對局。</translation>
+    </message>
+    <message id="Match/Share">
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
     <message id="Match/ShareText">
         <source>I played a match of Zelbar!</source>
         <translation>我在 Zelbar 下了一局！</translation>
+    </message>
+    <message id="Match/Thinking">
+        <source>THINKING...</source>
+        <translation>思考中...</translation>
+    </message>
+    <message id="Match/ToTitle">
+        <source>Title</source>
+        <translation>返回標題</translation>
+    </message>
+    <message id="Match/TutorialHelp">
+        <source>Tap one of your dice, then a highlighted square to move it. Step into the goal behind the far row, or cover all of your opponent's dice, to win.</source>
+        <translation>點擊你的骰子，再點擊發亮的格子來移動。從最遠一排進入終點，或壓住對手所有骰子即可獲勝。</translation>
+    </message>
+    <message id="Match/Versus">
+        <source>VS</source>
+        <translation>VS</translation>
+    </message>
+    <message id="Match/YourTurn">
+        <source>YOUR TURN</source>
+        <translation>輪到你</translation>
     </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
@@ -303,6 +387,30 @@
         <source>Noto Sans</source>
         <translation>Noto Sans CJK TC</translation>
     </message>
+    <message id="Start/GameTitle">
+        <source>ZELBAR</source>
+        <translation>ZELBAR</translation>
+    </message>
+    <message id="Start/StageError">
+        <source>Could not start.</source>
+        <translation>無法啟動。</translation>
+    </message>
+    <message id="Start/StageLoadingFont">
+        <source>Loading the font ...</source>
+        <translation>正在載入字型...</translation>
+    </message>
+    <message id="Start/StagePreparingBackend">
+        <source>Connecting ...</source>
+        <translation>正在連線...</translation>
+    </message>
+    <message id="Start/StageSignedIn">
+        <source>Signed in: %1</source>
+        <translation>已登入：%1</translation>
+    </message>
+    <message id="Start/StageSigningIn">
+        <source>Signing in ...</source>
+        <translation>正在登入...</translation>
+    </message>
     <message id="StoreReview/StoreReviewBody">
         <source>Thank you for playing Zelbar! Would you like to rate the app?</source>
         <translation>感謝您遊玩 Zelbar！願意為本應用程式評分嗎？</translation>
@@ -363,9 +471,17 @@
         <source>The match in this room has not started yet.</source>
         <translation>此房間的對局尚未開始。</translation>
     </message>
+    <message id="Title-Rules/Board">
+        <source>Board</source>
+        <translation>棋盤</translation>
+    </message>
     <message id="Title-Rules/DifficultyEasy">
         <source>Easy</source>
         <translation>簡單</translation>
+    </message>
+    <message id="Title-Rules/DifficultyMonteCarlo">
+        <source>Monte Carlo</source>
+        <translation>蒙地卡羅</translation>
     </message>
     <message id="Title-Rules/DifficultyNormal">
         <source>Normal</source>
@@ -375,6 +491,14 @@
         <source>First</source>
         <translation>先手</translation>
     </message>
+    <message id="Title-Rules/Opponent">
+        <source>Opponent</source>
+        <translation>對手</translation>
+    </message>
+    <message id="Title-Rules/PracticeTitle">
+        <source>Practice match</source>
+        <translation>練習賽</translation>
+    </message>
     <message id="Title-Rules/Random">
         <source>Random</source>
         <translation>隨機</translation>
@@ -383,9 +507,21 @@
         <source>Second</source>
         <translation>後手</translation>
     </message>
+    <message id="Title-Rules/Start">
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
     <message id="Title-Rules/Symmetric">
         <source>Symmetric</source>
         <translation>對稱</translation>
+    </message>
+    <message id="Title-Rules/TimeLimit">
+        <source>Thinking time (seconds)</source>
+        <translation>思考時間（秒）</translation>
+    </message>
+    <message id="Title-Rules/TurnOrder">
+        <source>Turn order</source>
+        <translation>先後手</translation>
     </message>
     <message id="Title-Waiting/CreatingRoom">
         <source>Creating a room...</source>
@@ -423,6 +559,10 @@
         <source>Returning to your previous match...</source>
         <translation>正在返回上一局...</translation>
     </message>
+    <message id="Title/SoloPlay">
+        <source>Solo Play</source>
+        <translation>單人遊戲</translation>
+    </message>
     <message id="Title/StandardRuleDescriptions">
         <source>Move one of your dice one square in any direction. Reach the goal behind the far row, or cover all of your opponent's dice to win.</source>
         <translation>將自己的一顆骰子往任意方向移動一格。抵達最遠一排後方的終點，或蓋住對手所有的骰子即可獲勝。</translation>
@@ -434,6 +574,10 @@
     <message id="Title/Streak">
         <source> win streak</source>
         <translation>連勝</translation>
+    </message>
+    <message id="Title/Tutorial">
+        <source>Tutorial</source>
+        <translation>教學</translation>
     </message>
     <message id="Title/UnnaturalBehaviorMessage">
         <source>You left the same match too many times, so you cannot return to it.</source>

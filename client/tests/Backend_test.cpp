@@ -14,6 +14,7 @@
 #include "Common/DocumentStoreListener.h"
 #include "Common/ImageLoader.h"
 #include "Common/RemoteConfigClient.h"
+#include "Common/Services.h"
 #include "Common/SimpleMessageResponse.h"
 #include "Common/UserPreferences.h"
 #include "Common/Util/JsonText.h"
@@ -51,7 +52,8 @@ class BackendTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<BackendProcess> _backend;
-    std::unique_ptr<BackendAppConfigurator> _configurator;
+    std::unique_ptr<Services> _services;
+    BackendAppConfigurator* _configurator = nullptr;
     QTemporaryDir _device;
     std::unique_ptr<Authenticator> _authenticator;
 
@@ -78,13 +80,19 @@ private Q_SLOTS:
         }
         _backend = std::make_unique<BackendProcess>();
         QVERIFY(_backend->Start());
-        _configurator = std::make_unique<BackendAppConfigurator>(_backend->Url());
+        Services::Parts parts;
+        parts.backend = std::make_unique<BackendAppConfigurator>(_backend->Url());
+        _configurator = parts.backend.get();
+        _services = std::make_unique<Services>(std::move(parts));
         _authenticator = std::make_unique<Authenticator>(
             AuthTokenStore(_device.filePath(QStringLiteral("auth-token"))));
         ResetAndSignIn();
     }
 
-    void cleanupTestCase() { _configurator.reset(); }
+    void cleanupTestCase() {
+        _configurator = nullptr;
+        _services.reset();
+    }
 
     void aRestartSignsInAsTheSamePlayer() {
         const auto first = _authenticator->GetUserId();

@@ -9,6 +9,7 @@
 #include "BackendProcess.h"
 #include "Common/Authenticator.h"
 #include "Common/BackendAppConfigurator.h"
+#include "Common/Services.h"
 #include "TestOAuthProvider.h"
 #include "TestSupport.h"
 
@@ -28,7 +29,8 @@ class GoogleAccountTest : public QObject {
 
     std::unique_ptr<TestOAuthProvider> _provider;
     std::unique_ptr<BackendProcess> _backend;
-    std::unique_ptr<BackendAppConfigurator> _configurator;
+    std::unique_ptr<Services> _services;
+    BackendAppConfigurator* _configurator = nullptr;
     QTemporaryDir _keys;
     QNetworkAccessManager _browser;
 
@@ -90,7 +92,10 @@ private Q_SLOTS:
         _backend = std::make_unique<BackendProcess>();
         StartBackend();
         QVERIFY(_backend->Start());
-        _configurator = std::make_unique<BackendAppConfigurator>(_backend->Url());
+        Services::Parts parts;
+        parts.backend = std::make_unique<BackendAppConfigurator>(_backend->Url());
+        _configurator = parts.backend.get();
+        _services = std::make_unique<Services>(std::move(parts));
     }
 
     void init() {
@@ -99,7 +104,10 @@ private Q_SLOTS:
         _provider->claims = {};
     }
 
-    void cleanupTestCase() { _configurator.reset(); }
+    void cleanupTestCase() {
+        _configurator = nullptr;
+        _services.reset();
+    }
 
     void anAnonymousPlayerIsNotLoggedInWithGoogle() {
         QTemporaryDir device;

@@ -1,7 +1,9 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +154,29 @@ private Q_SLOTS:
         if (code != u"en") {
             QVERIFY2(sameAsEnglish < keys.size() / 5, qPrintable(QString::number(sameAsEnglish)));
         }
+    }
+
+    // An id used in the code but missing from the list shows as the bare id on screen.
+    void everyIdTheCodeAsksForIsListed() {
+        const auto keys = KeyList();
+        static const QRegularExpression call(QStringLiteral("qs?t?TrId\\(\"([^\"]+)\""));
+        QStringList missing;
+        QDirIterator files(SourcePath(QString()), {"*.cpp", "*.h", "*.qml"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.fileName().contains(u"/tests/") || !file.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            const auto text = QString::fromUtf8(file.readAll());
+            for (auto it = call.globalMatch(text); it.hasNext();) {
+                const auto id = it.next().captured(1);
+                if (!keys.contains(id)) {
+                    missing << QFileInfo(file.fileName()).fileName() + ": " + id;
+                }
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
     }
 };
 

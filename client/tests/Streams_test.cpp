@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "Common/MessageBus.h"
-#include "Common/PersistantSingleton.h"
 #include "Common/Streams/DisposalGroup.h"
 #include "Common/Streams/StreamGlue.h"
 
@@ -22,10 +21,6 @@ Q_SIGNALS:
     void Value(int value);
 };
 
-class Service : public QObject, public PersistantSingleton<Service> {
-public:
-    Service() { ClaimInstance(); }
-};
 }  // namespace
 
 class StreamsTest : public QObject {
@@ -114,17 +109,6 @@ private Q_SLOTS:
         std::thread worker([&] { OnMainThread(this, [&] { ranOn = QThread::currentThread(); }); });
         worker.join();
         QTRY_COMPARE(ranOn, mainThread);
-    }
-
-    void persistantSingletonKeepsTheFirstAndDropsLaterOnes() {
-        auto* first = new Service;
-        QPointer<Service> second = new Service;
-        QCOMPARE(Service::Instance(), first);
-        QCOMPARE(first->parent(), QCoreApplication::instance());
-        QTRY_VERIFY(second.isNull());
-        QCOMPARE(Service::Instance(), first);
-        delete first;
-        QCOMPARE(Service::Instance(), nullptr);
     }
 };
 

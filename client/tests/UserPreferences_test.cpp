@@ -6,6 +6,7 @@
 
 #include "Common/MatchInProgress/MatchInProgressManager.h"
 #include "Common/UserPreferences.h"
+#include "Title/TitleModePreference.h"
 
 using namespace Zelbar::Common;
 using Zelbar::Title::TitleMode;
@@ -34,7 +35,7 @@ private Q_SLOTS:
         auto preferences = Fresh();
         QVERIFY(preferences->BGMEnabled());
         QVERIFY(preferences->SEEnabled());
-        QCOMPARE(preferences->GetLastTitleMode(), TitleMode::Standard);
+        QCOMPARE(Zelbar::Title::GetLastTitleMode(*preferences), TitleMode::Standard);
         QCOMPARE(preferences->GetCurrentTokenMoveType(), QStringLiteral("Normal"));
         QCOMPARE(preferences->GetDeviceId(), std::nullopt);
         QCOMPARE(preferences->GetMatchInProgress(), std::nullopt);
@@ -54,7 +55,7 @@ private Q_SLOTS:
             preferences->SetBGMEnabled(false);
             preferences->SetSEEnabled(false);
             preferences->SetIsFirstOpenApp(false);
-            preferences->SetLastTitleMode(TitleMode::Variety);
+            Zelbar::Title::SetLastTitleMode(*preferences, TitleMode::Variety);
             preferences->SetDeviceId(QStringLiteral("0123456789abcdef0123456789abcdef"));
             preferences->SetStoreReview({3, true});
             preferences->SetCurrentTokenMoveType(QStringLiteral("Teleport"));
@@ -75,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(!preferences->SEEnabled());
         QCOMPARE(preferences->GetLanguage(_device), japanese);
         QVERIFY(!preferences->GetIsFirstOpenApp());
-        QCOMPARE(preferences->GetLastTitleMode(), TitleMode::Variety);
+        QCOMPARE(Zelbar::Title::GetLastTitleMode(*preferences), TitleMode::Variety);
         QCOMPARE(preferences->GetDeviceId(), QStringLiteral("0123456789abcdef0123456789abcdef"));
         QCOMPARE(preferences->GetStoreReview(), (StoreReviewEntity{3, true}));
         QCOMPARE(preferences->GetCurrentTokenMoveType(), QStringLiteral("Teleport"));

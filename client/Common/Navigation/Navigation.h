@@ -18,6 +18,10 @@ class Navigation : public QObject {
 public:
     static inline const QString CompleteLoading = QStringLiteral("CompleteLoading");
     static inline const QString ConnectionFailed = QStringLiteral("ConnectionFailed");
+    static inline const QString MatchFound = QStringLiteral("MatchFound");
+    static inline const QString MatchStart = QStringLiteral("MatchStart");
+    static inline const QString MatchEnded = QStringLiteral("MatchEnded");
+    static inline const QString MatchOpenHelp = QStringLiteral("MatchOpenHelp");
 
     static Navigation& Instance();
     static Navigation* create(QQmlEngine*, QJSEngine*);

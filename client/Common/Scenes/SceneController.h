@@ -5,6 +5,8 @@
 
 namespace Zelbar::Common::Scenes {
 
+class SceneManager;
+
 // Base of the controllers a screen declares in its layout. The scene manager runs the hooks:
 // OnEnable when the screen is loaded, then the screen's hand-over, then Start; Update every
 // frame and FixedUpdate at 50 Hz while loaded; OnDisable before the screen goes away.
@@ -24,6 +26,14 @@ public:
     // The window draws only when something changes; a controller that needs Update on every
     // frame (camera drags, touch polling) says so here and the window keeps drawing.
     virtual bool WantsFrameUpdates() const { return false; }
+
+    // The manager that loaded this controller's screen, to move on to another screen; null
+    // outside a loaded screen.
+    SceneManager* Scenes() const { return _scenes; }
+    void SetScenes(SceneManager* scenes) { _scenes = scenes; }
+
+private:
+    SceneManager* _scenes = nullptr;
 };
 
 }  // namespace Zelbar::Common::Scenes

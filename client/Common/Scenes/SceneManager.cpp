@@ -50,6 +50,7 @@ bool SceneManager::LoadScene(const QString& name, LoadedHandler onLoaded) {
     FitToHost();
     _controllers = root->findChildren<SceneController*>();
     for (auto* controller : std::as_const(_controllers)) {
+        controller->SetScenes(this);
         controller->OnEnable();
     }
     const Scene scene(name, root, _controllers);

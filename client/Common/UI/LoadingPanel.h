@@ -18,7 +18,11 @@ class LoadingPanel : public PopupBasePanel {
     Q_PROPERTY(bool isJumping READ IsJumping NOTIFY JumpingChanged)
 
 public:
-    static inline const QString DefaultMessage = QStringLiteral("Loading ...");
+    // "Loading ..." in the current language.
+    static QString DefaultMessage() {
+        //% "Loading ..."
+        return qtTrId("Common/Loading");
+    }
 
     explicit LoadingPanel(QQuickItem* parent = nullptr);
 
@@ -41,7 +45,7 @@ protected:
 private:
     void BuildJumpSequence();
 
-    QString _message = DefaultMessage;
+    QString _message;
     qreal _jumpPower = 50.0;
     qreal _jumpDuration = 0.25;
     QList<QQuickItem*> _dice;

@@ -24,9 +24,9 @@ void StartController::Start() {
         sound->PlayBGM(Common::SoundManager::BGMType::Title);
     }
     if (_loadingPanel) {
-        _loadingPanel->Show(Common::UI::LoadingPanel::DefaultMessage);
+        _loadingPanel->Show(Common::UI::LoadingPanel::DefaultMessage());
     }
-    SetStage(QStringLiteral("LoadingFont"));
+    SetStage(Stage::LoadingFont);
     auto* language = Common::LanguageManager::Instance();
     _disposables.Add(connect(language, &Common::LanguageManager::ErrorMessage, this,
                              &StartController::ShowFontErrorAlert));
@@ -40,7 +40,7 @@ void StartController::OnDisable() {
     _viewModel.reset();
 }
 
-void StartController::SetStage(const QString& stage) {
+void StartController::SetStage(Stage stage) {
     _stage = stage;
     Q_EMIT StageChanged();
 }
@@ -58,7 +58,7 @@ void StartController::OnFontLoaded(const QString& family) {
 }
 
 void StartController::PrepareBackend() {
-    SetStage(QStringLiteral("PreparingBackend"));
+    SetStage(Stage::PreparingBackend);
     Common::BackendAppConfigurator::Instance()
         ->Reset()
         .then(this,
@@ -69,7 +69,10 @@ void StartController::PrepareBackend() {
                   connect(_viewModel.get(), &StartViewModel::LoggedIn, this,
                           [this](const QString& playerId) {
                               _playerId = playerId;
-                              SetStage(QStringLiteral("SignedIn"));
+                              SetStage(Stage::SignedIn);
+                              if (_loadingPanel) {
+                                  _loadingPanel->Hide();
+                              }
                           });
                   LogIn();
               })
@@ -81,7 +84,7 @@ void StartController::PrepareBackend() {
 }
 
 void StartController::LogIn() {
-    SetStage(QStringLiteral("SigningIn"));
+    SetStage(Stage::SigningIn);
     _viewModel->LogIn();
 }
 
@@ -92,7 +95,8 @@ void StartController::ShowFontErrorAlert(const QString& message) {
     //% "Error"
     _alertPanel->SetTitleBodyActions(
         qtTrId("Error"), message,
-        AlertAction{QStringLiteral("Retry"), [this] {
+        //% "Retry"
+        AlertAction{qtTrId("Common/Retry"), [this] {
                         Common::LanguageManager::Instance()->LoadCurrentFont(this);
                         _alertPanel->Hide();
                     }});
@@ -100,14 +104,15 @@ void StartController::ShowFontErrorAlert(const QString& message) {
 }
 
 void StartController::ShowErrorAlertPanel(const QString& errorMessage) {
-    SetStage(QStringLiteral("Error"));
+    SetStage(Stage::Error);
     if (!_alertPanel) {
         return;
     }
     //% "Error"
     _alertPanel->SetTitleBodyActions(
         qtTrId("Alerts/ErrorTitle"), errorMessage,
-        AlertAction{QStringLiteral("OK"), [this] {
+        //% "OK"
+        AlertAction{qtTrId("Common/OK"), [this] {
                         Common::Navigation::Navigation::Instance().SubmitEvent(
                             Common::Navigation::Navigation::ConnectionFailed);
                         _alertPanel->Hide();

@@ -18,24 +18,28 @@ class StartController : public Common::Scenes::SceneController {
     QML_ELEMENT
     Q_PROPERTY(Zelbar::Common::UI::LoadingPanel* loadingPanel MEMBER _loadingPanel)
     Q_PROPERTY(Zelbar::Common::UI::AlertPanel* alertPanel MEMBER _alertPanel)
-    Q_PROPERTY(QString stage READ Stage NOTIFY StageChanged)
+    Q_PROPERTY(Stage stage READ GetStage NOTIFY StageChanged)
     Q_PROPERTY(QString playerId READ PlayerId NOTIFY StageChanged)
 
 public:
+    // Where the start sequence is; the screen shows a line for each.
+    enum class Stage { LoadingFont, PreparingBackend, SigningIn, SignedIn, Error };
+    Q_ENUM(Stage)
+
     explicit StartController(QObject* parent = nullptr);
     ~StartController() override;
 
     void Start() override;
     void OnDisable() override;
 
-    QString Stage() const { return _stage; }
+    Stage GetStage() const { return _stage; }
     QString PlayerId() const { return _playerId; }
 
 Q_SIGNALS:
     void StageChanged();
 
 private:
-    void SetStage(const QString& stage);
+    void SetStage(Stage stage);
     void OnFontLoaded(const QString& family);
     void PrepareBackend();
     void LogIn();
@@ -47,7 +51,7 @@ private:
     std::unique_ptr<ATTManager> _attManager;
     std::unique_ptr<StartViewModel> _viewModel;
     Common::Streams::DisposalGroup _disposables;
-    QString _stage;
+    Stage _stage = Stage::LoadingFont;
     QString _playerId;
 };
 

@@ -1,14 +1,16 @@
 import QtQuick
+import Zelbar
 
 // Stands in for a screen whose controllers come later.
 Rectangle {
     property string sceneName
     color: "#2b1d18"
 
-    Text {
+    ThemedText {
+        objectName: "placeholderText"
         anchors.centerIn: parent
-        text: sceneName
-        color: "white"
+        //% "Coming soon"
+        text: qsTrId("Common/ComingSoon")
         font.pixelSize: 24
     }
 }

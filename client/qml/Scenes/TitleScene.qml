@@ -12,10 +12,24 @@ Item {
         alertPanel: startView.alertPanel
     }
 
+    SoloModeController {
+        id: soloModeController
+        objectName: "SoloModeController"
+        practiceRulesPanel: rulesPanel
+    }
+
     StartView {
         id: startView
         anchors.fill: parent
         stage: startController.stage
         playerId: startController.playerId
+        onPracticeClicked: soloModeController.TapPractice()
+        onTutorialClicked: soloModeController.TapTutorial()
+    }
+
+    PracticeRulesPanelView {
+        id: rulesPanel
+        objectName: "practiceRulesPanel"
+        anchors.fill: parent
     }
 }

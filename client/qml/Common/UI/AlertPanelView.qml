@@ -23,45 +23,55 @@ AlertPanel {
             width: parent.width - 40
             spacing: 16
 
-            Text {
+            ThemedText {
                 objectName: "alertTitle"
                 visible: panel.titleVisible
                 width: parent.width
                 text: panel.titleText
                 font.pixelSize: 22
                 font.bold: true
-                font.family: LanguageManager.loadedFontFamily
                 color: Color.darkBrownTextColor
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
-            Text {
+            ThemedText {
                 objectName: "alertBody"
                 visible: panel.bodyVisible
                 width: parent.width
                 text: panel.bodyText
                 font.pixelSize: 17
-                font.family: LanguageManager.loadedFontFamily
                 color: Color.darkBrownTextColor
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 onLinkActivated: link => HyperlinkUI.OpenLink(link)
             }
-            Row {
+            // Side by side while they fit; one under another otherwise (three answers, long
+            // words in some languages).
+            Grid {
+                id: actions
+                readonly property int count: 1 + (panel.left1Visible ? 1 : 0)
+                                             + (panel.left2Visible ? 1 : 0)
+                readonly property bool stacked: count * 120 + (count - 1) * spacing > content.width
                 anchors.horizontalCenter: parent.horizontalCenter
+                columns: stacked ? 1 : count
                 spacing: 12
                 PanelButton {
+                    objectName: "alertLeft1Button"
                     visible: panel.left1Visible
+                    width: actions.stacked ? content.width : 120
                     text: panel.left1Text
                     onClicked: panel.TapLeft1()
                 }
                 PanelButton {
+                    objectName: "alertLeft2Button"
                     visible: panel.left2Visible
+                    width: actions.stacked ? content.width : 120
                     text: panel.left2Text
                     onClicked: panel.TapLeft2()
                 }
                 PanelButton {
                     objectName: "alertRightButton"
+                    width: actions.stacked ? content.width : 120
                     text: panel.rightText
                     onClicked: panel.TapRight()
                 }

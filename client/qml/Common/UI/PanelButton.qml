@@ -11,13 +11,12 @@ Rectangle {
     radius: 10
     color: mouse.pressed ? "#c98f00" : Color.winTextColor
 
-    Text {
+    ThemedText {
         id: label
         anchors.centerIn: parent
         color: Color.darkBrownTextColor
         font.pixelSize: 18
         font.bold: true
-        font.family: LanguageManager.loadedFontFamily
     }
 
     MouseArea {

@@ -22,7 +22,7 @@ LoadingPanel {
         DieFace { id: die4; pips: 4 }
     }
 
-    Text {
+    ThemedText {
         objectName: "loadingMessage"
         anchors.top: diceRow.bottom
         anchors.topMargin: 28
@@ -30,6 +30,5 @@ LoadingPanel {
         text: panel.message
         color: "white"
         font.pixelSize: 20
-        font.family: LanguageManager.loadedFontFamily
     }
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+#include "Common/UI/PopupBasePanel.h"
+
+namespace Zelbar::Title::Solo {
+
+// The choice of rules for a practice match: opponent, who moves first, thinking time.
+class PracticeRulesPanel : public Zelbar::Common::UI::PopupBasePanel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QStringList difficultyOptions READ DifficultyOptions NOTIFY OptionsChanged)
+    Q_PROPERTY(QStringList firstSecondOptions READ FirstSecondOptions NOTIFY OptionsChanged)
+    Q_PROPERTY(QStringList timeLimitOptions MEMBER _timeLimitOptions NOTIFY OptionsChanged)
+    Q_PROPERTY(int difficultyIndex MEMBER _difficultyIndex NOTIFY SelectionChanged)
+    Q_PROPERTY(int firstSecondIndex MEMBER _firstSecondIndex NOTIFY SelectionChanged)
+    Q_PROPERTY(int timeLimitIndex MEMBER _timeLimitIndex NOTIFY SelectionChanged)
+    Q_PROPERTY(QStringList boardTypeOptions MEMBER _boardTypeOptions NOTIFY OptionsChanged)
+    Q_PROPERTY(int boardTypeIndex MEMBER _boardTypeIndex NOTIFY SelectionChanged)
+
+public:
+    static inline const QString DifficultyEasy = QStringLiteral("Easy");
+    static inline const QString DifficultyNormal = QStringLiteral("Normal");
+    static inline const QString DifficultyMonteCarlo = QStringLiteral("MonteCarlo");
+
+    explicit PracticeRulesPanel(QQuickItem* parent = nullptr);
+
+    // Sets the drop-downs to their first options.
+    void Initialize();
+    std::optional<bool> GetIsFirst() const;
+    // Throws std::invalid_argument when the caption is not a number.
+    int GetTimeLimit() const;
+    // Throws std::invalid_argument "Undefined difficulty" for an unknown option.
+    QString GetDifficulty() const;
+    QString GetBoardType() const;
+
+    QStringList DifficultyOptions() const;
+    QStringList FirstSecondOptions() const;
+
+Q_SIGNALS:
+    void OptionsChanged();
+    void SelectionChanged();
+    void StartClicked();
+    void CancelClicked();
+
+private:
+    QStringList _timeLimitOptions = {QStringLiteral("60"), QStringLiteral("30"),
+                                     QStringLiteral("180"), QStringLiteral("999")};
+    int _difficultyIndex = 0;
+    int _firstSecondIndex = 0;
+    int _timeLimitIndex = 0;
+    QStringList _boardTypeOptions = {QStringLiteral("5x6"), QStringLiteral("6x7")};
+    int _boardTypeIndex = 0;
+};
+
+}  // namespace Zelbar::Title::Solo

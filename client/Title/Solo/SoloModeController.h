@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPointer>
+
+#include "Common/Streams/DisposalGroup.h"
+#include "Match/Solo/ReadyForSoloMatchController.h"
+#include "Title/Solo/PracticeRulesPanel.h"
+
+namespace Zelbar::Title::Solo {
+
+// The way into solo play from the first screen: the practice rules panel, and the tutorial
+// match when the title asks for it.
+class SoloModeController : public Zelbar::Match::Solo::ReadyForSoloMatchController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(
+        Zelbar::Title::Solo::PracticeRulesPanel* practiceRulesPanel MEMBER _practiceRulesPanel)
+
+public:
+    explicit SoloModeController(QObject* parent = nullptr);
+
+    void Start() override;
+    void OnDisable() override;
+
+    Q_INVOKABLE void TapPractice();
+    Q_INVOKABLE void TapTutorial();
+    void StartPractice();
+    void StartTutorial();
+    // The tutorial's rules and a practice match's, from the panel's choice.
+    static Zelbar::Match::Solo::SoloMatchRuleEntity TutorialRule();
+    Zelbar::Match::Solo::SoloMatchRuleEntity PracticeRule() const;
+
+private:
+    QPointer<PracticeRulesPanel> _practiceRulesPanel;
+    int _rating = 0;
+    Zelbar::Common::Streams::DisposalGroup _disposables;
+};
+
+}  // namespace Zelbar::Title::Solo
