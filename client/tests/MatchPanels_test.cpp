@@ -136,6 +136,8 @@ private Q_SLOTS:
         QTest::newRow("normal first") << 1 << 1 << 3 << 0 << "Normal" << 1 << 999 << "5x6";
         QTest::newRow("monte carlo second on 6x7")
             << 2 << 2 << 1 << 1 << "MonteCarlo" << 0 << 30 << "6x7";
+        // Normal plays 5x6 only: its policy was trained on that board.
+        QTest::newRow("normal never on 6x7") << 1 << 0 << 0 << 1 << "Normal" << -1 << 60 << "5x6";
     }
     void theRulesPanelTurnsOptionsIntoRules() {
         QFETCH(int, difficulty);
@@ -155,6 +157,8 @@ private Q_SLOTS:
         QCOMPARE(panel.GetIsFirst(), isFirst < 0 ? std::nullopt : std::optional(isFirst == 1));
         QCOMPARE(panel.GetTimeLimit(), seconds);
         QCOMPARE(panel.GetBoardType(), boardType);
+        QCOMPARE(panel.property("boardTypeOptions").toStringList().contains("6x7"),
+                 opponent != "Normal");
         panel.setProperty("difficultyIndex", 7);
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, panel.GetDifficulty());
     }

@@ -53,8 +53,25 @@ int PracticeRulesPanel::GetTimeLimit() const {
     return seconds;
 }
 
+QStringList PracticeRulesPanel::BoardTypeOptions() const {
+    return _difficultyIndex == 1 ? _boardTypeOptions.mid(0, 1) : _boardTypeOptions;
+}
+
+void PracticeRulesPanel::SetDifficultyIndex(int index) {
+    if (index == _difficultyIndex) {
+        return;
+    }
+    _difficultyIndex = index;
+    if (_boardTypeIndex >= BoardTypeOptions().size()) {
+        _boardTypeIndex = 0;
+    }
+    Q_EMIT OptionsChanged();
+    Q_EMIT SelectionChanged();
+}
+
 QString PracticeRulesPanel::GetBoardType() const {
-    return _boardTypeOptions.value(_boardTypeIndex, _boardTypeOptions.first());
+    const auto options = BoardTypeOptions();
+    return options.value(_boardTypeIndex, options.first());
 }
 
 QString PracticeRulesPanel::GetDifficulty() const {

@@ -14,10 +14,12 @@ class PracticeRulesPanel : public Zelbar::Common::UI::PopupBasePanel {
     Q_PROPERTY(QStringList difficultyOptions READ DifficultyOptions NOTIFY OptionsChanged)
     Q_PROPERTY(QStringList firstSecondOptions READ FirstSecondOptions NOTIFY OptionsChanged)
     Q_PROPERTY(QStringList timeLimitOptions MEMBER _timeLimitOptions NOTIFY OptionsChanged)
-    Q_PROPERTY(int difficultyIndex MEMBER _difficultyIndex NOTIFY SelectionChanged)
+    Q_PROPERTY(
+        int difficultyIndex READ DifficultyIndex WRITE SetDifficultyIndex NOTIFY SelectionChanged)
     Q_PROPERTY(int firstSecondIndex MEMBER _firstSecondIndex NOTIFY SelectionChanged)
     Q_PROPERTY(int timeLimitIndex MEMBER _timeLimitIndex NOTIFY SelectionChanged)
-    Q_PROPERTY(QStringList boardTypeOptions MEMBER _boardTypeOptions NOTIFY OptionsChanged)
+    // The Normal opponent's policy knows the 5x6 board only, so with it 6x7 is not offered.
+    Q_PROPERTY(QStringList boardTypeOptions READ BoardTypeOptions NOTIFY OptionsChanged)
     Q_PROPERTY(int boardTypeIndex MEMBER _boardTypeIndex NOTIFY SelectionChanged)
 
 public:
@@ -38,6 +40,9 @@ public:
 
     QStringList DifficultyOptions() const;
     QStringList FirstSecondOptions() const;
+    QStringList BoardTypeOptions() const;
+    int DifficultyIndex() const { return _difficultyIndex; }
+    void SetDifficultyIndex(int index);
 
 Q_SIGNALS:
     void OptionsChanged();
