@@ -52,6 +52,15 @@ int Serve(QCoreApplication& app, const Server::Settings& settings) {
         return 2;
 #endif
     }
+    // Installed before "listening" is announced: whoever reads that line may send SIGTERM at
+    // once, and it must then wait in the signal socket for the loop rather than kill the
+    // process with the default action.
+    Server::ShutdownSignals shutdownSignals;
+    QObject::connect(&shutdownSignals, &Server::ShutdownSignals::ShutdownRequested, &app, [&] {
+        server.Shutdown();
+        // Lets the close frames go out before the loop ends.
+        QTimer::singleShot(200, &app, &QCoreApplication::quit);
+    });
     const auto port = server.Listen();
     if (port == 0) {
         std::fprintf(stderr, "cannot listen on %s:%u\n",
@@ -63,12 +72,6 @@ int Serve(QCoreApplication& app, const Server::Settings& settings) {
                 qPrintable(host), port, qPrintable(host), port);
     std::fflush(stdout);
 
-    Server::ShutdownSignals shutdownSignals;
-    QObject::connect(&shutdownSignals, &Server::ShutdownSignals::ShutdownRequested, &app, [&] {
-        server.Shutdown();
-        // Lets the close frames go out before the loop ends.
-        QTimer::singleShot(200, &app, &QCoreApplication::quit);
-    });
     return app.exec();
 }
 

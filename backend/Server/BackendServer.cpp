@@ -11,6 +11,7 @@
 #include "Common/JsonInput.h"
 #include "Push/OutboxTrigger.h"
 #include "Server/AcceptThrottle.h"
+#include "Server/FrontTcpServer.h"
 
 namespace Zelbar::Backend::Server {
 
@@ -103,11 +104,15 @@ BackendServer::~BackendServer() {
 }
 
 quint16 BackendServer::Listen() {
-    const auto port = _http.listen(_settings.listenAddress, _settings.listenPort);
-    for (auto* server : _http.servers()) {
-        new AcceptThrottle(*server);  // owned by the server
+    auto* server = new FrontTcpServer(&_http);
+    if (!server->listen(_settings.listenAddress, _settings.listenPort)) {
+        qCritical() << "listen failed:" << server->errorString();
+        delete server;
+        return 0;
     }
-    return port;
+    _http.bind(server);           // takes the server as its child
+    new AcceptThrottle(*server);  // owned by the server
+    return server->serverPort();
 }
 
 void BackendServer::Accept() {

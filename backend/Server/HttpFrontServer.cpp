@@ -7,6 +7,8 @@
 #include <QMimeDatabase>
 #include <QTcpSocket>
 
+#include "Server/MaskCheckingSocket.h"
+
 namespace Zelbar::Backend::Server {
 
 HttpFrontServer::HttpFrontServer(QString storageDirectory, QObject* parent)
@@ -38,6 +40,9 @@ bool HttpFrontServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
         // Replies and snapshots are small frames written back to back; with Nagle on, the
         // second waits for the client's delayed ACK (about 40 ms on Linux).
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        if (auto* checking = qobject_cast<MaskCheckingSocket*>(socket)) {
+            checking->ExpectUpgrade();
+        }
         return true;
     }
     if (request.value("connection").toLower().contains("close")) {

@@ -82,7 +82,7 @@ TEST(SettingsFileTest, UnknownMembersAreNamedAtStart) {
         {{"limits", {{"maxDeph", 5}, {"maxDepth", 5}}}, {"acessTokenSeconds", 1}});
     server.CaptureErrors();
     ASSERT_TRUE(server.Start());
-    server.Stop();
+    EXPECT_EQ(server.Stop(), 0);
     const auto log = server.ErrorOutput();
     EXPECT_TRUE(log.contains(R"(unknown setting "limits.maxDeph" ignored)")) << log.toStdString();
     EXPECT_TRUE(log.contains(R"(unknown setting "acessTokenSeconds" ignored)"))

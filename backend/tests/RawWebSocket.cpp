@@ -14,7 +14,7 @@ bool RawWebSocket::Wait() {
     return _socket.waitForReadyRead(PatienceMs) || _socket.bytesAvailable() > 0;
 }
 
-bool RawWebSocket::Open(const QUrl& url) {
+bool RawWebSocket::Open(const QUrl& url, const QByteArray& pipelined) {
     _socket.connectToHost(url.host(), static_cast<quint16>(url.port()));
     if (!_socket.waitForConnected(PatienceMs)) {
         return false;
@@ -22,7 +22,8 @@ bool RawWebSocket::Open(const QUrl& url) {
     _socket.write("GET / HTTP/1.1\r\nHost: " + url.host().toUtf8() +
                   "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                  "Sec-WebSocket-Version: 13\r\n\r\n");
+                  "Sec-WebSocket-Version: 13\r\n\r\n" +
+                  pipelined);
     while (!_buffer.contains("\r\n\r\n")) {
         if (!Wait()) {
             return false;
@@ -35,24 +36,42 @@ bool RawWebSocket::Open(const QUrl& url) {
     return upgraded;
 }
 
-void RawWebSocket::SendText(const Store::Json& message) {
+QByteArray RawWebSocket::TextFrame(const Store::Json& message, bool masked) {
     const auto payload = QByteArray::fromStdString(message.dump());
+    const char maskBit = masked ? static_cast<char>(0x80) : 0;
     QByteArray frame;
     frame.append(static_cast<char>(0x80 | OpText));
     if (payload.size() < 126) {
-        frame.append(static_cast<char>(0x80 | payload.size()));
-    } else {
-        frame.append(static_cast<char>(0x80 | 126));
+        frame.append(static_cast<char>(maskBit | payload.size()));
+    } else if (payload.size() <= 0xffff) {
+        frame.append(static_cast<char>(maskBit | 126));
         frame.append(static_cast<char>(payload.size() >> 8));
         frame.append(static_cast<char>(payload.size() & 0xff));
+    } else {
+        frame.append(static_cast<char>(maskBit | 127));
+        for (int shift = 56; shift >= 0; shift -= 8) {
+            frame.append(static_cast<char>((static_cast<quint64>(payload.size()) >> shift) & 0xff));
+        }
+    }
+    if (!masked) {
+        return frame + payload;
     }
     const char mask[4] = {0x12, 0x34, 0x56, 0x78};
     frame.append(mask, 4);
     for (qsizetype i = 0; i < payload.size(); ++i) {
         frame.append(static_cast<char>(payload[i] ^ mask[i % 4]));
     }
-    _socket.write(frame);
+    return frame;
+}
+
+void RawWebSocket::SendText(const Store::Json& message) {
+    SendBytes(TextFrame(message));
+}
+
+void RawWebSocket::SendBytes(const QByteArray& bytes) {
+    _socket.write(bytes);
     _socket.flush();
+    _socket.waitForBytesWritten(PatienceMs);
 }
 
 bool RawWebSocket::TakeFrames(std::vector<Store::Json>& messages) {
@@ -77,6 +96,10 @@ bool RawWebSocket::TakeFrames(std::vector<Store::Json>& messages) {
             messages.push_back(Store::Json::parse(payload.toStdString()));
         } else if (opcode == OpClose) {
             _closeFrame = true;
+            if (payload.size() >= 2) {
+                _closeCode = (static_cast<unsigned char>(payload[0]) << 8) |
+                             static_cast<unsigned char>(payload[1]);
+            }
         }
     }
     return _closeFrame;

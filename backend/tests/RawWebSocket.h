@@ -12,8 +12,14 @@ namespace Zelbar::Backend::Tests {
 // this one never answers the server's pings, so it looks like a client that went silent.
 class RawWebSocket {
 public:
-    bool Open(const QUrl& url);
+    // Bytes sent in the same write as the upgrade request: frames a client sends at once.
+    bool Open(const QUrl& url, const QByteArray& pipelined = {});
     void SendText(const Store::Json& message);
+    // A text frame as a client would send it, or (masked false) as a faulty one would.
+    static QByteArray TextFrame(const Store::Json& message, bool masked = true);
+    void SendBytes(const QByteArray& bytes);
+    // The code of the server's close frame; 0 before one came.
+    int CloseCode() const { return _closeCode; }
     // Text messages in arrival order, until the server closes (false if it never does).
     bool ReadUntilClosed(std::vector<Store::Json>& messages);
     // The first text message with "ok" (a reply).
@@ -27,6 +33,7 @@ private:
     QTcpSocket _socket;
     QByteArray _buffer;
     bool _closeFrame = false;
+    int _closeCode = 0;
 };
 
 }  // namespace Zelbar::Backend::Tests

@@ -4,22 +4,24 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Zelbar::Common {
 
 // The object type of the core's JSON: members iterate in first-insertion order (documents and
-// saved matches depend on it). Past a few members they are found by hash, so reading an object
-// of N members costs O(N) rather than the O(N^2) of a scanned list; small objects, the usual
-// kind, keep the cheaper scan and no index. Only the operations nlohmann::basic_json uses on
-// its object type are provided; the vector base is for iteration and comparison only.
+// saved matches depend on it). Past a few members they are found through an ordered index, so
+// reading an object of N members costs O(N log N) rather than the O(N^2) of a scanned list,
+// whatever the member names: a hash with a fixed seed could be flooded with colliding names
+// from outside. Small objects, the usual kind, keep the cheaper scan and no index. Only the
+// operations nlohmann::basic_json uses on its object type are provided; the vector base is for
+// iteration and comparison only.
 template <class Key, class T, class IgnoredLess = std::less<Key>,
           class Allocator = std::allocator<std::pair<const Key, T>>>
 class IndexedMap : public std::vector<std::pair<const Key, T>, Allocator> {
@@ -166,14 +168,7 @@ public:
     ~IndexedMap() = default;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept {
-            return std::hash<std::string_view>{}(key);
-        }
-    };
-
-    // Up to this many members a scan is cheaper than hashing and keeping an index.
+    // Up to this many members a scan is cheaper than keeping an index.
     static constexpr size_type ScanSize = 16;
 
     // The member's position, or size() when there is none.
@@ -198,7 +193,6 @@ private:
     }
     void Reindex() {
         _index.clear();
-        _index.reserve(this->size() * 2);
         for (size_type i = 0; i < this->size(); ++i) {
             _index.emplace(this->data()[i].first, i);
         }
@@ -207,7 +201,7 @@ private:
 
     // Keys are copied into the index: the vector's strings move when it grows. Positions stay
     // valid in a copy, so copies take the index as it is.
-    std::unordered_map<std::string, size_type, Hash, std::equal_to<>> _index;
+    std::map<std::string, size_type, std::less<>> _index;
     bool _indexed = false;
 };
 
