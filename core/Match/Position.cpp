@@ -315,28 +315,11 @@ int Position::TimesSeen(std::uint64_t hash) const {
     }
 }
 
-int Position::ElementAt(int square, int index) const {
-    int element = TopOf(square);
-    for (int steps = CountOn(square) - 1 - index; steps > 0; --steps) {
-        element = Below(element);
-    }
-    return element;
-}
-
 unsigned Position::FreeNeighbours(int token) const {
     const auto& neighbours = geometry_->Neighbours[static_cast<std::size_t>(SquareOf(token))];
     unsigned free = 0;
     for (unsigned i = 0; i < 8; ++i) {
         free |= static_cast<unsigned>(CanLandOn(token, neighbours[i])) << i;
-    }
-    return free;
-}
-
-unsigned Position::NeighboursBelowFullStack(int token) const {
-    const auto& neighbours = geometry_->Neighbours[static_cast<std::size_t>(SquareOf(token))];
-    unsigned free = 0;
-    for (unsigned i = 0; i < 8; ++i) {
-        free |= static_cast<unsigned>(count_[static_cast<std::size_t>(neighbours[i])] <= 2) << i;
     }
     return free;
 }
@@ -384,19 +367,16 @@ bool Position::IsLegal(const Move& move) const {
 
 void Position::PolicyMoves(int side, MoveList& out) const {
     out.Clear();
-    const std::uint64_t goalRow = geometry_->GoalRowMask[static_cast<std::size_t>(side)];
-    const std::uint32_t movers = MovableTokens(side);
-    for (std::uint32_t m = movers; m != 0; m &= m - 1) {
+    const std::uint32_t goals = PolicyGoalEntries(side);
+    for (std::uint32_t m = goals; m != 0; m &= m - 1) {
         const int token = std::countr_zero(m);
-        if (((goalRow >> SquareOf(token)) & 1U) != 0) {
-            out.Push({static_cast<std::int8_t>(token), static_cast<std::int8_t>(SquareOf(token)),
-                      static_cast<std::int8_t>(LevelOf(token)), true});
-        }
+        out.Push({static_cast<std::int8_t>(token), static_cast<std::int8_t>(SquareOf(token)),
+                  static_cast<std::int8_t>(LevelOf(token)), true});
     }
-    if (!out.Empty()) {
+    if (goals != 0) {
         return;  // entering the goal wins, so nothing else is offered
     }
-    for (std::uint32_t m = movers; m != 0; m &= m - 1) {
+    for (std::uint32_t m = MovableTokens(side); m != 0; m &= m - 1) {
         const int token = std::countr_zero(m);
         const auto& neighbours = geometry_->Neighbours[static_cast<std::size_t>(SquareOf(token))];
         for (unsigned free = NeighboursBelowFullStack(token); free != 0; free &= free - 1) {
