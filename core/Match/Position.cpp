@@ -255,6 +255,46 @@ Position Position::BoardOf(const MatchEntity& match) {
     return position;
 }
 
+void Position::WriteInto(MatchEntity& match) const {
+    if (match.Width() != geometry_->Width || match.Depth() != geometry_->Depth ||
+        static_cast<int>(match.tokens.size()) != numTokens_) {
+        throw InvalidOperationError("The position was not read from this match");
+    }
+    for (int k = 0; k < numTokens_; ++k) {
+        const auto& [id, token] = match.tokens.EntryAt(static_cast<std::size_t>(k));
+        const auto square = static_cast<std::size_t>(SquareOf(k));
+        const int column = geometry_->Column[square];
+        const int row = geometry_->Row[square];
+        if (token->positionX == column && token->positionZ == row &&
+            token->positionY == LevelOf(k) && token->isOnGoal == IsOnGoal(k)) {
+            continue;
+        }
+        TokenPtr moved = TokenEntity::CloneEntity(*token);
+        moved->positionX = column;
+        moved->positionZ = row;
+        moved->positionY = LevelOf(k);
+        moved->isOnGoal = IsOnGoal(k);
+        match.tokens.Set(id, std::move(moved));
+    }
+    const auto playerOf = [&](int side) -> std::optional<std::string> {
+        for (const auto& [playerId, player] : match.players) {
+            if (player.isFirst == (side == 0)) {
+                return playerId;
+            }
+        }
+        return std::nullopt;
+    };
+    if (const auto toMove = playerOf(sideToMove_)) {
+        match.turnPlayerId = *toMove;
+    }
+    if (outcome_ == PositionOutcome::Ended) {
+        return;
+    }
+    match.isRepetition = outcome_ == PositionOutcome::Repetition;
+    match.isPerfectGame = outcome_ == PositionOutcome::PerfectGame;
+    match.winner = winner_ >= 0 ? playerOf(winner_) : std::nullopt;
+}
+
 Position Position::FromMatch(const MatchEntity& match) {
     Position position = BoardOf(match);
     PositionReader::CountRecords(position, match);

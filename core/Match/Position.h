@@ -84,6 +84,12 @@ public:
     static Position FromMatch(const MatchEntity& match);
     // The same without the counts of recorded positions, for questions about this board only.
     static Position BoardOf(const MatchEntity& match);
+    // Writes the board, the player to move and the outcome back into the match it was read
+    // from: moved tokens become new objects (records and other copies keep theirs), the
+    // winner, isPerfectGame and isRepetition follow the outcome (left alone for Ended). The
+    // records, clocks and turn count stay the match's: a position keeps no history to write.
+    // Throws InvalidOperationError for a match of another size or other tokens.
+    void WriteInto(MatchEntity& match) const;
 
     void AddToken(const Element& token);
     void AddObstacle(int column, int row, int level, int height);
