@@ -28,17 +28,9 @@ EasyOpponent::EasyOpponent(std::uint64_t seed) {
 
 int EasyOpponent::Choose(const SelfPlayPosition& position, int side, std::span<const int> legal) {
     constexpr int Width = SelfPlayPosition::Width;
-    Match::Position board(Width, SelfPlayPosition::Depth);
-    // The match order: white's tokens 0 .. 4, then black's 0 .. 4 (numbers 9 .. 5).
-    for (const int token : {0, 1, 2, 3, 4, 9, 8, 7, 6, 5}) {
-        Match::Position::Element element;
-        element.Column = position.SquareOf(token) % Width;
-        element.Row = position.SquareOf(token) / Width;
-        element.Level = position.LevelOf(token);
-        element.Side = SelfPlayPosition::SideOf(token);
-        element.Number = token;
-        board.AddToken(element);
-    }
+    // The self-play board itself, with the side given to move (self-play passes sides
+    // explicitly, so the board's own turn is not kept).
+    Match::Position board = position.Board();
     board.Seal(side);
     const Match::Move move = _easy[static_cast<std::size_t>(side)]->Decide(board);
     const auto& geometry = board.Geometry();

@@ -1,5 +1,7 @@
 #include "Learning/SelfPlayPosition.h"
 
+#include <bit>
+
 namespace Zelbar::Learning {
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 constexpr int NumActions = AgentActionsEntity::NumActionIndices;
 constexpr int NumSquares = SelfPlayPosition::NumSquares;
 constexpr int Width = SelfPlayPosition::Width;
+constexpr int Depth = SelfPlayPosition::Depth;
 
 // A side sees the board from its home row: black's squares are mirrored, and with 30 squares
 // numbered column + 5 * row the mirror of square s is 29 - s.
@@ -14,14 +17,37 @@ constexpr int AsSideSees(int side, int square) {
     return side == 0 ? square : NumSquares - 1 - square;
 }
 
-// The action table turned into lookups by absolute square, built once.
+// Squares here are column + 5 * row; the position numbers them column * 6 + row.
+constexpr int BoardSquare(int square) {
+    return (square % Width) * Depth + square / Width;
+}
+constexpr int OwnSquare(int boardSquare) {
+    return boardSquare / Depth + Width * (boardSquare % Depth);
+}
+
+// The place of a step among a token's destinations in the order of the listed actions: rows
+// from the lower one, then columns from the lower one (0 .. 7).
+constexpr int StepOrder(int from, int to) {
+    const int order = (to / Width - from / Width + 1) * 3 + (to % Width - from % Width + 1);
+    return (order > 4 ? order - 1 : order) & 7;
+}
+
+// A token's place among its side's in the listed order: white-first numbers from the side's
+// first token (the position keeps black's tokens in the opposite order).
+constexpr int RankOf(int side, int element) {
+    return side == 0 ? element : 2 * Width - 1 - element;
+}
+
+// The action table turned into lookups by square, built once.
 struct ActionTables {
     std::array<std::array<std::array<std::int16_t, NumSquares>, NumSquares>, 2> squareAction{};
     std::array<std::array<std::int16_t, NumSquares>, 2> goalAction{};
     std::array<std::array<std::int8_t, NumActions>, 2> from{};
     std::array<std::array<std::int8_t, NumActions>, 2> to{};  // -1 for a goal entry
-    std::array<std::array<std::int8_t, 8>, NumSquares> neighbours{};
-    std::array<std::uint8_t, NumSquares> numNeighbours{};
+    // The same by the position's squares; a step is its action * 8 + its place in the order
+    // the actions are listed.
+    std::array<std::array<std::array<std::uint16_t, NumSquares>, NumSquares>, 2> boardStep{};
+    std::array<std::array<std::int16_t, NumSquares>, 2> boardGoalAction{};
 
     ActionTables() {
         for (auto& side : squareAction) {
@@ -51,20 +77,12 @@ struct ActionTables {
                     to[side][action] = static_cast<std::int8_t>(absoluteTo);
                 }
             }
-        }
-        for (int square = 0; square < NumSquares; ++square) {
-            const int x = square % Width;
-            const int z = square / Width;
-            for (int dz = -1; dz <= 1; ++dz) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx;
-                    const int nz = z + dz;
-                    if ((dx == 0 && dz == 0) || nx < 0 || nx >= Width || nz < 0 ||
-                        nz >= SelfPlayPosition::Depth) {
-                        continue;
-                    }
-                    neighbours[square][numNeighbours[square]++] =
-                        static_cast<std::int8_t>(nx + Width * nz);
+            for (int a = 0; a < NumSquares; ++a) {
+                boardGoalAction[side][BoardSquare(a)] = goalAction[side][a];
+                for (int b = 0; b < NumSquares; ++b) {
+                    const int action = squareAction[side][a][b];
+                    boardStep[side][BoardSquare(a)][BoardSquare(b)] =
+                        static_cast<std::uint16_t>(action < 0 ? 0 : action * 8 + StepOrder(a, b));
                 }
             }
         }
@@ -76,47 +94,57 @@ const ActionTables& Tables() {
     return tables;
 }
 
-constexpr int FirstToken(int side) {
-    return side == 0 ? 0 : Width;
+const Match::Position& Opening() {
+    static const Match::Position opening = Match::Position::Opening(Width, Depth);
+    return opening;
 }
 
 }  // namespace
 
-SelfPlayPosition::SelfPlayPosition() {
-    for (int token = 0; token < NumTokens; ++token) {
-        // White's token n stands on column n of row 0; black's token n (number 9 - n) on
-        // column 4 - n of row 5, so number k >= 5 stands on column k - 5.
-        const int square = token < Width ? token : (token - Width) + Width * (Depth - 1);
-        _square[token] = static_cast<std::int8_t>(square);
-        _level[token] = 0;
-        _stack[square][0] = static_cast<std::int8_t>(token);
-        _count[square] = 1;
-    }
+SelfPlayPosition::SelfPlayPosition() : _board(Opening()) {}
+
+int SelfPlayPosition::Count(int square) const {
+    return _board.CountOn(BoardSquare(square));
+}
+
+int SelfPlayPosition::At(int square, int level) const {
+    return _board.NumberOf(_board.ElementAt(BoardSquare(square), level));
+}
+
+int SelfPlayPosition::SquareOf(int token) const {
+    return OwnSquare(_board.SquareOf(ElementOf(token)));
 }
 
 int SelfPlayPosition::LegalActions(int side, std::span<int, MaxLegalActions> out) const {
     const ActionTables& tables = Tables();
+    // The position's policy move set, each move given a key: the token's rank (its number from
+    // the side's first) * 8 + the step's place, or the rank alone for goal entries (which come
+    // without square moves). Reading the keys' bits lists the actions in order.
+    std::uint64_t keys = 0;
+    std::array<std::uint8_t, 64> byKey;  // only the keys' entries are set
+    const std::uint32_t goals = _board.PolicyGoalEntries(side);
+    for (std::uint32_t m = goals; m != 0; m &= m - 1) {
+        const int token = std::countr_zero(m);
+        const int rank = RankOf(side, token);
+        keys |= std::uint64_t{1} << rank;
+        byKey[static_cast<std::size_t>(rank)] = static_cast<std::uint8_t>(
+            tables.boardGoalAction[side][static_cast<std::size_t>(_board.SquareOf(token))]);
+    }
+    for (std::uint32_t m = goals != 0 ? 0U : _board.MovableTokens(side); m != 0; m &= m - 1) {
+        const int token = std::countr_zero(m);
+        const int base = RankOf(side, token) * 8;
+        const auto& steps =
+            tables.boardStep[side][static_cast<std::size_t>(_board.SquareOf(token))];
+        for (std::uint64_t to = _board.SquaresBelowFullStack(token); to != 0; to &= to - 1) {
+            const std::uint16_t step = steps[static_cast<std::size_t>(std::countr_zero(to))];
+            const int key = base + (step & 7);
+            keys |= std::uint64_t{1} << key;
+            byKey[static_cast<std::size_t>(key)] = static_cast<std::uint8_t>(step >> 3);
+        }
+    }
     int n = 0;
-    const int goalRow = GoalRow(side);
-    for (int token = FirstToken(side); token < FirstToken(side) + Width; ++token) {
-        if (IsMovable(token) && SquareOf(token) / Width == goalRow) {
-            out[n++] = tables.goalAction[side][SquareOf(token)];
-        }
-    }
-    if (n > 0) {
-        return n;  // entering the goal wins, so nothing else is offered
-    }
-    for (int token = FirstToken(side); token < FirstToken(side) + Width; ++token) {
-        if (!IsMovable(token)) {
-            continue;
-        }
-        const int from = SquareOf(token);
-        for (int i = 0; i < tables.numNeighbours[from]; ++i) {
-            const int to = tables.neighbours[from][i];
-            if (_count[to] < MaxStack) {
-                out[n++] = tables.squareAction[side][from][to];
-            }
-        }
+    for (; keys != 0; keys &= keys - 1) {
+        out[n++] = byKey[static_cast<std::size_t>(std::countr_zero(keys))];
     }
     return n;
 }
@@ -131,35 +159,19 @@ SelfPlayPosition::Mask SelfPlayPosition::LegalMask(int side) const {
     return mask;
 }
 
-void SelfPlayPosition::Observe(int side, std::span<std::uint8_t, NumCells> cells) const {
-    for (int row = 0; row < Depth; ++row) {
-        for (int level = 0; level < MaxStack; ++level) {
-            for (int column = 0; column < Width; ++column) {
-                const int square = AsSideSees(side, column + Width * row);
-                std::uint8_t value = EmptyCell;
-                if (level < _count[square]) {
-                    const int token = _stack[square][level];
-                    value = static_cast<std::uint8_t>(side == 0 ? token : NumTokens - 1 - token);
-                }
-                cells[static_cast<std::size_t>((row * MaxStack + level) * Width + column)] = value;
-            }
-        }
-    }
-}
-
 // The position as the reward shaping reads it, for one side.
 class SelfPlayPosition::SideView {
 public:
-    SideView(const SelfPlayPosition& position, int side) : _position(position), _side(side) {}
+    SideView(const Match::Position& board, int side) : _board(board), _side(side) {}
     static int Width() { return SelfPlayPosition::Width; }
     static int Depth() { return SelfPlayPosition::Depth; }
-    int Count(int x, int z) const { return _position.Count(x + SelfPlayPosition::Width * z); }
+    int Count(int x, int z) const { return _board.CountOn(x * SelfPlayPosition::Depth + z); }
     bool IsMine(int x, int z, int level) const {
-        return SideOf(_position.At(x + SelfPlayPosition::Width * z, level)) == _side;
+        return _board.SideOf(_board.ElementAt(x * SelfPlayPosition::Depth + z, level)) == _side;
     }
 
 private:
-    const SelfPlayPosition& _position;
+    const Match::Position& _board;
     int _side;
 };
 
@@ -167,20 +179,18 @@ SelfPlayPosition::MoveResult SelfPlayPosition::Apply(int side, int action) {
     const ActionTables& tables = Tables();
     const int from = tables.from[side][action];
     const int to = tables.to[side][action];
-    const int token = _stack[from][_count[from] - 1];
     MoveResult result;
     if (to < 0) {
         result.Kind = MoveKind::Goal;
         return result;
     }
-    --_count[from];
-    _stack[to][_count[to]] = static_cast<std::int8_t>(token);
-    _square[token] = static_cast<std::int8_t>(to);
-    _level[token] = static_cast<std::int8_t>(_count[to]);
-    ++_count[to];
-    result.Reward = RewardShaping::SquareMove(SideView(*this, side), from / Width, to % Width,
+    const int token = _board.TopOf(BoardSquare(from));
+    _board.Play(_board.StepToSquare(token, BoardSquare(to)));
+    result.Reward = RewardShaping::SquareMove(SideView(_board, side), from / Width, to % Width,
                                               to / Width, side != 0);
-    result.IsPerfect = CoversAll(side);
+    // The other side's last move left its token uncovered, so only a token landing on a stack
+    // can complete the cover.
+    result.IsPerfect = _board.LevelOf(token) > 0 && _board.CoversAll(side);
     return result;
 }
 
@@ -191,21 +201,6 @@ int SelfPlayPosition::SquareAction(int side, int fromSquare, int toSquare) {
 int SelfPlayPosition::GoalAction(int side, int fromSquare) {
     const int action = Tables().goalAction[side][fromSquare];
     return action > 0 && Tables().to[side][action] < 0 ? action : -1;
-}
-
-bool SelfPlayPosition::CoversAll(int side) const {
-    const int other = 1 - side;
-    for (int token = FirstToken(other); token < FirstToken(other) + Width; ++token) {
-        const int square = SquareOf(token);
-        bool covered = false;
-        for (int level = LevelOf(token) + 1; level < _count[square]; ++level) {
-            covered = covered || SideOf(_stack[square][level]) == side;
-        }
-        if (!covered) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace Zelbar::Learning

@@ -255,6 +255,46 @@ Position Position::BoardOf(const MatchEntity& match) {
     return position;
 }
 
+void Position::WriteInto(MatchEntity& match) const {
+    if (match.Width() != geometry_->Width || match.Depth() != geometry_->Depth ||
+        static_cast<int>(match.tokens.size()) != numTokens_) {
+        throw InvalidOperationError("The position was not read from this match");
+    }
+    for (int k = 0; k < numTokens_; ++k) {
+        const auto& [id, token] = match.tokens.EntryAt(static_cast<std::size_t>(k));
+        const auto square = static_cast<std::size_t>(SquareOf(k));
+        const int column = geometry_->Column[square];
+        const int row = geometry_->Row[square];
+        if (token->positionX == column && token->positionZ == row &&
+            token->positionY == LevelOf(k) && token->isOnGoal == IsOnGoal(k)) {
+            continue;
+        }
+        TokenPtr moved = TokenEntity::CloneEntity(*token);
+        moved->positionX = column;
+        moved->positionZ = row;
+        moved->positionY = LevelOf(k);
+        moved->isOnGoal = IsOnGoal(k);
+        match.tokens.Set(id, std::move(moved));
+    }
+    const auto playerOf = [&](int side) -> std::optional<std::string> {
+        for (const auto& [playerId, player] : match.players) {
+            if (player.isFirst == (side == 0)) {
+                return playerId;
+            }
+        }
+        return std::nullopt;
+    };
+    if (const auto toMove = playerOf(sideToMove_)) {
+        match.turnPlayerId = *toMove;
+    }
+    if (outcome_ == PositionOutcome::Ended) {
+        return;
+    }
+    match.isRepetition = outcome_ == PositionOutcome::Repetition;
+    match.isPerfectGame = outcome_ == PositionOutcome::PerfectGame;
+    match.winner = winner_ >= 0 ? playerOf(winner_) : std::nullopt;
+}
+
 Position Position::FromMatch(const MatchEntity& match) {
     Position position = BoardOf(match);
     PositionReader::CountRecords(position, match);
@@ -315,28 +355,11 @@ int Position::TimesSeen(std::uint64_t hash) const {
     }
 }
 
-int Position::ElementAt(int square, int index) const {
-    int element = TopOf(square);
-    for (int steps = CountOn(square) - 1 - index; steps > 0; --steps) {
-        element = Below(element);
-    }
-    return element;
-}
-
 unsigned Position::FreeNeighbours(int token) const {
     const auto& neighbours = geometry_->Neighbours[static_cast<std::size_t>(SquareOf(token))];
     unsigned free = 0;
     for (unsigned i = 0; i < 8; ++i) {
         free |= static_cast<unsigned>(CanLandOn(token, neighbours[i])) << i;
-    }
-    return free;
-}
-
-unsigned Position::NeighboursBelowFullStack(int token) const {
-    const auto& neighbours = geometry_->Neighbours[static_cast<std::size_t>(SquareOf(token))];
-    unsigned free = 0;
-    for (unsigned i = 0; i < 8; ++i) {
-        free |= static_cast<unsigned>(count_[static_cast<std::size_t>(neighbours[i])] <= 2) << i;
     }
     return free;
 }
@@ -384,19 +407,16 @@ bool Position::IsLegal(const Move& move) const {
 
 void Position::PolicyMoves(int side, MoveList& out) const {
     out.Clear();
-    const std::uint64_t goalRow = geometry_->GoalRowMask[static_cast<std::size_t>(side)];
-    const std::uint32_t movers = MovableTokens(side);
-    for (std::uint32_t m = movers; m != 0; m &= m - 1) {
+    const std::uint32_t goals = PolicyGoalEntries(side);
+    for (std::uint32_t m = goals; m != 0; m &= m - 1) {
         const int token = std::countr_zero(m);
-        if (((goalRow >> SquareOf(token)) & 1U) != 0) {
-            out.Push({static_cast<std::int8_t>(token), static_cast<std::int8_t>(SquareOf(token)),
-                      static_cast<std::int8_t>(LevelOf(token)), true});
-        }
+        out.Push({static_cast<std::int8_t>(token), static_cast<std::int8_t>(SquareOf(token)),
+                  static_cast<std::int8_t>(LevelOf(token)), true});
     }
-    if (!out.Empty()) {
+    if (goals != 0) {
         return;  // entering the goal wins, so nothing else is offered
     }
-    for (std::uint32_t m = movers; m != 0; m &= m - 1) {
+    for (std::uint32_t m = MovableTokens(side); m != 0; m &= m - 1) {
         const int token = std::countr_zero(m);
         const auto& neighbours = geometry_->Neighbours[static_cast<std::size_t>(SquareOf(token))];
         for (unsigned free = NeighboursBelowFullStack(token); free != 0; free &= free - 1) {

@@ -84,6 +84,12 @@ public:
     static Position FromMatch(const MatchEntity& match);
     // The same without the counts of recorded positions, for questions about this board only.
     static Position BoardOf(const MatchEntity& match);
+    // Writes the board, the player to move and the outcome back into the match it was read
+    // from: moved tokens become new objects (records and other copies keep theirs), the
+    // winner, isPerfectGame and isRepetition follow the outcome (left alone for Ended). The
+    // records, clocks and turn count stay the match's: a position keeps no history to write.
+    // Throws InvalidOperationError for a match of another size or other tokens.
+    void WriteInto(MatchEntity& match) const;
 
     void AddToken(const Element& token);
     void AddObstacle(int column, int row, int level, int height);
@@ -136,7 +142,13 @@ public:
     // The level a token moving onto the square stands on: the heights stacked there.
     int LandingLevel(int square) const { return heightSum_[static_cast<std::size_t>(square)]; }
     // The element at a place in a square's stack, bottom = 0.
-    int ElementAt(int square, int index) const;
+    int ElementAt(int square, int index) const {
+        int element = TopOf(square);
+        for (int steps = CountOn(square) - 1 - index; steps > 0; --steps) {
+            element = Below(element);
+        }
+        return element;
+    }
     int TopOf(int square) const { return top_[static_cast<std::size_t>(square)]; }
     int Below(int element) const { return below_[static_cast<std::size_t>(element)]; }
 
@@ -150,7 +162,15 @@ public:
     unsigned FreeNeighbours(int token) const;
     // Bit i: the i-th neighbour holds at most two elements, the opponents' helpers' test
     // (which counts elements where the rules sum heights; the same for ordinary dice).
-    unsigned NeighboursBelowFullStack(int token) const;
+    unsigned NeighboursBelowFullStack(int token) const {
+        const auto& neighbours = geometry_->Neighbours[static_cast<std::size_t>(SquareOf(token))];
+        unsigned free = 0;
+        for (unsigned i = 0; i < 8; ++i) {
+            free |= static_cast<unsigned>(count_[static_cast<std::size_t>(neighbours[i])] <= 2)
+                    << i;
+        }
+        return free;
+    }
     // The same as squares: the neighbours of the token's square holding at most two elements.
     std::uint64_t SquaresBelowFullStack(int token) const {
         return geometry_->NeighbourMask[static_cast<std::size_t>(SquareOf(token))] & ~full_;
@@ -172,7 +192,11 @@ public:
     bool IsLegal(const Move& move) const;
     // The moves the policy network may choose for a side: its goal entries when it has any,
     // else the square moves of its movable tokens by the element-count test.
+    // The policy's move set is PolicyGoalEntries when not empty, else SquaresBelowFullStack of
+    // each of the side's MovableTokens; callers that need another order read it from these.
     void PolicyMoves(int side, MoveList& out) const;
+    // Bit k: token k of the side may enter its goal (it can be picked up in its goal row).
+    std::uint32_t PolicyGoalEntries(int side) const { return MovableTokens(side) & inGoalRow_; }
     // The network's 90 cells for a side (5x6 only): the token number at each level of each
     // square, rows from the side's home row, EmptyCell where the stack ends.
     void Observe(int side, std::span<std::uint8_t, 90> cells) const;

@@ -162,6 +162,51 @@ TEST_P(PositionGamesTest, RandomGamesAgreeWithTheRecordMoveByMove) {
     EXPECT_GT(endings[PositionOutcome::Goal] + endings[PositionOutcome::PerfectGame], 0);
 }
 
+// Games played on the position alone, written back into a copy of the match at every ply: the
+// match reads back as the same board, turn and outcome, and the record it was copied from (which
+// shares its token objects) is untouched.
+TEST_P(PositionGamesTest, WrittenIntoTheMatchReadsBackTheSame) {
+    std::mt19937 random(29);
+    for (int game = 0; game < 40; ++game) {
+        const MatchEntity start = GetParam().make();
+        const std::string startHash = start.GetPositionsHash();
+        const std::string startTurn = start.turnPlayerId;
+        Position position = Position::FromMatch(start);
+        MatchEntity written = start;  // shares the token objects
+        for (int ply = 0; ply < 300; ++ply) {
+            position.WriteInto(written);
+            const Position reread = Position::BoardOf(written);
+            ASSERT_EQ(reread.Hash(), position.Hash());
+            ASSERT_EQ(reread.SideToMove(), position.SideToMove());
+            ASSERT_EQ(reread.Outcome(), position.Outcome());
+            ASSERT_EQ(reread.Winner(), position.Winner());
+            for (int k = 0; k < position.NumTokens(); ++k) {
+                ASSERT_EQ(reread.SquareOf(k), position.SquareOf(k));
+                ASSERT_EQ(reread.LevelOf(k), position.LevelOf(k));
+                ASSERT_EQ(reread.IsOnGoal(k), position.IsOnGoal(k));
+            }
+            ASSERT_EQ(written.isPerfectGame, position.Outcome() == PositionOutcome::PerfectGame);
+            if (position.IsOver()) {
+                break;
+            }
+            const MoveList moves = position.LegalMoves();
+            if (moves.Empty()) {
+                break;
+            }
+            position.Apply(moves[static_cast<int>(random() % moves.Size())]);
+        }
+        ASSERT_EQ(start.GetPositionsHash(), startHash);
+        ASSERT_EQ(static_cast<const std::string&>(start.turnPlayerId), startTurn);
+        ASSERT_FALSE(start.IsOver());
+    }
+}
+
+TEST(PositionTest, RefusesToWriteIntoAnotherMatch) {
+    const Position small = Position::FromMatch(MatchFactory::NewMatch({}));
+    MatchEntity large = MatchFactory::NewMatch({.boardType = "6x7"});
+    EXPECT_THROW(small.WriteInto(large), Zelbar::Common::InvalidOperationError);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PositionGamesTest,
                          testing::Values(Layout{"Small", &Small}, Layout{"Large", &Large},
                                          Layout{"Variety", &Variety}),
