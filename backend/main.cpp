@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Admin/AdminCommand.h"
+#include "Admin/SeedDefaults.h"
 #include "Functions/TestFunctions.h"
 #include "Server/BackendServer.h"
 #include "Server/ServerOptions.h"
@@ -35,6 +36,8 @@ int Serve(QCoreApplication& app, const Server::Settings& settings) {
     }
     auto store = std::make_unique<Store::SqliteDocumentStore>(
         QDir(settings.dataDirectory).filePath(QStringLiteral("zelbar.sqlite")));
+    // A server started by hand on a fresh folder serves a client at once.
+    Admin::SeedDefaults::Apply(*store);
     Server::BackendServer server(settings, std::move(store));
     if (settings.testFunctions) {
         Functions::TestFunctions::RegisterInto(server.Functions());

@@ -36,7 +36,8 @@ Backend::BackendConnection* DocumentStoreClient::DocumentStore() {
 }
 
 QJsonObject DocumentStoreClient::Timestamp(const QDateTime& dateTime) {
-    return {{QStringLiteral("$timestamp"), dateTime.toString(Qt::ISODateWithMs)}};
+    // In UTC: a local time without its offset would not read back as the same instant.
+    return {{QStringLiteral("$timestamp"), dateTime.toUTC().toString(Qt::ISODateWithMs)}};
 }
 
 QFuture<std::optional<QJsonObject>> DocumentStoreClient::GetOne(const DocumentQuery& query) {

@@ -83,4 +83,18 @@ bool BackendProcess::SetConfig(const QString& key, const QString& value) {
                                                 QStringLiteral("set-config"), key, value}) == 0;
 }
 
+std::optional<QString> BackendProcess::Admin(const QStringList& words) {
+    QProcess admin;
+    admin.start(ExecutablePath(), QStringList{QStringLiteral("admin"), QStringLiteral("--data"),
+                                              _data.filePath(QStringLiteral("data"))} +
+                                      words);
+    if (!admin.waitForFinished(20000) || admin.exitStatus() != QProcess::NormalExit ||
+        admin.exitCode() != 0) {
+        qWarning("admin %s: %s", qPrintable(words.join(u' ')),
+                 admin.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return QString::fromUtf8(admin.readAllStandardOutput()).trimmed();
+}
+
 }  // namespace Zelbar::Tests

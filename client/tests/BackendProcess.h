@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 namespace Zelbar::Tests {
 
@@ -27,6 +28,8 @@ public:
     QUrl Url() const { return _url; }
     QString DataDir() const { return _data.path(); }
     bool SetConfig(const QString& key, const QString& value);
+    // Runs `zelbar-backend admin WORDS...` on this backend's data; its output, or none on failure.
+    std::optional<QString> Admin(const QStringList& words);
 
 private:
     bool Launch(const QString& listen);

@@ -49,11 +49,13 @@ AlertPanel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 12
                 PanelButton {
+                    objectName: "alertLeft1Button"
                     visible: panel.left1Visible
                     text: panel.left1Text
                     onClicked: panel.TapLeft1()
                 }
                 PanelButton {
+                    objectName: "alertLeft2Button"
                     visible: panel.left2Visible
                     text: panel.left2Text
                     onClicked: panel.TapLeft2()
