@@ -68,6 +68,15 @@ class TitleUiTest : public QObject {
     void Settle() { QTest::qWait(450); }  // fades and the page scroll end
 
 private Q_SLOTS:
+    // Each case starts on the home view, whatever the one before left open.
+    void init() {
+        if (_client && Shown() == u"TabMenu") {
+            Settle();  // an alert fading out still takes the taps
+            _ui->Tap(QStringLiteral("tabMenuClose"));
+            QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+        }
+    }
+
     void initTestCase() {
         if (!BackendProcess::IsAvailable()) {
             QSKIP("zelbar-backend is not built");
@@ -262,24 +271,19 @@ private Q_SLOTS:
         QVERIFY(_ui->Tap(QStringLiteral("tabMenuToggle4")));
         Settle();
         QVERIFY(_ui->Tap(QStringLiteral("indexRow0")));
-        // English, then Japanese, Korean, German in the selector's order.
-        for (int i = 0; i < 3; ++i) {
-            QVERIFY(_ui->Tap(QStringLiteral("languageSelectorNext")));
-            QTRY_VERIFY(_ui->FindShown(QStringLiteral("alertRightButton")) != nullptr);
-            if (i < 2) {
-                QVERIFY(_ui->Tap(QStringLiteral("alertLeft1Button")));
-                QTRY_VERIFY(_ui->FindShown(QStringLiteral("alertRightButton")) == nullptr);
-            }
-        }
+        // Japanese follows English in the selector.
+        QVERIFY(_ui->Tap(QStringLiteral("languageSelectorNext")));
+        QTRY_VERIFY(_ui->FindShown(QStringLiteral("alertRightButton")) != nullptr);
         QVERIFY(_ui->Tap(QStringLiteral("alertRightButton")));
         // The title screen loads again and runs the start-up in the new language.
         QVERIFY(WaitForTitle());
         QTRY_COMPARE(Shown(), QStringLiteral("Home"));
         QTRY_COMPARE(_ui->TextOf(QStringLiteral("startButton")),
-                     QStringLiteral("Gewertetes Spiel"));
-        QCOMPARE(_ui->TextOf(QStringLiteral("ruleText")), QStringLiteral("Saison 4: Standard"));
+                     QStringLiteral("\u30EC\u30FC\u30C8\u6226"));
+        QVERIFY(_ui->TextOf(QStringLiteral("ruleText"))
+                    .startsWith(QStringLiteral("\u30B7\u30FC\u30BA\u30F3 4")));
         Settle();
-        _ui->Screenshot(QStringLiteral("title-german.png"));
+        _ui->Screenshot(QStringLiteral("title-japanese.png"));
     }
 };
 

@@ -36,13 +36,23 @@ public:
         return nullptr;
     }
 
+    // Visible, not transparent, and its centre inside every clipping parent (pages scrolled
+    // out of a list are visible but not on screen).
     static bool IsShown(const QQuickItem* item) {
+        if (item == nullptr) {
+            return false;
+        }
+        const QPointF centre(item->width() / 2, item->height() / 2);
         for (auto* at = item; at != nullptr; at = at->parentItem()) {
             if (!at->isVisible() || at->opacity() <= 0.0) {
                 return false;
             }
+            if (at->clip() &&
+                !QRectF(0, 0, at->width(), at->height()).contains(item->mapToItem(at, centre))) {
+                return false;
+            }
         }
-        return item != nullptr;
+        return true;
     }
 
     // Taps the shown item of that name; false when there is none.

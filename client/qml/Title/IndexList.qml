@@ -3,13 +3,13 @@ import Zelbar
 
 // The index of a settings or help page: one row per section, the selected one highlighted.
 Column {
-    id: index
+    id: indexList
     property var titles: []
     property int selected: 0
     signal picked(int row)
     spacing: 4
     Repeater {
-        model: index.titles
+        model: indexList.titles
         delegate: Rectangle {
             required property int index
             required property string modelData
@@ -17,7 +17,7 @@ Column {
             width: parent.width
             height: 40
             radius: 6
-            color: index === parent.selected ? Color.winTextColor : Qt.rgba(20 / 255, 20 / 255, 20 / 255, 51 / 255)
+            color: index === indexList.selected ? Color.winTextColor : Qt.rgba(20 / 255, 20 / 255, 20 / 255, 51 / 255)
             ThemedText {
                 anchors.fill: parent
                 anchors.leftMargin: 10
@@ -25,14 +25,14 @@ Column {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 10
                 font.pixelSize: 15
-                color: parent.index === parent.parent.selected ? Color.darkBrownTextColor : "white"
+                color: parent.index === indexList.selected ? Color.darkBrownTextColor : "white"
                 text: parent.modelData
             }
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
                     SoundManager.PlaySE(SoundManager.ClickButton)
-                    index.picked(parent.index)
+                    indexList.picked(parent.index)
                 }
             }
         }

@@ -57,6 +57,7 @@ Item {
         PanelButton {
             id: startButton
             objectName: "startButton"
+            anchors.horizontalCenter: parent.horizontalCenter
             width: 260
             height: 64
             //% "Rated Match"
