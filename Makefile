@@ -36,6 +36,9 @@ bench: build
 	@$(LOAD) --connections 1000 --writes 20 --pause-ms 200
 	@echo "== matchmaking: 1 000 players searching at once"
 	@$(BUILD_DIR)/backend/zelbar_pairing_bench --server $(BUILD_DIR)/backend/zelbar-backend --players 1000
+	@echo "== match scene frame intervals: 540x1170, 20 animated moves, software OpenGL"
+	@xvfb-run -a -s "-screen 0 1280x1280x24" env LIBGL_ALWAYS_SOFTWARE=1 QSG_RHI_BACKEND=opengl \
+		QSG_RENDER_LOOP=basic QT_QPA_PLATFORM=xcb $(BUILD_DIR)/client/tests/board_frame_bench --moves 20
 
 # The full self-play training of the Normal opponent's policy (an hour or more); not part of CI.
 train: configure

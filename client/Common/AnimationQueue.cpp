@@ -1,6 +1,9 @@
 #include "Common/AnimationQueue.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <memory>
+#include <utility>
 
 namespace Zelbar::Common {
 
@@ -33,13 +36,34 @@ void AnimationQueue::PlayNext() {
             continue;  // Deleted by its owner while waiting; nothing to play.
         }
         _playingQueue = true;
+        auto settled = std::make_shared<bool>(false);
         connect(entry.Sequence, &QAbstractAnimation::finished, this,
-                [this, onComplete = std::move(entry.OnComplete)] {
+                [this, settled, onComplete = std::move(entry.OnComplete)] {
+                    if (std::exchange(*settled, true)) {
+                        return;
+                    }
                     if (onComplete) {
                         onComplete();
                     }
                     PlayNext();
                 });
+        // Stopped short of its end or deleted while playing: nothing completed, but the queue
+        // must not wait for it forever. A finished sequence also stops, just before finishing,
+        // hence the check one turn of the event loop later.
+        const auto abandoned = [this, settled] {
+            QTimer::singleShot(0, this, [this, settled] {
+                if (!std::exchange(*settled, true)) {
+                    PlayNext();
+                }
+            });
+        };
+        connect(entry.Sequence, &QAbstractAnimation::stateChanged, this,
+                [abandoned](QAbstractAnimation::State state, QAbstractAnimation::State) {
+                    if (state == QAbstractAnimation::Stopped) {
+                        abandoned();
+                    }
+                });
+        connect(entry.Sequence, &QObject::destroyed, this, abandoned);
         entry.Sequence->start(QAbstractAnimation::DeleteWhenStopped);
         return;
     }

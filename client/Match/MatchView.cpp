@@ -107,6 +107,12 @@ void MatchView::SetSpectators(int count) {
     Q_EMIT SpectatorsChanged();
 }
 
+void MatchView::SetMatchEnded() {
+    _turnPanelsVisible = false;
+    _retireVisible = false;
+    Q_EMIT LayoutChanged();
+}
+
 void MatchView::SetHelpVisible(bool visible) {
     if (visible != _helpVisible) {
         _helpVisible = visible;

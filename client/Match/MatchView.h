@@ -52,6 +52,8 @@ public:
     void SetPlayerUnstableText(bool shown);
     void SetOpponentUnstableText(bool shown);
     void SetSpectators(int count);
+    // The match is over: no turn banners and no retiring under the result.
+    void SetMatchEnded();
 
     // A clock's label: the seconds truncated toward zero.
     static QString ClockText(float seconds);

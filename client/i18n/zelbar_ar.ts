@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>تعذّر استكمال هذه المباراة.</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>أنت</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>يبدأ أولًا</translation>

@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>এই ম্যাচটি চালিয়ে যাওয়া যায়নি।</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>আপনি</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>প্রথম চাল</translation>

@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>Diese Partie konnte nicht fortgesetzt werden.</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>Beginnt</translation>

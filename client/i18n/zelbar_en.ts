@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>This match could not be continued.</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>You</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>Moves first</translation>

@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>No se pudo continuar esta partida.</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>Empieza</translation>

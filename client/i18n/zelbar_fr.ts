@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>Cette partie n'a pas pu continuer.</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Toi</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>Commence</translation>

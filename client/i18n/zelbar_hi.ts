@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>यह मैच जारी नहीं रखा जा सका।</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>आप</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>पहली चाल</translation>

@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>Pertandingan ini tidak dapat dilanjutkan.</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Kamu</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>Jalan pertama</translation>

@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>Non è stato possibile continuare questa partita.</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>Inizia</translation>

@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>この対局は続行できませんでした。</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>あなた</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>先手</translation>

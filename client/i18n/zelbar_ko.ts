@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>이 대국은 계속할 수 없습니다.</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>나</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>선공</translation>

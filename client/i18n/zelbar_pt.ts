@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>Não foi possível continuar esta partida.</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>Começa</translation>

@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>Этот матч не удалось продолжить.</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Вы</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>Ходит первым</translation>

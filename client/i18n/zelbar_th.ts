@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>ไม่สามารถเล่นแมตช์นี้ต่อได้</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>คุณ</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>เดินก่อน</translation>

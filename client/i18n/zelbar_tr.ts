@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>Bu maça devam edilemedi.</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Sen</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>İlk hamle</translation>

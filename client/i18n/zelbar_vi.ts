@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>Không thể tiếp tục trận đấu này.</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>Bạn</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>Đi trước</translation>

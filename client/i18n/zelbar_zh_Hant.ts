@@ -123,6 +123,10 @@
         <source>This match could not be continued.</source>
         <translation>此對局無法繼續。</translation>
     </message>
+    <message id="Match/PlayerName">
+        <source>You</source>
+        <translation>你</translation>
+    </message>
     <message id="Match/PlaysFirst">
         <source>Moves first</source>
         <translation>先手</translation>

@@ -45,6 +45,30 @@ private Q_SLOTS:
         QTRY_VERIFY(last);
     }
 
+    void aSequenceStoppedOrDeletedWhilePlayingLetsTheNextOnePlay_data() {
+        QTest::addColumn<bool>("deleteIt");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void aSequenceStoppedOrDeletedWhilePlayingLetsTheNextOnePlay() {
+        QFETCH(bool, deleteIt);
+        AnimationQueue queue;
+        bool next = false;
+        bool abandonedCompleted = false;
+        QPointer<QPauseAnimation> playing = new QPauseAnimation(5000);
+        queue.Enqueue(playing, [&] { abandonedCompleted = true; });
+        queue.Enqueue(new QPauseAnimation(10), [&] { next = true; });
+        QCOMPARE(playing->state(), QAbstractAnimation::Running);
+        if (deleteIt) {
+            delete playing.data();
+        } else {
+            playing->stop();
+        }
+        QTRY_VERIFY(next);
+        QVERIFY(!abandonedCompleted);
+        QVERIFY(!queue.IsPlayingQueue());
+    }
+
     void finishedSequencesAreDeleted() {
         AnimationQueue queue;
         QPointer<QPauseAnimation> sequence = new QPauseAnimation(10);

@@ -6,6 +6,7 @@
 
 #include "Common/UserPreferences.h"
 #include "Match/MatchRules.h"
+#include "Match/Solo/PolicyAgentHost.h"
 #include "Match/Solo/SoloMatchModel.h"
 #include "Match/Solo/SoloMatchViewModel.h"
 
@@ -182,10 +183,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("difficulty");
         QTest::newRow("Easy") << "Easy";
         QTest::newRow("MonteCarlo") << "MonteCarlo";
+        QTest::newRow("Normal") << "Normal";
     }
     void theComputerAnswersOnlyAfterItsPace() {
         QFETCH(QString, difficulty);
-        auto vm = MakeViewModel(Rule(true, difficulty));
+        // Normal plays through the policy bundled with the client, stepped like the screen does.
+        std::unique_ptr<PolicyAgentHost> agent;
+        if (difficulty == u"Normal") {
+            agent = std::make_unique<PolicyAgentHost>();
+        }
+        auto vm = std::make_unique<SoloMatchViewModel>(Me, QStringLiteral("Mia"), 1500,
+                                                       QStringLiteral("Normal"), _model.get());
+        vm->Seed(7);
+        vm->MakeMatch(Rule(true, difficulty), agent ? agent->Agent() : nullptr);
         QSignalSpy moved(vm.get(), &SoloMatchViewModel::PreviousMovedToken);
         QSignalSpy turns(vm.get(), &SoloMatchViewModel::IsMyTurn);
         QSignalSpy opponentTime(vm.get(), &SoloMatchViewModel::OpponentTimeLeft);
@@ -193,8 +203,11 @@ private Q_SLOTS:
         QCOMPARE(turns.size(), 1);
         QCOMPARE(turns.first().first().toBool(), false);
         vm->MakeDecision();
+        if (agent) {
+            agent->Step();
+        }
         QCoreApplication::processEvents();
-        // Decided (Easy at once), but not applied before the pacing timer has fired.
+        // Decided (Easy and Normal at once), but not applied before the pacing timer has fired.
         QVERIFY(moved.isEmpty());
         QVERIFY(vm->IsComputerThinking());
         QVERIFY(moved.wait(60000));
@@ -206,6 +219,21 @@ private Q_SLOTS:
         QCOMPARE(vm->Match().turnCount, 2);
         QCOMPARE(static_cast<int>(vm->Match().records.size()), 2);
         QVERIFY(vm->GetIsMyTurn());
+    }
+
+    // Normal decides only when its runtime is stepped; never stepped, it never answers.
+    void anOpponentThatNeverAnswersIsPlayedByTheEasyRules() {
+        PolicyAgentHost agent;
+        SoloMatchViewModel vm(Me, QStringLiteral("Mia"), 1500, QStringLiteral("Normal"),
+                              _model.get());
+        vm.SetDecisionTimeout(1500);
+        vm.MakeMatch(Rule(true, QStringLiteral("Normal")), agent.Agent());
+        QSignalSpy moved(&vm, &SoloMatchViewModel::PreviousMovedToken);
+        Move(vm, 2, std::pair{2, 1});
+        vm.MakeDecision();
+        QVERIFY(moved.wait(10000));
+        QCOMPARE(vm.Match().turnCount, 2);
+        QVERIFY(vm.GetIsMyTurn());
     }
 
     void clearingDropsAPendingComputerMove() {

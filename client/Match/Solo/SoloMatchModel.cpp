@@ -18,8 +18,9 @@ bool IsTransient(const QString& code) {
 }
 }  // namespace
 
-SoloMatchModel::SoloMatchModel(Zelbar::Common::UserPreferences& preferences, QObject* parent)
-    : QObject(parent), _preferences(preferences) {
+SoloMatchModel::SoloMatchModel(Zelbar::Common::UserPreferences& preferences,
+                               SaveRetryPolicy retryPolicy, QObject* parent)
+    : QObject(parent), _preferences(preferences), _retryPolicy(retryPolicy) {
     _retryTimer.setSingleShot(true);
     connect(&_retryTimer, &QTimer::timeout, this, &SoloMatchModel::SendFirst);
 }
@@ -88,11 +89,11 @@ void SoloMatchModel::OnFailed(const QString& matchJson, const QString& code,
         SendFirst();
         return;
     }
-    if (_attempts >= MaxAttempts) {
+    if (_attempts >= _retryPolicy.maxAttempts) {
         Q_EMIT SaveDelayed(matchJson);
         return;  // kept; the next Save or Flush tries again
     }
-    _retryTimer.start(FirstRetryMilliseconds << (_attempts - 1));
+    _retryTimer.start(_retryPolicy.firstRetryMilliseconds << (_attempts - 1));
 }
 
 void SoloMatchModel::Drop(const QString& matchJson) {

@@ -13,6 +13,12 @@ class UserPreferences;
 
 namespace Zelbar::Match::Solo {
 
+// How often a transient failure to save is tried again, the pause doubling each time.
+struct SaveRetryPolicy {
+    int maxAttempts = 4;
+    int firstRetryMilliseconds = 2000;
+};
+
 // Sends finished solo matches to the backend. A match is kept in the preferences until the
 // backend has taken it, so neither a lost connection nor quitting the app loses it: transient
 // failures are retried with growing pauses, and matches kept from earlier runs go out first.
@@ -21,11 +27,9 @@ class SoloMatchModel : public QObject {
 
 public:
     static inline const QString SaveFunction = QStringLiteral("v1_soloMatchSaveMatch");
-    static constexpr int MaxAttempts = 4;
-    static constexpr int FirstRetryMilliseconds = 2000;
 
     explicit SoloMatchModel(Zelbar::Common::UserPreferences& preferences,
-                            QObject* parent = nullptr);
+                            SaveRetryPolicy retryPolicy = {}, QObject* parent = nullptr);
 
     // The one backend call: "matchJson" = the saved-match text.
     static QFuture<Zelbar::Common::SimpleMessageResponse> SaveSoloMatch(const QString& matchJson);
@@ -49,6 +53,7 @@ private:
     void Drop(const QString& matchJson);
 
     Zelbar::Common::UserPreferences& _preferences;
+    SaveRetryPolicy _retryPolicy;
     QTimer _retryTimer;
     bool _sending = false;
     int _attempts = 0;

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QtGlobal>
+#include <stdexcept>
 
 #include "Common/Constants.h"
 #include "Common/Guid.h"
@@ -32,6 +33,10 @@ SoloMatchViewModel::SoloMatchViewModel(const QString& playerId, const QString& p
     _myId = Std(playerId);
     _paceTimer.setSingleShot(true);
     connect(&_paceTimer, &QTimer::timeout, this, [this] { OnPaced(_turnSerial); });
+    _decisionTimer.setSingleShot(true);
+    connect(&_decisionTimer, &QTimer::timeout, this, [this] {
+        OnBehavior(_turnSerial, std::make_exception_ptr(std::runtime_error("no move in time")));
+    });
 }
 
 SoloMatchViewModel::~SoloMatchViewModel() {
@@ -121,6 +126,7 @@ void SoloMatchViewModel::BehaveAI() {
     _turn = ComputerTurn{serial, false, std::nullopt};
     _armedSerial.store(serial);
     _paceTimer.start(ComputerPaceMilliseconds);
+    _decisionTimer.start(_decisionTimeoutMilliseconds);
     _ai->MoveTokenRequest(_match.tokens, _match.TokensMap());
 }
 
@@ -152,6 +158,7 @@ void SoloMatchViewModel::TryFinishComputerTurn() {
     }
     const auto behavior = ResolveComputerMove(*_turn->behavior);
     _turn.reset();
+    _decisionTimer.stop();
     if (!behavior.MoveTo) {
         qCritical("The computer has no move");
         return;
@@ -296,6 +303,7 @@ void SoloMatchViewModel::ClearSubscriptions() {
     _armedSerial.store(-1);
     _turn.reset();
     _paceTimer.stop();
+    _decisionTimer.stop();
 }
 
 }  // namespace Zelbar::Match::Solo

@@ -30,6 +30,8 @@ class SoloMatchViewModel : public MatchViewModelable {
 public:
     static constexpr int InitialOpponentTimeLeft = 999;
     static constexpr int ComputerPaceMilliseconds = 1000;
+    // An opponent that has not answered by then has its turn played by the Easy rules.
+    static constexpr int DefaultDecisionTimeoutMilliseconds = 30000;
     static inline const QString BotNameSuffix = QStringLiteral(" Zelbar Bot");
 
     SoloMatchViewModel(const QString& playerId, const QString& playerName, int playerRating,
@@ -55,6 +57,7 @@ public:
     bool IsComputerThinking() const { return _turn.has_value(); }
     // Reproducible matches: the first-mover draw and the opponents' choices.
     void Seed(std::uint64_t seed);
+    void SetDecisionTimeout(int milliseconds) { _decisionTimeoutMilliseconds = milliseconds; }
 
 private:
     struct ComputerTurn {
@@ -93,6 +96,8 @@ private:
     // Read by the opponent's worker when it delivers; written here only while it is idle.
     std::atomic<int> _armedSerial = 0;
     QTimer _paceTimer;
+    QTimer _decisionTimer;
+    int _decisionTimeoutMilliseconds = DefaultDecisionTimeoutMilliseconds;
 };
 
 }  // namespace Zelbar::Match::Solo

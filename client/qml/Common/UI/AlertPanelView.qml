@@ -45,23 +45,33 @@ AlertPanel {
                 horizontalAlignment: Text.AlignHCenter
                 onLinkActivated: link => HyperlinkUI.OpenLink(link)
             }
-            Row {
+            // Side by side while they fit; one under another otherwise (three answers, long
+            // words in some languages).
+            Grid {
+                id: actions
+                readonly property int count: 1 + (panel.left1Visible ? 1 : 0)
+                                             + (panel.left2Visible ? 1 : 0)
+                readonly property bool stacked: count * 120 + (count - 1) * spacing > content.width
                 anchors.horizontalCenter: parent.horizontalCenter
+                columns: stacked ? 1 : count
                 spacing: 12
                 PanelButton {
                     objectName: "alertLeft1Button"
                     visible: panel.left1Visible
+                    width: actions.stacked ? content.width : 120
                     text: panel.left1Text
                     onClicked: panel.TapLeft1()
                 }
                 PanelButton {
                     objectName: "alertLeft2Button"
                     visible: panel.left2Visible
+                    width: actions.stacked ? content.width : 120
                     text: panel.left2Text
                     onClicked: panel.TapLeft2()
                 }
                 PanelButton {
                     objectName: "alertRightButton"
+                    width: actions.stacked ? content.width : 120
                     text: panel.rightText
                     onClicked: panel.TapRight()
                 }

@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick3D
+import Zelbar
+
+// One die body of a token: touchable, and answering with its token object.
+Model {
+    id: body
+    property TokenObject token
+    property real size: 1.9
+    geometry: DiceGeometry { size: Qt.vector3d(body.size, body.size, body.size) }
+    materials: token && token.material ? [token.material] : []
+    pickable: token ? token.shown : false
+    castsShadows: true
+    receivesShadows: true
+    property string matchTag: token ? token.matchTag : ""
+    property QtObject boardObject: token
+}

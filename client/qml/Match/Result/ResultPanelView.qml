@@ -1,0 +1,109 @@
+import QtQuick
+import Zelbar
+
+// The end of a match over the board: the headline, the reason, and then the buttons.
+Item {
+    id: view
+    required property ResultBaseView model
+    property string notice
+    visible: model.shown
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#90000000"
+    }
+    MouseArea { anchors.fill: parent }
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 40
+        spacing: 16
+
+        ThemedText {
+            objectName: "resultText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: view.model.resultText
+            color: view.model.resultColor
+            font.pixelSize: 52
+            font.bold: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 20
+            style: Text.Outline
+            styleColor: "#231815"
+        }
+        Row {
+            objectName: "perfectGameEffects"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: view.model.perfectGameEffectsVisible
+            spacing: 10
+            Repeater {
+                model: 5
+                Rectangle {
+                    width: 18
+                    height: 18
+                    rotation: 45
+                    color: Color.winTextColor
+                }
+            }
+        }
+        Rectangle {
+            objectName: "reasonPanel"
+            visible: view.model.reasonVisible
+            width: parent.width
+            height: reason.implicitHeight + 20
+            radius: 10
+            color: "#cc231815"
+            ThemedText {
+                id: reason
+                objectName: "reasonText"
+                anchors.centerIn: parent
+                width: parent.width - 20
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: view.model.reasonText
+                color: view.model.resultColor
+                font.pixelSize: 18
+            }
+        }
+        ThemedText {
+            objectName: "saveNotice"
+            visible: view.notice.length > 0
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: view.notice
+            font.pixelSize: 15
+        }
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            visible: view.model.buttonsVisible
+            PanelButton {
+                objectName: "againButton"
+                visible: view.model.againVisible
+                width: 220
+                height: 52
+                //% "Again"
+                text: qsTrId("Match/Again")
+                onClicked: view.model.AgainClicked()
+            }
+            PanelButton {
+                objectName: "titleButton"
+                width: 220
+                height: 52
+                //% "Title"
+                text: qsTrId("Match/ToTitle")
+                onClicked: view.model.TitleClicked()
+            }
+            PanelButton {
+                objectName: "shareButton"
+                width: 220
+                height: 52
+                //% "Share"
+                text: qsTrId("Match/Share")
+                onClicked: view.model.ShareClicked()
+            }
+        }
+    }
+}

@@ -1,0 +1,357 @@
+#include <QtQml/qqmlextensionplugin.h>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVector3D>
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "App/ClientApplication.h"
+#include "BackendProcess.h"
+#include "Common/UserPreferences.h"
+#include "Match/Board/BoardObject.h"
+#include "Match/Board/GoalObject.h"
+#include "Match/Board/SquareObject.h"
+#include "Match/Board/TokenObject.h"
+#include "Match/MatchRules.h"
+#include "Match/Result/ResultBaseController.h"
+#include "Match/Solo/SoloMatchController.h"
+
+Q_IMPORT_QML_PLUGIN(ZelbarPlugin)
+
+using namespace Zelbar::Match;
+using Zelbar::Tests::BackendProcess;
+
+namespace {
+QString ArtifactPath(const QString& name) {
+    auto folder = qEnvironmentVariable("ZELBAR_ARTIFACTS_DIR");
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath();
+    }
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name);
+}
+
+// The moves a simple player prefers, best first: into the goal, else as far forward as it can.
+std::vector<MoveEntity> RankMoves(const MatchEntity& match, const std::string& me) {
+    auto moves = MatchRules::LegalMoves(match);
+    const int goalRow = match.GoalRowOf(me);
+    const auto score = [&](const MoveEntity& move) {
+        const auto& token = *match.tokens.At(move.tokenId);
+        return move.isGoal ? 1000
+                           : -std::abs(goalRow - move.positionZ) * 10 +
+                                 std::abs(goalRow - token.positionZ) - move.positionY;
+    };
+    std::stable_sort(moves.begin(), moves.end(),
+                     [&](const MoveEntity& x, const MoveEntity& y) { return score(x) > score(y); });
+    return moves;
+}
+}  // namespace
+
+// The real application against a real backend, played by clicks on the rendered board.
+class SoloPlayTest : public QObject {
+    Q_OBJECT
+
+    BackendProcess _backend;
+    QTemporaryDir _profile;
+    std::unique_ptr<Zelbar::App::ClientApplication> _client;
+
+    QQuickWindow* Window() const { return _client->Window(); }
+    QQuickItem* Root() const { return _client->Scenes()->CurrentRoot(); }
+
+    void Screenshot(const QString& name) { Window()->grabWindow().save(ArtifactPath(name)); }
+
+    bool ClickItem(const QString& objectName) {
+        auto* item = Root()->findChild<QQuickItem*>(objectName);
+        if (item == nullptr || !item->isVisible()) {
+            qWarning("No visible %s", qPrintable(objectName));
+            return false;
+        }
+        const auto centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, centre.toPoint());
+        return true;
+    }
+
+    // A window point where the stage's pick finds the board object, near a point of the 3D
+    // scene: the centre, else around it (a lifted die may hide part of a square).
+    std::optional<QPoint> ScreenPoint(const QVector3D& scenePosition, QObject* target) {
+        auto* stage = Root()->findChild<QQuickItem*>(QStringLiteral("matchStage"));
+        auto* view = qvariant_cast<QQuickItem*>(stage->property("view"));
+        for (const float dz : {0.0F, -0.7F, 0.7F}) {
+            for (const float dx : {0.0F, -0.7F, 0.7F}) {
+                QVector3D point;
+                QMetaObject::invokeMethod(view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, point),
+                                          Q_ARG(QVector3D, scenePosition + QVector3D(dx, 0, dz)));
+                const QPointF viewPoint(point.x(), point.y());
+                QVariant hit;
+                QMetaObject::invokeMethod(stage, "pickAt", Q_RETURN_ARG(QVariant, hit),
+                                          Q_ARG(QVariant, viewPoint.x()),
+                                          Q_ARG(QVariant, viewPoint.y()));
+                auto* model = qvariant_cast<QObject*>(hit);
+                if (model != nullptr &&
+                    qvariant_cast<QObject*>(model->property("boardObject")) == target) {
+                    return view->mapToScene(viewPoint).toPoint();
+                }
+            }
+        }
+        return std::nullopt;  // hidden from this angle
+    }
+
+    QVector3D OnBoard(Board::BoardObject* board, const QVector3D& local) {
+        QVector3D scene;
+        QMetaObject::invokeMethod(board->parent(), "mapPositionToScene",
+                                  Q_RETURN_ARG(QVector3D, scene), Q_ARG(QVector3D, local));
+        return scene;
+    }
+
+    std::optional<QPoint> TokenPoint(Board::TokenObject* token) {
+        const auto centre = qvariant_cast<QVector3D>(token->View()->property("scenePosition"));
+        return ScreenPoint(centre + QVector3D(0.0F, 0.9F, 0.0F), token);
+    }
+
+    void WaitForFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            QSignalSpy swapped(Window(), &QQuickWindow::frameSwapped);
+            Window()->update();
+            if (!swapped.wait(2000)) {
+                return;
+            }
+        }
+    }
+
+    Solo::SoloMatchController* Controller() {
+        return Root()->findChild<Solo::SoloMatchController*>(QStringLiteral("SoloMatchController"));
+    }
+
+    // Selects the token of the best move whose destination can be seen, and clicks that
+    // destination; a move hidden from the camera is skipped (its token deselected again).
+    bool ClickSomeMove(Solo::SoloMatchController& controller) {
+        auto* vm = controller.SoloViewModel();
+        auto* board = controller.BoardObject();
+        for (const auto& move : RankMoves(vm->Match(), vm->MyId())) {
+            auto* token = board->FindTokenObject(move.tokenId);
+            const auto from = TokenPoint(token);
+            if (!from) {
+                continue;
+            }
+            QTest::mouseClick(Window(), Qt::LeftButton, {}, *from);
+            if (!QTest::qWaitFor([&] { return token->IsSelected(); }, 2000)) {
+                continue;
+            }
+            // The pick sees the highlighted markers once a frame has drawn them; a computer
+            // move still landing holds the touch back until it has.
+            WaitForFrames(2);
+            if (!QTest::qWaitFor([&] { return controller.AcceptsTouch(); }, 5000)) {
+                return false;
+            }
+            WaitForFrames(1);
+            std::optional<QPoint> target;
+            if (move.isGoal) {
+                auto* goal = board->FindGoalObject(vm->MyId());
+                target = ScreenPoint(OnBoard(board, goal->Position()), goal);
+            } else if (move.positionY > 0) {
+                const auto map = vm->Match().TokensMap();
+                const auto& cell = map[static_cast<std::size_t>(move.positionX)]
+                                      [static_cast<std::size_t>(move.positionZ)];
+                target = TokenPoint(board->FindTokenObject(cell.back()->id));
+            } else {
+                auto* square = board->FindSquareObject(move.positionX, move.positionZ);
+                target = ScreenPoint(OnBoard(board, square->Position()), square);
+            }
+            if (!target) {
+                QTest::mouseClick(Window(), Qt::LeftButton, {}, *from);  // deselect
+                if (!QTest::qWaitFor([&] { return !token->IsSelected(); }, 2000)) {
+                    return false;
+                }
+                continue;
+            }
+            QTest::mouseClick(Window(), Qt::LeftButton, {}, *target);
+            return true;
+        }
+        return false;
+    }
+
+    // Plays by clicks until the match ends; a screenshot of the first move in flight.
+    bool PlayToTheEnd(const QString& prefix) {
+        auto* controller = Controller();
+        if (controller == nullptr || !QTest::qWaitFor(
+                                         [&] {
+                                             return controller->AcceptsTouch() ||
+                                                    controller->SoloViewModel()->Match().IsOver();
+                                         },
+                                         30000)) {
+            qWarning("The match did not start");
+            return false;
+        }
+        Screenshot(prefix + "-board.png");
+        auto* vm = controller->SoloViewModel();
+        bool shotInFlight = false;
+        for (int turn = 0; turn < 200 && !vm->Match().IsOver(); ++turn) {
+            // The computer's move is applied before its animation is delivered: wait for both.
+            const auto ready = [&] { return controller->AcceptsTouch() || vm->Match().IsOver(); };
+            if (!QTest::qWaitFor(ready, 30000)) {
+                qWarning("My turn never came");
+                return false;
+            }
+            WaitForFrames(2);
+            if (!QTest::qWaitFor(ready, 30000)) {
+                qWarning("My turn never came");
+                return false;
+            }
+            if (vm->Match().IsOver()) {
+                break;
+            }
+            const int before = vm->Match().turnCount;
+            if (!ClickSomeMove(*controller)) {
+                Screenshot(prefix + "-no-clickable-move.png");
+                qWarning("No move could be made by clicks");
+                return false;
+            }
+            if (!shotInFlight) {
+                QTest::qWait(150);
+                Screenshot(prefix + "-move-in-flight.png");
+                shotInFlight = true;
+            }
+            if (!QTest::qWaitFor(
+                    [&] { return vm->Match().turnCount > before || vm->Match().IsOver(); }, 3000)) {
+                Screenshot(prefix + "-missed-destination.png");
+                qWarning("The destination click did not move");
+                return false;
+            }
+        }
+        return vm->Match().IsOver();
+    }
+
+    bool WaitForResult(const QString& name) {
+        auto* again = Root()->findChild<QQuickItem*>(QStringLiteral("againButton"));
+        if (again == nullptr || !QTest::qWaitFor([&] { return again->isVisible(); }, 10000)) {
+            qWarning("No result buttons");
+            return false;
+        }
+        QTest::qWait(300);
+        Screenshot(name);
+        return true;
+    }
+
+    // "Again", answering the store-review prompt with "later" when it comes first.
+    bool ClickAgain() {
+        if (!ClickItem(QStringLiteral("againButton"))) {
+            return false;
+        }
+        auto* alert = Root()->findChild<QQuickItem*>(QStringLiteral("alertPanel"));
+        if (alert != nullptr && QTest::qWaitFor([&] { return alert->opacity() > 0.99; }, 800)) {
+            Screenshot(QStringLiteral("store-review-prompt.png"));
+            if (!ClickItem(QStringLiteral("alertLeft2Button"))) {
+                return false;
+            }
+            if (!QTest::qWaitFor([&] { return !alert->isVisible(); }, 2000)) {
+                return false;
+            }
+            return ClickItem(QStringLiteral("againButton"));
+        }
+        return true;
+    }
+
+    bool OpenPractice(int opponentSteps, int boardSteps) {
+        if (!_client->Scenes()->LoadScene(QStringLiteral("TitleScene")) ||
+            !ClickItem(QStringLiteral("soloPlayButton"))) {
+            return false;
+        }
+        auto* panel = Root()->findChild<QQuickItem*>(QStringLiteral("practiceRulesPanel"));
+        if (!QTest::qWaitFor([&] { return panel->opacity() > 0.99; }, 3000)) {
+            return false;
+        }
+        for (int i = 0; i < opponentSteps; ++i) {
+            ClickItem(QStringLiteral("difficultyNext"));
+        }
+        for (int i = 0; i < boardSteps; ++i) {
+            ClickItem(QStringLiteral("boardTypeNext"));
+        }
+        ClickItem(QStringLiteral("firstSecondNext"));  // "First": the player opens
+        Screenshot(QStringLiteral("practice-rules.png"));
+        return ClickItem(QStringLiteral("practiceStart"));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!BackendProcess::IsAvailable()) {
+            QSKIP("zelbar-backend is not built");
+        }
+        QVERIFY(_backend.Start());
+        QStandardPaths::setTestModeEnabled(true);  // the shared picture stays out of ~/.cache
+        Zelbar::App::ClientApplication::ConfigureIdentity();
+        Zelbar::App::ClientOptions options{_backend.Url(), _profile.path()};
+        _client = std::make_unique<Zelbar::App::ClientApplication>(options);
+        QVERIFY(_client->Start());
+        auto* start = Root()->findChild<QObject*>(QStringLiteral("StartController"));
+        QTRY_COMPARE_WITH_TIMEOUT(start->property("stage").toString(), QStringLiteral("SignedIn"),
+                                  20000);
+    }
+
+    void cleanupTestCase() { _client.reset(); }
+
+    void aWholeMatchAgainstEasyThenTheRematch() {
+        QVERIFY(OpenPractice(0, 0));
+        QVERIFY(PlayToTheEnd(QStringLiteral("solo-easy")));
+        QVERIFY(WaitForResult(QStringLiteral("solo-easy-result.png")));
+        // Sharing saves the screen as a PNG (and hands it to the clipboard on the desktop).
+        QFile::remove(Result::ResultBaseController::SharedImagePath());
+        QVERIFY(ClickItem(QStringLiteral("shareButton")));
+        const QImage shared(Result::ResultBaseController::SharedImagePath());
+        QCOMPARE(shared.size(), Window()->grabWindow().size());
+        // The finished match reaches the backend.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Zelbar::Common::UserPreferences::Instance().GetPendingSoloMatches().size(), 0, 20000);
+        QVERIFY(ClickAgain());
+        QTRY_VERIFY_WITH_TIMEOUT(Controller() != nullptr &&
+                                     Controller()->SoloViewModel() != nullptr &&
+                                     Controller()->SoloViewModel()->Match().turnCount == 0,
+                                 10000);
+        QVERIFY(PlayToTheEnd(QStringLiteral("solo-rematch")));
+        QVERIFY(WaitForResult(QStringLiteral("solo-rematch-result.png")));
+    }
+
+    void aMatchOnTheLargeBoard() {
+        QVERIFY(OpenPractice(0, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(Controller() != nullptr, 10000);
+        QCOMPARE(Controller()->Rule().BoardType, QStringLiteral("6x7"));
+        QVERIFY(PlayToTheEnd(QStringLiteral("solo-6x7")));
+        QVERIFY(WaitForResult(QStringLiteral("solo-6x7-result.png")));
+    }
+
+    void aMatchWithTeleportingDice() {
+        Zelbar::Common::UserPreferences::Instance().SetCurrentTokenMoveType(
+            QStringLiteral("Teleport"));
+        QVERIFY(OpenPractice(0, 0));
+        QVERIFY(PlayToTheEnd(QStringLiteral("solo-teleport")));
+        QVERIFY(WaitForResult(QStringLiteral("solo-teleport-result.png")));
+        Zelbar::Common::UserPreferences::Instance().SetCurrentTokenMoveType(
+            QStringLiteral("Normal"));
+    }
+
+    void theTutorialReachesItsEnd() {
+        QVERIFY(_client->Scenes()->LoadScene(QStringLiteral("TitleScene")));
+        QVERIFY(ClickItem(QStringLiteral("tutorialButton")));
+        auto* help = Root()->findChild<QQuickItem*>(QStringLiteral("helpView"));
+        QVERIFY(help != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(help->isVisible(), 15000);
+        Screenshot(QStringLiteral("tutorial-help.png"));
+        QVERIFY(ClickItem(QStringLiteral("helpClose")));
+        QVERIFY(PlayToTheEnd(QStringLiteral("tutorial")));
+        QVERIFY(WaitForResult(QStringLiteral("tutorial-result.png")));
+        QVERIFY(ClickAgain());
+        QTRY_VERIFY_WITH_TIMEOUT(Controller() != nullptr && !Controller()->Rule().IsTutorial,
+                                 10000);  // again is an ordinary practice match
+    }
+};
+
+QTEST_MAIN(SoloPlayTest)
+#include "SoloPlay_test.moc"
