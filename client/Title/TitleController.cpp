@@ -1,10 +1,12 @@
 #include "Title/TitleController.h"
 
+#include "Common/Authenticator.h"
 #include "Common/CloudStorageClient.h"
 #include "Common/LanguageManager.h"
 #include "Common/MatchInProgress/MatchInProgressManager.h"
 #include "Common/MessageBus.h"
 #include "Common/Player/PlayerManager.h"
+#include "Common/Scenes/SceneManager.h"
 #include "Common/UserPreferences.h"
 #include "Title/News/NewsMessages.h"
 #include "Title/NotAvailableAlert.h"
@@ -32,6 +34,24 @@ void TitleController::Start() {
         SwitchMode(TitleMode::Standard);
         Q_EMIT Changed();
     }));
+    // A dropped connection that came back signed out: the title's data is no longer the
+    // player's, so start over once the player has read why.
+    _disposables.Add(connect(&Common::Authenticator::Singleton(),
+                             &Common::Authenticator::SessionResumeFailed, this, [this] {
+                                 if (!_alertPanel) {
+                                     return;
+                                 }
+                                 _alertPanel->SetTitleBodyActions(
+                                     qtTrId("Alerts/ErrorTitle"), qtTrId("Alerts/ConnectionFailed"),
+                                     AlertAction{qtTrId("Common/OK"), [this] {
+                                                     _alertPanel->Hide();
+                                                     if (auto* scenes = Scenes()) {
+                                                         scenes->LoadScene(
+                                                             QStringLiteral("TitleScene"));
+                                                     }
+                                                 }});
+                                 _alertPanel->Show();
+                             }));
     _disposables.Add(bus.Subscribe<Start::StartMessage>([this](const Start::StartMessage& message) {
         if (!_viewModel) {
             Arrive(message);
