@@ -24,6 +24,7 @@
 #include "Match/MatchRules.h"
 #include "Match/Result/ResultBaseController.h"
 #include "Match/Solo/SoloMatchController.h"
+#include "UiDriver.h"
 
 Q_IMPORT_QML_PLUGIN(ZelbarPlugin)
 
@@ -265,10 +266,11 @@ class SoloPlayTest : public QObject {
         if (!_client->Scenes()->LoadScene(QStringLiteral("TitleScene"))) {
             return false;
         }
-        auto* start = Root()->findChild<QObject*>(QStringLiteral("StartController"));
-        if (!QTest::qWaitFor([&] { return start->property("stage").toString() == u"Done"; },
+        // The title shows once the chart has taken the start-up's last event.
+        const Zelbar::Tests::UiDriver ui(Window());
+        if (!QTest::qWaitFor([&] { return ui.FindShown(QStringLiteral("tab3")) != nullptr; },
                              20000) ||
-            !ClickItem(QStringLiteral("tab3"))) {
+            !ui.Tap(QStringLiteral("tab3"))) {
             return false;
         }
         return QTest::qWaitFor(
