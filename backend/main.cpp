@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Admin/AdminCommand.h"
+#include "Admin/SeedDefaults.h"
 #include "Server/BackendServer.h"
 #include "Server/ServerOptions.h"
 #include "Server/ShutdownSignals.h"
@@ -36,9 +37,11 @@ int Serve(QCoreApplication& app, const Server::Settings& settings) {
         std::fprintf(stderr, "cannot create the data folder\n");
         return 1;
     }
-    Server::BackendServer server(settings,
-                                 Server::StoreBackend::Open(settings.store, settings.dataDirectory,
-                                                            settings.signingKeyFile));
+    auto backend = Server::StoreBackend::Open(settings.store, settings.dataDirectory,
+                                              settings.signingKeyFile);
+    // A server started by hand on a fresh store serves a client at once.
+    Admin::SeedDefaults::Apply(*backend.store);
+    Server::BackendServer server(settings, std::move(backend));
     if (settings.testFunctions) {
 #ifdef ZELBAR_TEST_FUNCTIONS
         Functions::TestFunctions::RegisterInto(server.Functions());

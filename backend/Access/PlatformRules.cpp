@@ -16,6 +16,8 @@ const std::vector<AccessRule>& PlatformRules() {
         {"devices", ReadWrite | Operation::List, Condition::FieldIsCaller, "playerId"},
         {"news/*/items", Operation::Read | Operation::List, Condition::SignedIn, ""},
         {"sponsors", static_cast<unsigned>(Operation::Read), Condition::SignedIn, ""},
+        // The client sends the current season with its tickets and rooms.
+        {"seasons", static_cast<unsigned>(Operation::Read), Condition::SignedIn, ""},
     };
     return rules;
 }

@@ -4,7 +4,8 @@
 
 namespace Zelbar::Backend::Admin {
 
-// The configuration a fresh store starts with: no maintenance, and the current app version.
+// What a fresh store starts with: no maintenance, the current app version and an empty
+// credits list. Values already set are kept, so it runs on every start of the server.
 class SeedDefaults {
 public:
     static void Apply(Store::DocumentStore& store);

@@ -40,6 +40,31 @@ TEST_F(FunctionsTest, FailuresArriveAsFunctionErrors) {
 
 using ConfigTest = BackendTest;
 
+// A server started by hand on a fresh folder, never seeded, serves a starting client at once;
+// a restart keeps what the operator set.
+TEST_F(ConfigTest, AFreshServerHasItsDefaultsAndARestartKeepsTheOperatorsValues) {
+    auto client = Connect();
+    auto values = client->Request("getConfig")["result"]["values"];
+    ASSERT_TRUE(values.contains("maintenance") && values.contains("app_version"));
+    EXPECT_EQ(Store::Json::parse(values["maintenance"].get<std::string>())["IsUnderMaintenance"],
+              false);
+    const auto sponsors =
+        client->Request("get", {{"collection", "sponsors"}, {"docId", "sponsors"}});
+    ASSERT_EQ(ErrorCode(sponsors), "ok");
+    EXPECT_TRUE(sponsors["result"]["exists"]);
+    EXPECT_TRUE(sponsors["result"]["data"]["goldSponsors"].empty());
+
+    ASSERT_EQ(server->RunAdmin({"set-config", "app_version",
+                                R"({"LatestVersion":"2.0.0","StoreUrl":"https://s/"})"}),
+              0);
+    server->Stop();
+    ASSERT_TRUE(server->Start());
+    auto again = Connect();
+    values = again->Request("getConfig", {{"keys", {"app_version"}}})["result"]["values"];
+    EXPECT_EQ(Store::Json::parse(values["app_version"].get<std::string>())["LatestVersion"],
+              "2.0.0");
+}
+
 TEST_F(ConfigTest, ValuesSetByTheAdminCommandAreReadFresh) {
     auto client = Connect();
     ASSERT_EQ(server->RunAdmin({"seed"}), 0);

@@ -49,17 +49,14 @@ void Authenticator::SetGoogleSignInSettings(const GoogleSignIn::Settings& settin
 }
 
 Authenticator& Authenticator::Singleton() {
-    if (_singleton == nullptr) {
-        const std::lock_guard lock(padlock);
-        if (_singleton == nullptr) {
-            const auto path =
-                TokenFilePath().isEmpty() ? AuthTokenStore::DefaultFilePath() : TokenFilePath();
-            _singleton = new Authenticator(
-                AuthTokenStore(path),
-                GoogleSettings().value_or(GoogleSignIn::Settings::FromEnvironment()),
-                QCoreApplication::instance());
-        }
-    }
+    std::call_once(_singletonOnce, [] {
+        const auto path =
+            TokenFilePath().isEmpty() ? AuthTokenStore::DefaultFilePath() : TokenFilePath();
+        _singleton =
+            new Authenticator(AuthTokenStore(path),
+                              GoogleSettings().value_or(GoogleSignIn::Settings::FromEnvironment()),
+                              QCoreApplication::instance());
+    });
     return *_singleton;
 }
 
@@ -102,6 +99,11 @@ void Authenticator::CheckLogin() {
            {{QStringLiteral("refreshToken"), refreshToken}});
 }
 
+void Authenticator::StartAfresh() {
+    qWarning("Forgetting the kept player at the player's request");
+    _tokenStore.Clear();
+}
+
 void Authenticator::LoginAnonymously() {
     qInfo("login anonymously");
     SignIn(QStringLiteral("signInAnonymously"), {});
@@ -128,9 +130,9 @@ void Authenticator::SignIn(const QString& op, const QJsonObject& body) {
         .onFailed(this, [this, op](const BackendError& error) {
             _signingIn = false;
             if (op == u"signInWithRefreshToken" && error.Code() == u"invalid-token") {
-                qWarning("The kept sign-in is no longer valid; signing in anew");
-                _tokenStore.Clear();
-                LoginAnonymously();
+                // Becoming a new player here would lose the profile on a server-side fault.
+                qWarning("The kept sign-in was refused");
+                Q_EMIT KeptSignInRefused();
                 return;
             }
             qCritical("SignInAnonymouslyAsync encountered an error: %s", error.what());
@@ -144,6 +146,17 @@ void Authenticator::TakeSession(const QPointer<Backend::BackendConnection>& stor
     _tokenStore.Save(refreshToken);
     if (!store.isNull()) {
         store->SetResumeRefreshToken(refreshToken);
+    }
+    if (_store != store && !store.isNull()) {
+        connect(store.data(), &Backend::BackendConnection::ResumeFailed, this,
+                [this, store](const QString& message) {
+                    if (_store != store) {
+                        return;
+                    }
+                    // The old id must not look signed in on a connection that is not.
+                    AuthStateChanged(std::nullopt);
+                    Q_EMIT SessionResumeFailed(message);
+                });
     }
     _store = store;
     const AuthUser user{result.value(QStringLiteral("userId")).toString(), ProvidersOf(result)};

@@ -50,6 +50,9 @@ public:
     QString GetUserId() const;
     void CheckLogin();
     void LoginAnonymously();
+    // The player's explicit choice after KeptSignInRefused: forget the kept player, so that the
+    // next CheckLogin signs in as a new one.
+    void StartAfresh();
     bool IsLoggedInWithGoogle() const;
     QFuture<AccountLinkResultType> LinkWithGoogle();
     QFuture<bool> LoginWithGoogle();
@@ -57,6 +60,10 @@ public:
 Q_SIGNALS:
     void CurrentUserChanged(const Zelbar::Common::AuthUser& user);
     void SignInFailed(const QString& message);
+    // The backend no longer accepts the kept player; nothing is replaced until StartAfresh.
+    void KeptSignInRefused();
+    // A dropped connection came back but the session could not be signed in again.
+    void SessionResumeFailed(const QString& message);
 
 private:
     using LinkPromise = std::shared_ptr<QPromise<AccountLinkResultType>>;
@@ -76,7 +83,7 @@ private:
     void FailLogin(const Backend::BackendError& error, const LoginPromise& promise);
     void DropLoginConnection();
 
-    static inline std::mutex padlock;
+    static inline std::once_flag _singletonOnce;
     static inline Authenticator* _singleton = nullptr;
 
     AuthTokenStore _tokenStore;

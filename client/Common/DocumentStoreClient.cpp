@@ -18,7 +18,12 @@ QFuture<QJsonObject> Send(const QString& op, const QJsonObject& body) {
         return QtFuture::makeExceptionalFuture<QJsonObject>(Backend::BackendError(
             QStringLiteral("not-ready"), QStringLiteral("The backend has not been started")));
     }
-    return store->Request(op, body);
+    // Every failure is logged here once; the caller still gets it.
+    return store->Request(op, body).onFailed(
+        [op](const Backend::BackendError& error) -> QJsonObject {
+            qWarning("Document store %s failed: %s", qPrintable(op), error.what());
+            throw error;
+        });
 }
 
 QList<QJsonObject> Documents(const QJsonObject& result) {
@@ -36,7 +41,8 @@ Backend::BackendConnection* DocumentStoreClient::DocumentStore() {
 }
 
 QJsonObject DocumentStoreClient::Timestamp(const QDateTime& dateTime) {
-    return {{QStringLiteral("$timestamp"), dateTime.toString(Qt::ISODateWithMs)}};
+    // In UTC: a local time without its offset would not read back as the same instant.
+    return {{QStringLiteral("$timestamp"), dateTime.toUTC().toString(Qt::ISODateWithMs)}};
 }
 
 QFuture<std::optional<QJsonObject>> DocumentStoreClient::GetOne(const DocumentQuery& query) {
@@ -86,6 +92,15 @@ QFuture<bool> DocumentStoreClient::Update(const QString& collectionName, const Q
     auto body = Address(collectionName, documentId);
     body.insert(QStringLiteral("updates"), updates);
     return Send(QStringLiteral("update"), body).then([](const QJsonObject&) { return true; });
+}
+
+QFuture<bool> DocumentStoreClient::Update(const QString& documentPath, const QJsonObject& updates) {
+    const auto slash = documentPath.lastIndexOf(u'/');
+    if (slash <= 0 || slash == documentPath.size() - 1) {
+        return QtFuture::makeExceptionalFuture<bool>(Backend::BackendError(
+            QStringLiteral("bad-request"), QStringLiteral("Not a document path: ") + documentPath));
+    }
+    return Update(documentPath.left(slash), documentPath.mid(slash + 1), updates);
 }
 
 QFuture<bool> DocumentStoreClient::DeleteOne(const QString& collectionName,

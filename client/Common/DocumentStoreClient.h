@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Common/Backend/BackendConnection.h"
+#include "Common/Backend/BackendError.h"
 #include "Common/DocumentQuery.h"
 
 namespace Zelbar::Common {
@@ -35,12 +36,25 @@ public:
                                 const QJsonObject& updates);
     static QFuture<bool> DeleteOne(const QString& collectionName, const QString& documentId);
 
+    // A document that exists but does not convert is an error, not a missing one.
     template <typename T>
     static QFuture<std::optional<T>> GetOne(const QString& path, const QString& documentId) {
-        return GetOne(path, documentId).then([](const std::optional<QJsonObject>& document) {
-            return document ? T::FromJson(*document) : std::optional<T>();
-        });
+        return GetOne(path, documentId)
+            .then([path, documentId](const std::optional<QJsonObject>& document) {
+                if (!document) {
+                    return std::optional<T>();
+                }
+                auto record = T::FromJson(*document);
+                if (!record) {
+                    throw Backend::BackendError(
+                        Backend::BackendError::BadReply,
+                        QStringLiteral("Unreadable document %1/%2").arg(path, documentId));
+                }
+                return record;
+            });
     }
+    // The same update addressed by a document reference, "collection/.../id".
+    static QFuture<bool> Update(const QString& documentPath, const QJsonObject& updates);
     template <typename T>
     static QFuture<T> Set(const QString& collectionName, const QString& documentId,
                           const T& record) {

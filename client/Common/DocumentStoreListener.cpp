@@ -13,6 +13,7 @@ DocumentStoreListener::~DocumentStoreListener() {
 
 void DocumentStoreListener::Connect(const QString& path, const QString& id) {
     Stop();
+    const auto attempt = ++_attempt;
     _path = path;
     _document = id;
     _store = DocumentStoreClient::DocumentStore();
@@ -42,15 +43,28 @@ void DocumentStoreListener::Connect(const QString& path, const QString& id) {
     const QJsonObject body{{QStringLiteral("collection"), path}, {QStringLiteral("docId"), id}};
     _store->Request(QStringLiteral("listen"), body)
         .then(this,
-              [this](const QJsonObject& result) {
-                  _listener = result.value(QStringLiteral("listenerId")).toString();
+              [this, attempt, store = _store](const QJsonObject& result) {
+                  const auto listenerId = result.value(QStringLiteral("listenerId")).toString();
+                  if (attempt != _attempt) {
+                      // Stopped or connected elsewhere meanwhile: the server must not keep it.
+                      if (!store.isNull() && store->IsOpen()) {
+                          store->Request(QStringLiteral("unlisten"),
+                                         {{QStringLiteral("listenerId"), listenerId}});
+                      }
+                      return;
+                  }
+                  _listener = listenerId;
                   for (const auto& early : std::exchange(_early, {})) {
                       if (early.listenerId == _listener) {
                           Q_EMIT Received(early.exists ? std::optional(early.data) : std::nullopt);
                       }
                   }
               })
-        .onFailed(this, [this](const Backend::BackendError& error) { Detach(error.Message()); });
+        .onFailed(this, [this, attempt](const Backend::BackendError& error) {
+            if (attempt == _attempt) {
+                Detach(error.Message());
+            }
+        });
 }
 
 QFuture<bool> DocumentStoreListener::Send(const QJsonObject& updates) {
@@ -63,6 +77,7 @@ QFuture<bool> DocumentStoreListener::Send(const QJsonObject& updates) {
 }
 
 void DocumentStoreListener::Stop() {
+    ++_attempt;  // a listen reply still on its way belongs to no one now
     if (_listener.isEmpty() && _connections.isEmpty()) {
         return;
     }

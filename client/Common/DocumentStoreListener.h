@@ -34,7 +34,9 @@ private:
         bool exists;
         QJsonObject data;
     };
-    QList<EarlySnapshot> _early;  // snapshots that came before the listen reply was seen
+    QList<EarlySnapshot> _early;
+    quint64 _attempt = 0;  // which Connect a listen reply answers  // snapshots that came before
+                           // the listen reply was seen
 };
 
 }  // namespace Zelbar::Common

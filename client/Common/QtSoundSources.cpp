@@ -1,8 +1,10 @@
 #include "Common/QtSoundSources.h"
 
+#include <QAudioDevice>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QStandardPaths>
 
 namespace Zelbar::Common {
@@ -12,9 +14,13 @@ namespace {
 constexpr std::size_t VoicesPerEffect = 3;
 }  // namespace
 
-QtSoundSources::QtSoundSources() {
+QtSoundSources::QtSoundSources() : _silent(QMediaDevices::audioOutputs().isEmpty()) {
     _music.setAudioOutput(&_musicOutput);
     _music.setLoops(QMediaPlayer::Infinite);
+    if (_silent) {
+        // Every effect voice would otherwise say so on its own.
+        qWarning("No audio device: the game runs without sound");
+    }
 }
 
 QtSoundSources::~QtSoundSources() = default;
@@ -57,7 +63,9 @@ void QtSoundSources::SetMusicClip(const QUrl& clip) {
 }
 
 void QtSoundSources::PlayMusic() {
-    _music.play();
+    if (!_silent) {
+        _music.play();
+    }
 }
 void QtSoundSources::PauseMusic() {
     _music.pause();
@@ -69,6 +77,9 @@ void QtSoundSources::StopMusic() {
 void QtSoundSources::LoadEffect(int type, const QUrl& clip) {
     auto& voices = _effects[type];
     voices.clear();
+    if (_silent) {
+        return;
+    }
     for (std::size_t i = 0; i < VoicesPerEffect; ++i) {
         auto voice = std::make_unique<QSoundEffect>();
         voice->setSource(clip);
@@ -79,7 +90,7 @@ void QtSoundSources::LoadEffect(int type, const QUrl& clip) {
 
 void QtSoundSources::PlayEffect(int type) {
     const auto found = _effects.find(type);
-    if (found == _effects.end()) {
+    if (found == _effects.end() || found->second.empty()) {
         return;
     }
     for (auto& voice : found->second) {

@@ -26,6 +26,7 @@ public:
     void PlayEffect(int type) override;
 
 private:
+    bool _silent;  // no audio device on this machine
     QAudioOutput _musicOutput;
     QMediaPlayer _music;
     std::map<int, std::vector<std::unique_ptr<QSoundEffect>>> _effects;

@@ -91,6 +91,16 @@ void SoundManager::PlayBGM(BGMType type) {
     }
 }
 
+bool SoundManager::PlayBGMFromView(BGMType type) {
+    try {
+        PlayBGM(type);
+        return true;
+    } catch (const std::invalid_argument& error) {
+        qCritical("PlayBGM: %s (%d)", error.what(), static_cast<int>(type));
+        return false;
+    }
+}
+
 void SoundManager::PlaySE(SEType type) {
     if (_preferences.SEEnabled()) {
         _sources->PlayEffect(static_cast<int>(type));

@@ -54,7 +54,11 @@ public:
 
     std::optional<BGMType> CurrentBGMType() const { return _currentBGMType; }
 
-    Q_INVOKABLE void PlayBGM(Zelbar::Common::SoundManager::BGMType type);
+    // Throws std::invalid_argument for an undefined type.
+    void PlayBGM(Zelbar::Common::SoundManager::BGMType type);
+    // The layouts' way in: an undefined type is reported and changes nothing, as an exception
+    // would end the process from the event loop.
+    Q_INVOKABLE bool PlayBGMFromView(Zelbar::Common::SoundManager::BGMType type);
     Q_INVOKABLE void PlaySE(Zelbar::Common::SoundManager::SEType type);
     Q_INVOKABLE void StopBGM();
     Q_INVOKABLE void PauseBGM();

@@ -94,6 +94,33 @@ void UserPreferences::SetLastShowNews(const QString& dateTime) {
     _settings.setValue(LastShowNewsKey, dateTime);
 }
 
+QDateTime UserPreferences::GetLastShowNewsTime() const {
+    static const QDateTime earliest(QDate(1, 1, 1), QTime(0, 0, 0), Qt::UTC);
+    const auto text = TextValue(LastShowNewsKey);
+    if (text.isEmpty()) {
+        return earliest;
+    }
+    if (const auto iso = QDateTime::fromString(text, Qt::ISODateWithMs); iso.isValid()) {
+        return iso.toUTC();
+    }
+    const QLocale locale;
+    const auto format =
+        locale.dateFormat(QLocale::ShortFormat) + u' ' + locale.timeFormat(QLocale::LongFormat);
+    auto old = locale.toDateTime(text, format);
+    if (!old.isValid()) {
+        return earliest;
+    }
+    // A two-digit year reads as 19xx; nothing was stored before this century.
+    if (old.date().year() < 2000) {
+        old = old.addYears(100);
+    }
+    return old.toUTC();
+}
+
+void UserPreferences::SetLastShowNewsTime(const QDateTime& dateTime) {
+    _settings.setValue(LastShowNewsKey, dateTime.toUTC().toString(Qt::ISODateWithMs));
+}
+
 bool UserPreferences::GetIsFirstOpenApp() const {
     return IntValue(IsFirstOpenApp, 1) == 1;
 }

@@ -53,6 +53,10 @@ public:
     QString GetLastShowNews() const;
     void SetLastShowNews(const QString& dateTime);
     static QString FormatDateTime(const QDateTime& dateTime);
+    // The last automatic opening of the news, kept as ISO 8601 in UTC; the locale's short
+    // form that older versions wrote is still read. The earliest date when never stored.
+    QDateTime GetLastShowNewsTime() const;
+    void SetLastShowNewsTime(const QDateTime& dateTime);
     bool GetIsFirstOpenApp() const;
     void SetIsFirstOpenApp(bool isFirst);
     std::optional<MatchInProgressEntity> GetMatchInProgress();

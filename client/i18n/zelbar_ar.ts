@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>القواعد المتنوعة</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>فشل تسجيل الدخول</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>تعذّر تسجيل دخول لاعبك. أعد المحاولة، أو ابدأ كلاعب جديد (سيضيع تقدمك الحالي).</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>لاعب جديد</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>انتظار</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>أوصل أحد نردك من الصف الأبعد إلى المرمى خلفه، أو غطِّ كل نرد لخصمك.</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>يتحرك النرد مربعًا واحدًا في أي من الاتجاهات الثمانية، ويمكنه الصعود إلى كومة مجاورة منخفضة بما يكفي. النرد الذي فوقه نرد آخر لا يمكنه التحرك.</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>انقر على أحد نردك لترى أين يمكنه الذهاب، ثم انقر على مربع مضيء لتحريكه إليه.</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>عندما يتكرر الوضع نفسه للمرة الرابعة، تنتهي المباراة بالتعادل.</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>يصعد النرد العادي إلى أكوام يصل ارتفاعها إلى مستويين. ونرد القفز العالي حتى ثلاثة مستويات، ونرد القفز المنخفض مستوى واحدًا فقط.</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>النرد الطويل بارتفاع مستويين: يجعل الأكوام أعلى، ويصعد إلى الأكوام الأدنى من قوة قفزه.</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>ترفع المباريات المصنّفة تقييمك أو تخفضه. رتبتك من IRON إلى LEGEND تتبع تقييمك في كل موسم.</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>لا شيء هنا بعد.</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>الإشعارات</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>التحديثات</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>تم إلغاء تسجيل الدخول باستخدام Google.</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>لا يوجد داعمون مدرجون بعد.</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>شكرًا لداعمينا</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>الموسيقى</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>المؤثرات الصوتية</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>جارٍ التحقق من التحديثات ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>جارٍ التحضير ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>هذه الصفحة فارغة: ستأتي في إصدار لاحق من اللعبة.</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>الملف الشخصي</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>التصنيف</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>السجلات</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>الإعادات</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>الأخبار</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>غير متاح بعد</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>المباريات عبر الإنترنت غير متاحة في هذا الإصدار. اللعب الفردي يعمل دون اتصال.</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>مباراة الغرفة</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>الغرفة</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>القواعد</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>فردي</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>مباراة مصنّفة</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>ভ্যারাইটি নিয়ম</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>সাইন-ইন ব্যর্থ</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>আপনার খেলোয়াড় দিয়ে সাইন ইন করা যায়নি। আবার চেষ্টা করুন, অথবা নতুন খেলোয়াড় হিসেবে শুরু করুন (তখন বর্তমান অগ্রগতি হারিয়ে যাবে)।</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>নতুন খেলোয়াড়</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>অপেক্ষা করুন</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>আপনার একটি ছক্কা সবচেয়ে দূরের সারি থেকে তার পেছনের গোলে নিয়ে যান, অথবা প্রতিপক্ষের প্রতিটি ছক্কা ঢেকে দিন।</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>একটি ছক্কা আটটি দিকের যেকোনো দিকে এক ঘর চলে এবং পাশের যথেষ্ট নিচু স্তূপে উঠতে পারে। যে ছক্কার ওপরে অন্য ছক্কা আছে, সেটি চলতে পারে না।</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>আপনার একটি ছক্কায় ট্যাপ করে দেখুন সেটি কোথায় যেতে পারে, তারপর আলোকিত ঘরে ট্যাপ করে সেখানে নিয়ে যান।</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>একই অবস্থান চতুর্থবার তৈরি হলে ম্যাচ ড্রতে শেষ হয়।</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>সাধারণ ছক্কা দুই স্তর পর্যন্ত উঁচু স্তূপে উঠতে পারে। উঁচু লাফের ছক্কা তিন স্তর পর্যন্ত, নিচু লাফের ছক্কা মাত্র এক স্তর।</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>লম্বা ছক্কা দুই স্তর উঁচু: এটি স্তূপকে আরও উঁচু করে, আর নিজের লাফের শক্তির চেয়ে নিচু স্তূপে ওঠে।</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>রেটেড ম্যাচ আপনার রেটিং বাড়ায় বা কমায়। IRON থেকে LEGEND পর্যন্ত আপনার গ্রেড প্রতিটি সিজনে রেটিং অনুযায়ী হয়।</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>এখানে এখনও কিছু নেই।</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>বিজ্ঞপ্তি</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>আপডেট</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>Google দিয়ে সাইন-ইন বাতিল করা হয়েছে।</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>এখনও কোনো সমর্থক তালিকায় নেই।</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>আমাদের সমর্থকদের ধন্যবাদ</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>ভাষা</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>সংগীত</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>চালু</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>সাউন্ড ইফেক্ট</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>আপডেট খোঁজা হচ্ছে ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>প্রস্তুত হচ্ছে ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>এই পৃষ্ঠাটি খালি: এটি গেমের পরবর্তী সংস্করণে আসবে।</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>সাহায্য</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>প্রোফাইল</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>র‍্যাংকিং</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>রেকর্ড</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>রিপ্লে</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>সেটিংস</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>খবর</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>এখনও উপলব্ধ নয়</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>এই সংস্করণে অনলাইন ম্যাচ উপলব্ধ নয়। একক খেলা অফলাইনে চলে।</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>রুম ম্যাচ</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>রুম</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>নিয়ম</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>একক</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>রেটেড ম্যাচ</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>Variantenregeln</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>Dein Spieler konnte nicht angemeldet werden. Versuche es erneut oder beginne als neuer Spieler (dein bisheriger Fortschritt geht dann verloren).</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>Neuer Spieler</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>Warten</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>Bringe einen deiner Würfel aus der hintersten Reihe ins Ziel dahinter oder bedecke jeden Würfel deines Gegners.</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>Ein Würfel zieht ein Feld in eine der acht Richtungen und darf auf einen benachbarten Stapel steigen, der niedrig genug ist. Ein Würfel, auf dem ein anderer liegt, kann nicht ziehen.</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>Tippe auf einen deiner Würfel, um zu sehen, wohin er ziehen kann, und dann auf ein markiertes Feld, um ihn dorthin zu ziehen.</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>Entsteht dieselbe Stellung zum vierten Mal, endet das Spiel unentschieden.</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>Ein gewöhnlicher Würfel steigt auf Stapel bis zu zwei Ebenen Höhe. Ein Hochsprungwürfel schafft drei Ebenen, ein Tiefsprungwürfel nur eine.</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>Ein hoher Würfel ist zwei Ebenen hoch: Er macht Stapel höher und steigt auf Stapel, die niedriger als seine Sprungkraft sind.</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>Gewertete Spiele heben oder senken deine Wertung. Dein Rang, von IRON bis LEGEND, folgt in jeder Saison deiner Wertung.</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>Hier ist noch nichts.</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>Die Anmeldung mit Google wurde abgebrochen.</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>Noch sind keine Unterstützer aufgeführt.</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>Danke an unsere Unterstützer</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>Soundeffekte</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>Suche nach Updates ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>Wird vorbereitet ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>Diese Seite ist leer: Sie kommt mit einer späteren Version des Spiels.</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>Rangliste</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>Bilanz</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>Noch nicht verfügbar</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>Online-Spiele sind in dieser Version nicht verfügbar. Solo-Spiele gehen auch offline.</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>Raumspiel</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>Regeln</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>Gewertetes Spiel</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>Variety Rules</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>Sign-in failed</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>New player</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>When the same position arises for the fourth time, the match ends in a draw.</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>Nothing here yet.</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>Notices</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>The sign-in with Google was cancelled.</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>No supporters are listed yet.</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>Thanks to our supporters</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>Sound effects</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>Checking for updates ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>Getting ready ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>This page is empty: it comes with a later version of the game.</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>Ranking</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>Replays</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>News</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>Not available yet</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>Online matches are not available in this version. Solo play works offline.</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>Room Match</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>Room</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>Rated Match</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>Reglas de variedad</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>No se pudo iniciar sesión con tu jugador. Reintenta o empieza como jugador nuevo (perderás tu progreso actual).</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>Jugador nuevo</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>Esperar</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>Lleva uno de tus dados desde la fila más lejana a la meta que hay detrás, o cubre todos los dados de tu rival.</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>Un dado se mueve una casilla en cualquiera de las ocho direcciones y puede subir a una pila vecina si es lo bastante baja. Un dado con otro encima no puede moverse.</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>Toca uno de tus dados para ver adónde puede ir y luego toca una casilla resaltada para moverlo allí.</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>Cuando la misma posición se repite por cuarta vez, la partida termina en empate.</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>Un dado normal sube a pilas de hasta dos niveles. Un dado de salto alto sube hasta tres niveles y uno de salto bajo solo uno.</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>Un dado alto mide dos niveles: hace las pilas más altas y sube a pilas más bajas que su poder de salto.</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>Las partidas clasificatorias suben o bajan tu puntuación. Tu rango, de IRON a LEGEND, sigue tu puntuación en cada temporada.</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>Aún no hay nada aquí.</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>Avisos</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>Novedades</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>Se canceló el inicio de sesión con Google.</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>Aún no hay patrocinadores en la lista.</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>Gracias a nuestros patrocinadores</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>Sí</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>Buscando actualizaciones ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>Preparando ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>Esta página está vacía: llegará en una versión posterior del juego.</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>Historial</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>Repeticiones</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>Noticias</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>Aún no disponible</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>Las partidas en línea no están disponibles en esta versión. El modo individual funciona sin conexión.</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>Partida en sala</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>Reglas</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>Individual</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>Partida clasificatoria</translation>
+    </message>
 </context>
 </TS>

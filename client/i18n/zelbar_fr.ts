@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>Règles variété</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>Impossible de connecter ton joueur. Réessaie, ou commence avec un nouveau joueur (ta progression actuelle sera alors perdue).</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>Nouveau joueur</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>Attendre</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>Amène un de tes dés de la rangée la plus éloignée dans le but situé derrière, ou recouvre tous les dés de ton adversaire.</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>Un dé avance d'une case dans l'une des huit directions et peut monter sur une pile voisine assez basse. Un dé recouvert par un autre ne peut pas bouger.</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>Touche un de tes dés pour voir où il peut aller, puis touche une case en surbrillance pour l'y déplacer.</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>Quand la même position se présente pour la quatrième fois, la partie se termine par un match nul.</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>Un dé ordinaire monte sur des piles de deux niveaux au plus. Un dé à grand saut monte jusqu'à trois niveaux, un dé à petit saut un seul.</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>Un grand dé fait deux niveaux de haut : il rend les piles plus hautes et monte sur les piles plus basses que sa puissance de saut.</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>Les parties classées font monter ou baisser ton classement. Ton grade, de IRON à LEGEND, suit ton classement à chaque saison.</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>Rien ici pour l'instant.</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>Annonces</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>Nouveautés</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>La connexion avec Google a été annulée.</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>Aucun soutien n'est encore listé.</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>Merci à nos soutiens</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>Non</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>Oui</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>Recherche de mises à jour ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>Préparation ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>Cette page est vide : elle arrivera dans une prochaine version du jeu.</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>Classement</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>Palmarès</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>Rediffusions</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>Actualités</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>Pas encore disponible</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>Les parties en ligne ne sont pas disponibles dans cette version. Le jeu en solo fonctionne hors ligne.</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>Partie en salon</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>Salon</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>Partie classée</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>वैरायटी नियम</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>साइन-इन विफल</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>आपके खिलाड़ी से साइन इन नहीं हो सका। फिर से प्रयास करें, या नए खिलाड़ी के रूप में शुरू करें (तब आपकी वर्तमान प्रगति खो जाएगी)।</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>नया खिलाड़ी</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>प्रतीक्षा करें</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>अपने किसी पासे को सबसे दूर की पंक्ति से उसके पीछे के गोल में ले जाएँ, या विरोधी के हर पासे को ढक दें।</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>पासा आठों में से किसी भी दिशा में एक खाना चलता है और पास के किसी ढेर पर चढ़ सकता है जो उसके लिए काफ़ी नीचा हो। जिस पासे के ऊपर दूसरा पासा हो, वह नहीं चल सकता।</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>अपने किसी पासे पर टैप करें ताकि दिखे वह कहाँ जा सकता है, फिर उसे वहाँ ले जाने के लिए चमकते खाने पर टैप करें।</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>जब वही स्थिति चौथी बार बनती है, तो मैच ड्रॉ पर खत्म होता है।</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>साधारण पासा दो स्तर ऊँचे ढेर तक चढ़ता है। ऊँची छलाँग वाला पासा तीन स्तर तक, और नीची छलाँग वाला केवल एक स्तर तक।</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>लंबा पासा दो स्तर ऊँचा होता है: वह ढेरों को ऊँचा बनाता है, और अपनी छलाँग शक्ति से नीचे के ढेरों पर चढ़ता है।</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>रेटेड मैच आपकी रेटिंग बढ़ाते या घटाते हैं। IRON से LEGEND तक आपका ग्रेड हर सीज़न में आपकी रेटिंग के अनुसार होता है।</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>अभी यहाँ कुछ नहीं है।</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>सूचनाएँ</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>अपडेट</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>Google से साइन-इन रद्द कर दिया गया।</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>अभी कोई समर्थक सूचीबद्ध नहीं है।</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>हमारे समर्थकों का धन्यवाद</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>संगीत</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>चालू</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>ध्वनि प्रभाव</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>अपडेट की जाँच हो रही है ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>तैयारी हो रही है ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>यह पृष्ठ खाली है: यह खेल के अगले संस्करण में आएगा।</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>सहायता</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>प्रोफ़ाइल</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>रैंकिंग</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>रिकॉर्ड</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>रीप्ले</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>समाचार</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>अभी उपलब्ध नहीं</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>इस संस्करण में ऑनलाइन मैच उपलब्ध नहीं हैं। सोलो खेल ऑफ़लाइन चलता है।</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>रूम मैच</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>रूम</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>नियम</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>सोलो</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>रेटेड मैच</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>Aturan Variasi</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>Gagal masuk</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>Pemainmu tidak dapat masuk. Coba lagi, atau mulai sebagai pemain baru (progresmu saat ini akan hilang).</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>Pemain baru</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>Tunggu</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>Bawa salah satu dadumu dari baris terjauh ke gawang di belakangnya, atau tutupi semua dadu lawan.</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>Dadu bergerak satu petak ke salah satu dari delapan arah dan boleh naik ke tumpukan di sebelahnya yang cukup rendah. Dadu yang tertimpa dadu lain tidak dapat bergerak.</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>Ketuk salah satu dadumu untuk melihat ke mana ia bisa pergi, lalu ketuk petak yang menyala untuk memindahkannya.</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>Jika posisi yang sama muncul untuk keempat kalinya, pertandingan berakhir seri.</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>Dadu biasa bisa naik ke tumpukan setinggi dua tingkat. Dadu lompat tinggi sampai tiga tingkat, dadu lompat rendah hanya satu.</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>Dadu tinggi setinggi dua tingkat: membuat tumpukan lebih tinggi, dan bisa naik ke tumpukan yang lebih rendah dari daya lompatnya.</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>Pertandingan berperingkat menaikkan atau menurunkan ratingmu. Tingkatanmu, dari IRON sampai LEGEND, mengikuti ratingmu di setiap musim.</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>Belum ada apa-apa di sini.</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>Pemberitahuan</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>Pembaruan</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>Masuk dengan Google dibatalkan.</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>Belum ada pendukung yang tercantum.</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>Terima kasih kepada para pendukung kami</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>Mati</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>Nyala</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>Efek suara</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>Memeriksa pembaruan ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>Menyiapkan ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>Halaman ini kosong: akan hadir di versi game berikutnya.</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>Bantuan</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>Peringkat</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>Catatan</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>Tayangan ulang</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>Berita</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>Belum tersedia</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>Pertandingan online belum tersedia di versi ini. Main solo bisa dilakukan secara offline.</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>Pertandingan ruang</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>Ruang</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>Aturan</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>Pertandingan berperingkat</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>Regole varietà</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>Accesso non riuscito</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>Impossibile accedere con il tuo giocatore. Riprova oppure inizia come nuovo giocatore (i progressi attuali andranno persi).</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>Nuovo giocatore</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>Attendi</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>Porta uno dei tuoi dadi dalla fila più lontana nella porta dietro di essa, oppure copri tutti i dadi dell'avversario.</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>Un dado si muove di una casella in una delle otto direzioni e può salire su una pila vicina abbastanza bassa. Un dado con un altro sopra non può muoversi.</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>Tocca uno dei tuoi dadi per vedere dove può andare, poi tocca una casella evidenziata per spostarlo.</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>Quando la stessa posizione si presenta per la quarta volta, la partita finisce in parità.</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>Un dado normale sale su pile alte fino a due livelli. Un dado a salto alto sale fino a tre livelli, uno a salto basso solo uno.</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>Un dado alto è alto due livelli: rende le pile più alte e sale su pile più basse della sua forza di salto.</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>Le partite classificate alzano o abbassano il tuo punteggio. Il tuo grado, da IRON a LEGEND, segue il punteggio in ogni stagione.</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>Ancora niente qui.</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>Avvisi</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>Novità</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>L'accesso con Google è stato annullato.</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>Non ci sono ancora sostenitori in elenco.</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>Grazie ai nostri sostenitori</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>Sì</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>Controllo degli aggiornamenti ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>Preparazione ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>Questa pagina è vuota: arriverà in una versione successiva del gioco.</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>Classifica</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>Replay</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>Notizie</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>Non ancora disponibile</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>Le partite online non sono disponibili in questa versione. Il gioco in solitario funziona offline.</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>Partita in stanza</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>Stanza</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>Solitario</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>Partita classificata</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>バラエティルール</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>サインインできません</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>プレイヤーにサインインできませんでした。再試行するか、新しいプレイヤーとして始めてください（現在の進行状況は失われます）。</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>新しいプレイヤー</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>待つ</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>自分のサイコロを一番奥の列からその先のゴールに入れるか、相手のサイコロをすべて覆えば勝ちです。</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>サイコロは8方向のいずれかに1マス動き、十分に低い隣の山の上に登ることができます。上に別のサイコロが乗っているサイコロは動けません。</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>自分のサイコロをタップすると移動できる場所が表示されます。光っているマスをタップするとそこへ移動します。</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>同じ局面が4回目に現れると、引き分けで対局が終わります。</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>普通のサイコロは高さ2までの山に登れます。ハイジャンプのサイコロは高さ3まで、ロージャンプのサイコロは高さ1までです。</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>背の高いサイコロは高さ2です。山を高くし、ジャンプ力より低い山に登れます。</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>レート戦でレーティングが上下します。IRON から LEGEND までのグレードはシーズンごとのレーティングで決まります。</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>まだ何もありません。</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>アップデート</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>Google でのサインインはキャンセルされました。</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>まだサポーターはいません。</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>サポーターの皆さまに感謝します</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>効果音</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>アップデートを確認中 ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>準備中 ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>このページは空です。今後のバージョンで追加されます。</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>プロフィール</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>ランキング</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>戦績</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>リプレイ</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>ニュース</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>まだ利用できません</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>このバージョンではオンライン対戦は利用できません。ソロプレイはオフラインで遊べます。</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>ルームマッチ</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>ルーム</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>ルール</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>ソロ</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>レート戦</translation>
+    </message>
 </context>
 </TS>

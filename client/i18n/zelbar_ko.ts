@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>버라이어티 규칙</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>로그인 실패</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>플레이어로 로그인할 수 없습니다. 다시 시도하거나 새 플레이어로 시작하세요(현재 진행 상황은 사라집니다).</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>새 플레이어</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>기다리기</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>주사위 하나를 가장 먼 줄에서 그 뒤의 골로 넣거나, 상대의 주사위를 모두 덮으면 승리합니다.</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>주사위는 여덟 방향 중 한 방향으로 한 칸 움직이며, 충분히 낮은 옆 더미 위로 올라갈 수 있습니다. 위에 다른 주사위가 있는 주사위는 움직일 수 없습니다.</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>내 주사위를 탭하면 갈 수 있는 곳이 표시됩니다. 강조된 칸을 탭하면 그곳으로 이동합니다.</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>같은 국면이 네 번째로 나오면 무승부로 경기가 끝납니다.</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>일반 주사위는 높이 2까지의 더미에 오를 수 있습니다. 하이 점프 주사위는 높이 3까지, 로우 점프 주사위는 높이 1까지만 오릅니다.</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>키 큰 주사위는 높이가 2입니다. 더미를 더 높게 만들고, 점프력보다 낮은 더미에 오를 수 있습니다.</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>랭크 경기는 레이팅을 올리거나 내립니다. IRON부터 LEGEND까지의 등급은 시즌마다 레이팅을 따릅니다.</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>아직 아무것도 없습니다.</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>공지</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>업데이트</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>Google 로그인이 취소되었습니다.</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>아직 등록된 후원자가 없습니다.</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>후원해 주신 분들께 감사드립니다</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>켜기</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>효과음</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>업데이트 확인 중 ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>준비 중 ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>이 페이지는 비어 있습니다. 이후 버전에서 추가됩니다.</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>프로필</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>랭킹</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>전적</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>리플레이</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>뉴스</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>아직 이용할 수 없습니다</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>이 버전에서는 온라인 경기를 이용할 수 없습니다. 솔로 플레이는 오프라인에서 가능합니다.</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>룸 매치</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>룸</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>규칙</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>솔로</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>랭크 경기</translation>
+    </message>
 </context>
 </TS>

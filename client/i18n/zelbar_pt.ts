@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>Regras de variedade</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>Falha ao entrar</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>Não foi possível entrar com o seu jogador. Tente de novo ou comece como novo jogador (o progresso atual será perdido).</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>Novo jogador</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>Aguardar</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>Leve um dos seus dados da fileira mais distante até o gol atrás dela, ou cubra todos os dados do adversário.</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>Um dado anda uma casa em qualquer das oito direções e pode subir numa pilha vizinha baixa o bastante. Um dado com outro em cima não pode se mover.</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>Toque num dos seus dados para ver aonde ele pode ir e depois toque numa casa destacada para movê-lo.</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>Quando a mesma posição surge pela quarta vez, a partida termina empatada.</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>Um dado comum sobe em pilhas de até dois níveis. Um dado de salto alto sobe até três níveis, e um de salto baixo só um.</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>Um dado alto tem dois níveis: deixa as pilhas mais altas e sobe em pilhas mais baixas que a sua força de salto.</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>Partidas ranqueadas aumentam ou diminuem sua pontuação. Seu nível, de IRON a LEGEND, acompanha sua pontuação em cada temporada.</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>Ainda não há nada aqui.</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>Avisos</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>Novidades</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>O login com o Google foi cancelado.</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>Ainda não há apoiadores na lista.</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>Obrigado aos nossos apoiadores</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>Efeitos sonoros</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>Verificando atualizações ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>Preparando ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>Esta página está vazia: ela virá numa versão futura do jogo.</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>Classificação</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>Histórico</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>Replays</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>Notícias</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>Ainda não disponível</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>Partidas online não estão disponíveis nesta versão. O modo solo funciona offline.</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>Partida em sala</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>Regras</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>Solo</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>Partida ranqueada</translation>
+    </message>
 </context>
 </TS>

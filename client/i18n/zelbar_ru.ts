@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>Правила вариаций</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>Не удалось войти</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>Не удалось войти под вашим игроком. Повторите попытку или начните новым игроком (текущий прогресс будет потерян).</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>Новый игрок</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>Ждать</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>Проведите один из своих кубиков с дальнего ряда в ворота за ним или накройте все кубики соперника.</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>Кубик ходит на одну клетку в любом из восьми направлений и может забраться на соседнюю стопку, если она достаточно низкая. Кубик, на котором стоит другой, ходить не может.</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>Коснитесь своего кубика, чтобы увидеть, куда он может пойти, затем коснитесь подсвеченной клетки, чтобы сделать ход.</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>Когда одна и та же позиция возникает в четвёртый раз, партия заканчивается вничью.</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>Обычный кубик забирается на стопки высотой до двух уровней. Кубик высокого прыжка — до трёх, кубик низкого прыжка — только на один.</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>Высокий кубик занимает два уровня: он делает стопки выше и забирается на стопки ниже своей силы прыжка.</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>Рейтинговые матчи повышают или понижают ваш рейтинг. Ваш ранг, от IRON до LEGEND, зависит от рейтинга в каждом сезоне.</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>Здесь пока ничего нет.</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>Объявления</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>Обновления</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>Вход через Google отменён.</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>Пока в списке нет ни одного спонсора.</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>Спасибо нашим спонсорам</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>Звуковые эффекты</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>Проверка обновлений ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>Подготовка ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>Эта страница пуста: она появится в следующей версии игры.</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>Профиль</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>Рейтинг</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>Статистика</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>Повторы</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>Новости</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>Пока недоступно</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>Онлайн-матчи недоступны в этой версии. Одиночная игра работает без сети.</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>Матч в комнате</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>Комната</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>Правила</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>Соло</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>Рейтинговый матч</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>กติกาวาไรตี้</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>ลงชื่อเข้าใช้ไม่สำเร็จ</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>ไม่สามารถลงชื่อเข้าใช้ผู้เล่นของคุณได้ ลองอีกครั้ง หรือเริ่มเป็นผู้เล่นใหม่ (ความคืบหน้าปัจจุบันจะหายไป)</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>ผู้เล่นใหม่</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>รอ</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>พาลูกเต๋าของคุณหนึ่งลูกจากแถวไกลสุดเข้าประตูด้านหลัง หรือทับลูกเต๋าของคู่ต่อสู้ทุกลูก</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>ลูกเต๋าเดินได้หนึ่งช่องในทิศใดก็ได้จากแปดทิศ และขึ้นไปบนกองข้างเคียงที่เตี้ยพอได้ ลูกเต๋าที่มีลูกอื่นทับอยู่จะเดินไม่ได้</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>แตะลูกเต๋าของคุณเพื่อดูว่าไปที่ใดได้บ้าง แล้วแตะช่องที่ไฮไลต์เพื่อเดินไปที่นั่น</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>เมื่อตำแหน่งเดิมเกิดขึ้นเป็นครั้งที่สี่ การแข่งขันจะจบลงด้วยการเสมอ</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>ลูกเต๋าธรรมดาขึ้นกองที่สูงได้ถึงสองชั้น ลูกเต๋ากระโดดสูงขึ้นได้ถึงสามชั้น ส่วนลูกเต๋ากระโดดต่ำขึ้นได้เพียงชั้นเดียว</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>ลูกเต๋าสูงมีความสูงสองชั้น ทำให้กองสูงขึ้น และขึ้นไปบนกองที่ต่ำกว่าพลังกระโดดของมันได้</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>การแข่งขันจัดอันดับจะเพิ่มหรือลดเรตติ้งของคุณ ระดับตั้งแต่ IRON ถึง LEGEND เป็นไปตามเรตติ้งในแต่ละซีซัน</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>ยังไม่มีอะไรที่นี่</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>ประกาศ</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>อัปเดต</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>ยกเลิกการลงชื่อเข้าใช้ด้วย Google แล้ว</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>ยังไม่มีรายชื่อผู้สนับสนุน</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>ขอบคุณผู้สนับสนุนของเรา</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>เพลง</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>เปิด</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>เสียงประกอบ</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>กำลังตรวจหาอัปเดต ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>กำลังเตรียม ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>หน้านี้ว่างเปล่า จะมาในเวอร์ชันถัดไปของเกม</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>ช่วยเหลือ</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>โปรไฟล์</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>อันดับ</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>สถิติ</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>รีเพลย์</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>ข่าว</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>ยังไม่พร้อมใช้งาน</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>การแข่งขันออนไลน์ยังไม่พร้อมในเวอร์ชันนี้ โหมดเล่นคนเดียวเล่นแบบออฟไลน์ได้</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>แมตช์ห้อง</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>ห้อง</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>กติกา</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>เดี่ยว</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>แมตช์จัดอันดับ</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>Çeşitli Kuralları</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>Oturum açılamadı</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>Oyuncun için oturum açılamadı. Tekrar dene ya da yeni oyuncu olarak başla (mevcut ilerlemen kaybolur).</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>Yeni oyuncu</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>Bekle</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>Zarlarından birini en uzak sıradan arkasındaki kaleye sok ya da rakibin tüm zarlarının üstünü kapat.</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>Bir zar sekiz yönden birine bir kare gider ve yeterince alçak komşu bir yığının üstüne çıkabilir. Üstünde başka zar olan zar hareket edemez.</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>Nereye gidebileceğini görmek için zarlarından birine dokun, sonra oraya taşımak için vurgulanan kareye dokun.</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>Aynı konum dördüncü kez oluştuğunda maç berabere biter.</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>Sıradan bir zar en fazla iki kat yüksekliğindeki yığınlara çıkar. Yüksek atlayan zar üç kata, alçak atlayan zar yalnızca bir kata çıkar.</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>Uzun zar iki kat yüksekliğindedir: yığınları yükseltir ve zıplama gücünden alçak yığınlara çıkar.</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>Dereceli maçlar puanını yükseltir ya da düşürür. IRON'dan LEGEND'a kadar kademen her sezon puanına göre belirlenir.</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>Burada henüz bir şey yok.</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>Duyurular</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>Güncellemeler</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>Google ile oturum açma iptal edildi.</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>Henüz listelenen destekçi yok.</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>Destekçilerimize teşekkürler</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>Müzik</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>Ses efektleri</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>Güncellemeler denetleniyor ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>Hazırlanıyor ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>Bu sayfa boş: oyunun sonraki bir sürümüyle gelecek.</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>Sıralama</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>Kayıtlar</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>Tekrarlar</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>Haberler</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>Henüz kullanılamıyor</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>Çevrimiçi maçlar bu sürümde yok. Tek kişilik oyun çevrimdışı çalışır.</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>Oda maçı</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>Kurallar</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>Tek</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>Dereceli maç</translation>
+    </message>
 </context>
 </TS>

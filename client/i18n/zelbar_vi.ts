@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>Luật biến thể</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>Đăng nhập thất bại</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>Không thể đăng nhập người chơi của bạn. Hãy thử lại, hoặc bắt đầu với người chơi mới (tiến trình hiện tại sẽ mất).</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>Người chơi mới</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>Chờ</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>Đưa một viên xúc xắc của bạn từ hàng xa nhất vào khung thành phía sau, hoặc đè lên tất cả xúc xắc của đối thủ.</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>Xúc xắc đi một ô theo một trong tám hướng và có thể leo lên chồng bên cạnh nếu đủ thấp. Xúc xắc bị xúc xắc khác đè lên thì không đi được.</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>Chạm vào một viên xúc xắc của bạn để xem nó đi được đâu, rồi chạm vào ô được tô sáng để di chuyển.</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>Khi cùng một thế cờ xuất hiện lần thứ tư, trận đấu kết thúc hòa.</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>Xúc xắc thường leo lên chồng cao tối đa hai tầng. Xúc xắc nhảy cao leo được ba tầng, xúc xắc nhảy thấp chỉ một tầng.</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>Xúc xắc cao có chiều cao hai tầng: nó làm chồng cao hơn, và leo lên những chồng thấp hơn sức nhảy của nó.</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>Trận xếp hạng làm tăng hoặc giảm điểm của bạn. Bậc của bạn, từ IRON đến LEGEND, theo điểm trong mỗi mùa.</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>Chưa có gì ở đây.</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>Đã hủy đăng nhập bằng Google.</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>Chưa có người ủng hộ nào trong danh sách.</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>Cảm ơn những người ủng hộ chúng tôi</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>Nhạc</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>Bật</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>Hiệu ứng âm thanh</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>Đang kiểm tra cập nhật ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>Đang chuẩn bị ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>Trang này còn trống: sẽ có trong phiên bản sau của trò chơi.</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>Trợ giúp</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>Hồ sơ</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>Bảng xếp hạng</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>Thành tích</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>Phát lại</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>Tin tức</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>Chưa khả dụng</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>Phiên bản này chưa có trận đấu trực tuyến. Chơi đơn hoạt động ngoại tuyến.</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>Trận phòng</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>Phòng</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>Luật</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>Đơn</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>Trận xếp hạng</translation>
+    </message>
 </context>
 </TS>

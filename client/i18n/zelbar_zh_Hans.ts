@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>变体规则</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>登录失败</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>无法登录你的玩家。请重试，或以新玩家身份开始（当前进度将会丢失）。</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>新玩家</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>等待</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>把你的一颗骰子从最远的一排送进后面的球门，或者压住对手的每一颗骰子。</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>骰子可向八个方向之一移动一格，并可爬上足够低的相邻骰子堆。上面压着其他骰子的骰子不能移动。</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>点按你的骰子查看可去的位置，再点按高亮的格子把它移过去。</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>同一局面第四次出现时，对局以平局结束。</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>普通骰子可爬上最高两层的骰子堆。高跳骰子可爬到三层，低跳骰子只能爬一层。</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>高骰子有两层高：它会让骰子堆变高，并能爬上低于其跳跃力的骰子堆。</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>排位赛会提高或降低你的积分。从 IRON 到 LEGEND 的段位随每个赛季的积分而定。</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>这里还没有内容。</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>公告</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>已取消使用 Google 登录。</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>暂无支持者。</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>感谢我们的支持者</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>音效</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>正在检查更新 ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>正在准备 ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>此页面为空：将在游戏的后续版本中提供。</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>个人资料</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>排行榜</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>战绩</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>回放</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>新闻</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>暂不可用</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>此版本暂不支持在线对战。单人游戏可离线进行。</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>房间对战</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>房间</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>规则</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>单人</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>排位赛</translation>
+    </message>
 </context>
 </TS>

@@ -591,5 +591,161 @@
         <source>Variety Rules</source>
         <translation>變化規則</translation>
     </message>
+    <message id="Alerts/KeptSignInRefusedTitle">
+        <source>Sign-in failed</source>
+        <translation>登入失敗</translation>
+    </message>
+    <message id="Alerts/KeptSignInRefusedBody">
+        <source>Your player could not be signed in. Retry, or start as a new player (your current progress is then lost).</source>
+        <translation>無法登入你的玩家。請重試，或以新玩家身分開始（目前進度將會遺失）。</translation>
+    </message>
+    <message id="Alerts/StartAsNewPlayer">
+        <source>New player</source>
+        <translation>新玩家</translation>
+    </message>
+    <message id="Alerts/Wait">
+        <source>Wait</source>
+        <translation>等待</translation>
+    </message>
+    <message id="Help/ObjectiveBody">
+        <source>Bring one of your dice from the far row into the goal behind it, or cover every one of your opponent's dice.</source>
+        <translation>把你的一顆骰子從最遠的一排送進後面的球門，或者壓住對手的每一顆骰子。</translation>
+    </message>
+    <message id="Help/HowToMoveBody">
+        <source>A die moves one square in any of the eight directions and may climb onto a neighbouring stack that is low enough for it. A die with another die on top of it cannot move.</source>
+        <translation>骰子可向八個方向之一移動一格，並可爬上夠低的相鄰骰子堆。上面壓著其他骰子的骰子不能移動。</translation>
+    </message>
+    <message id="Help/WayToOperateBody">
+        <source>Tap one of your dice to see where it can go, then tap a highlighted square to move it there.</source>
+        <translation>點按你的骰子查看可去的位置，再點按亮起的格子把它移過去。</translation>
+    </message>
+    <message id="Help/RepetitionBody">
+        <source>When the same position arises for the fourth time, the match ends in a draw.</source>
+        <translation>同一局面第四次出現時，對局以平手結束。</translation>
+    </message>
+    <message id="Help/HighJumpDiceBody">
+        <source>An ordinary die climbs onto stacks up to two levels high. A high-jump die climbs up to three levels, a low-jump die only one.</source>
+        <translation>普通骰子可爬上最高兩層的骰子堆。高跳骰子可爬到三層，低跳骰子只能爬一層。</translation>
+    </message>
+    <message id="Help/TallDicesBody">
+        <source>A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power.</source>
+        <translation>高骰子有兩層高：它會讓骰子堆變高，並能爬上低於其跳躍力的骰子堆。</translation>
+    </message>
+    <message id="Help/GradesBody">
+        <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
+        <translation>排位賽會提高或降低你的積分。從 IRON 到 LEGEND 的段位隨每個賽季的積分而定。</translation>
+    </message>
+    <message id="News/Empty">
+        <source>Nothing here yet.</source>
+        <translation>這裡還沒有內容。</translation>
+    </message>
+    <message id="News/Notices">
+        <source>Notices</source>
+        <translation>公告</translation>
+    </message>
+    <message id="News/Updates">
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message id="Settings/AccountLinkCanceled">
+        <source>The sign-in with Google was cancelled.</source>
+        <translation>已取消使用 Google 登入。</translation>
+    </message>
+    <message id="Settings/CreditEmpty">
+        <source>No supporters are listed yet.</source>
+        <translation>暫無支持者。</translation>
+    </message>
+    <message id="Settings/CreditThanks">
+        <source>Thanks to our supporters</source>
+        <translation>感謝我們的支持者</translation>
+    </message>
+    <message id="Settings/Language">
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message id="Settings/Music">
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message id="Settings/Off">
+        <source>Off</source>
+        <translation>關</translation>
+    </message>
+    <message id="Settings/On">
+        <source>On</source>
+        <translation>開</translation>
+    </message>
+    <message id="Settings/SoundEffects">
+        <source>Sound effects</source>
+        <translation>音效</translation>
+    </message>
+    <message id="Start/StageChecking">
+        <source>Checking for updates ...</source>
+        <translation>正在檢查更新 ...</translation>
+    </message>
+    <message id="Start/StageGettingReady">
+        <source>Getting ready ...</source>
+        <translation>正在準備 ...</translation>
+    </message>
+    <message id="TabMenu/EmptyPage">
+        <source>This page is empty: it comes with a later version of the game.</source>
+        <translation>此頁面為空：將在遊戲的後續版本中提供。</translation>
+    </message>
+    <message id="TabMenu/Help">
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message id="TabMenu/Profile">
+        <source>Profile</source>
+        <translation>個人資料</translation>
+    </message>
+    <message id="TabMenu/Ranking">
+        <source>Ranking</source>
+        <translation>排行榜</translation>
+    </message>
+    <message id="TabMenu/Records">
+        <source>Records</source>
+        <translation>戰績</translation>
+    </message>
+    <message id="TabMenu/Replays">
+        <source>Replays</source>
+        <translation>重播</translation>
+    </message>
+    <message id="TabMenu/Settings">
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message id="Title/News">
+        <source>News</source>
+        <translation>新聞</translation>
+    </message>
+    <message id="Title/NotAvailableTitle">
+        <source>Not available yet</source>
+        <translation>暫不可用</translation>
+    </message>
+    <message id="Title/NotAvailableBody">
+        <source>Online matches are not available in this version. Solo play works offline.</source>
+        <translation>此版本暫不支援線上對戰。單人遊戲可離線進行。</translation>
+    </message>
+    <message id="Title/RoomMatch">
+        <source>Room Match</source>
+        <translation>房間對戰</translation>
+    </message>
+    <message id="Title/RoomTab">
+        <source>Room</source>
+        <translation>房間</translation>
+    </message>
+    <message id="Title/RulesButton">
+        <source>Rules</source>
+        <translation>規則</translation>
+    </message>
+    <message id="Title/SoloTab">
+        <source>Solo</source>
+        <translation>單人</translation>
+    </message>
+    <message id="Title/StartRatedMatch">
+        <source>Rated Match</source>
+        <translation>排位賽</translation>
+    </message>
 </context>
 </TS>

@@ -43,4 +43,13 @@ bool BackendProcess::SetConfig(const QString& key, const QString& value) {
     return _launcher.RunAdmin({QStringLiteral("set-config"), key, value}) == 0;
 }
 
+std::optional<QString> BackendProcess::Admin(const QStringList& words) {
+    QString output;
+    if (_launcher.RunAdmin(words, &output) != 0) {
+        qWarning("admin %s failed", qPrintable(words.join(u' ')));
+        return std::nullopt;
+    }
+    return output.trimmed();
+}
+
 }  // namespace Zelbar::Tests

@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 #include <QUrl>
+#include <memory>
+#include <optional>
 
 #include "BackendLauncher.h"
 
@@ -27,6 +29,8 @@ public:
     QUrl Url() const { return _launcher.Url(); }
     QString DataDir() const { return _launcher.RootDirectory(); }
     bool SetConfig(const QString& key, const QString& value);
+    // Runs `zelbar-backend admin WORDS...` on this backend's data; its output, or none on failure.
+    std::optional<QString> Admin(const QStringList& words);
 
 private:
     bool Launch(const QString& listen);

@@ -175,6 +175,44 @@ private Q_SLOTS:
                  2);
     }
 
+    // Snapshots the server still pushes on the connection for any listener of `id`.
+    static int RawSnapshotsAfterAWrite(const QString& id, int value) {
+        QSignalSpy raw(DocumentStoreClient::DocumentStore(), &Backend::BackendConnection::Snapshot);
+        if (!WaitFor(DocumentStoreClient::Set("users", id, {{"n", value}}))) {
+            return -1;
+        }
+        QTest::qWait(200);
+        return static_cast<int>(raw.count());
+    }
+
+    void aListenerStoppedBeforeTheServerAnsweredIsGoneOnTheServer() {
+        const auto me = _authenticator->GetUserId();
+        DocumentStoreListener listener;
+        QSignalSpy snapshots(&listener, &IBidirectionable::Received);
+        listener.Connect("users", me);
+        listener.Stop();
+        QTest::qWait(300);  // the listen reply arrives after the stop
+        QCOMPARE(RawSnapshotsAfterAWrite(me, 40), 0);
+        QCOMPARE(snapshots.count(), 0);
+        QVERIFY(!listener.IsListening());
+    }
+
+    void aListenerMovedToAnotherDocumentDeliversOnlyThatOne() {
+        const auto me = _authenticator->GetUserId();
+        QVERIFY(WaitFor(DocumentStoreClient::Set("users", me, {{"n", 1}})));
+        DocumentStoreListener listener;
+        QSignalSpy snapshots(&listener, &IBidirectionable::Received);
+        listener.Connect("users", me);
+        listener.Connect("news/updates/items", "no-such-item");  // before the first reply
+        QVERIFY(snapshots.wait(5000));
+        QTest::qWait(300);
+        QCOMPARE(snapshots.count(), 1);
+        QCOMPARE(snapshots.first().first().value<std::optional<QJsonObject>>(), std::nullopt);
+        // The first document's listener was given back: its writes reach nobody.
+        QCOMPARE(RawSnapshotsAfterAWrite(me, 41), 0);
+        QCOMPARE(snapshots.count(), 1);
+    }
+
     void aListenerSeesNullThenTheDocumentAndSendsUpdates() {
         const auto me = _authenticator->GetUserId();
         QVERIFY(WaitFor(DocumentStoreClient::DeleteOne("users", me)));
@@ -315,6 +353,9 @@ private Q_SLOTS:
         QCOMPARE(document->value("platform").toString(), QStringLiteral("android"));
         QCOMPARE(document->value("locale").toString(), QStringLiteral("ja"));
         QCOMPARE(document->value("createdAt"), document->value("updatedAt"));
+        // A token the backend issued, so that it can deliver; times as the store's timestamps.
+        QCOMPARE(document->value("token").toString().size(), 43);
+        QVERIFY(document->value("createdAt").toObject().contains("$timestamp"));
 
         // Later starts find the stored id and neither ask nor write again.
         PushNotificationManager later(me, preferences, "ja");

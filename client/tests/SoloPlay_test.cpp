@@ -24,6 +24,7 @@
 #include "Match/MatchRules.h"
 #include "Match/Result/ResultBaseController.h"
 #include "Match/Solo/SoloMatchController.h"
+#include "UiDriver.h"
 
 Q_IMPORT_QML_PLUGIN(ZelbarPlugin)
 
@@ -260,9 +261,28 @@ class SoloPlayTest : public QObject {
         return true;
     }
 
+    // The title screen again, through its start-up, on its solo tab.
+    bool OpenSoloTab() {
+        if (!_client->Scenes()->LoadScene(QStringLiteral("TitleScene"))) {
+            return false;
+        }
+        // The title shows once the chart has taken the start-up's last event.
+        const Zelbar::Tests::UiDriver ui(Window());
+        if (!QTest::qWaitFor([&] { return ui.FindShown(QStringLiteral("tab3")) != nullptr; },
+                             20000) ||
+            !ui.Tap(QStringLiteral("tab3"))) {
+            return false;
+        }
+        return QTest::qWaitFor(
+            [&] {
+                auto* button = Root()->findChild<QQuickItem*>(QStringLiteral("soloPlayButton"));
+                return button && button->isVisible();
+            },
+            5000);
+    }
+
     bool OpenPractice(int opponentSteps, int boardSteps) {
-        if (!_client->Scenes()->LoadScene(QStringLiteral("TitleScene")) ||
-            !ClickItem(QStringLiteral("soloPlayButton"))) {
+        if (!OpenSoloTab() || !ClickItem(QStringLiteral("soloPlayButton"))) {
             return false;
         }
         auto* panel = Root()->findChild<QQuickItem*>(QStringLiteral("practiceRulesPanel"));
@@ -285,6 +305,11 @@ private Q_SLOTS:
         if (!BackendProcess::IsAvailable()) {
             QSKIP("zelbar-backend is not built");
         }
+        // Not the first launch, which opens the tutorial by itself.
+        QFile preferences(_profile.filePath(QStringLiteral("preferences.ini")));
+        QVERIFY(preferences.open(QIODevice::WriteOnly));
+        preferences.write("[General]\nIsFirstOpenApp=0\n");
+        preferences.close();
         QVERIFY(_backend.Start());
         QStandardPaths::setTestModeEnabled(true);  // the shared picture stays out of ~/.cache
         Zelbar::App::ClientApplication::ConfigureIdentity();
@@ -292,7 +317,7 @@ private Q_SLOTS:
         _client = std::make_unique<Zelbar::App::ClientApplication>(options);
         QVERIFY(_client->Start());
         auto* start = Root()->findChild<QObject*>(QStringLiteral("StartController"));
-        QTRY_COMPARE_WITH_TIMEOUT(start->property("stage").toString(), QStringLiteral("SignedIn"),
+        QTRY_COMPARE_WITH_TIMEOUT(start->property("stage").toString(), QStringLiteral("Done"),
                                   20000);
     }
 
@@ -338,7 +363,7 @@ private Q_SLOTS:
     }
 
     void theTutorialReachesItsEnd() {
-        QVERIFY(_client->Scenes()->LoadScene(QStringLiteral("TitleScene")));
+        QVERIFY(OpenSoloTab());
         QVERIFY(ClickItem(QStringLiteral("tutorialButton")));
         auto* help = Root()->findChild<QQuickItem*>(QStringLiteral("helpView"));
         QVERIFY(help != nullptr);

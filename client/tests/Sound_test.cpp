@@ -124,6 +124,10 @@ private Q_SLOTS:
     void anUndefinedMusicTypeIsAnError() {
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  _manager->PlayBGM(static_cast<SoundManager::BGMType>(7)));
+        // From a layout it is reported instead, and the music playing stays.
+        _manager->PlayBGM(SoundManager::BGMType::Title);
+        QVERIFY(!_manager->PlayBGMFromView(static_cast<SoundManager::BGMType>(7)));
+        QCOMPARE(_manager->CurrentBGMType(), SoundManager::BGMType::Title);
     }
 
     void everyClipIsShortCleanAndAudible_data() {

@@ -1,5 +1,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
@@ -59,7 +60,7 @@ class UiSmokeTest : public QObject {
             return {};
         }
         const bool signedIn = QTest::qWaitFor(
-            [&] { return controller->property("stage").toString() == u"SignedIn"; }, 20000);
+            [&] { return controller->property("stage").toString() == u"Done"; }, 20000);
         if (!signedIn) {
             qWarning("Stage: %s", qPrintable(controller->property("stage").toString()));
             return {};
@@ -71,11 +72,6 @@ class UiSmokeTest : public QObject {
             qWarning("The window looks blank");
             return {};
         }
-        auto* state = root->findChild<QQuickItem*>(QStringLiteral("signInState"));
-        if (state == nullptr || !state->property("text").toString().contains(
-                                    controller->property("playerId").toString())) {
-            return {};
-        }
         return controller->property("playerId").toString();
     }
 
@@ -84,6 +80,11 @@ private Q_SLOTS:
         if (!BackendProcess::IsAvailable()) {
             QSKIP("zelbar-backend is not built");
         }
+        // Not the first launch, which would open the tutorial match instead.
+        QFile preferences(_profile.filePath(QStringLiteral("preferences.ini")));
+        QVERIFY(preferences.open(QIODevice::WriteOnly));
+        preferences.write("[General]\nIsFirstOpenApp=0\n");
+        preferences.close();
         QVERIFY(_backend.Start());
         Zelbar::App::ClientApplication::ConfigureIdentity();
     }
@@ -111,7 +112,8 @@ private Q_SLOTS:
         auto* controller = root->findChild<QObject*>(QStringLiteral("StartController"));
         QTRY_COMPARE_WITH_TIMEOUT(controller->property("stage").toString(), QStringLiteral("Error"),
                                   20000);
-        auto* alert = root->findChild<Zelbar::Common::UI::AlertPanel*>();
+        auto* alert =
+            root->findChild<Zelbar::Common::UI::AlertPanel*>(QStringLiteral("startAlert"));
         QVERIFY(alert);
         QTRY_COMPARE(alert->opacity(), 1.0);
         QTest::qWait(50);  // one more frame with the alert fully shown
@@ -123,8 +125,8 @@ private Q_SLOTS:
         QVERIFY(ok);
         const auto centre = ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint();
         QTest::mouseClick(client.Window(), Qt::LeftButton, {}, centre);
-        QTRY_COMPARE_WITH_TIMEOUT(controller->property("stage").toString(),
-                                  QStringLiteral("SignedIn"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(controller->property("stage").toString(), QStringLiteral("Done"),
+                                  20000);
         QTRY_VERIFY(!alert->isVisible());
     }
 };

@@ -147,6 +147,47 @@ private Q_SLOTS:
         QCOMPARE(music.at(0).first().toBool(), false);
         QVERIFY(preferences->BGMEnabled());
     }
+
+    // The short date of en_US and de_DE has a two-digit year; the stored form must not.
+    void theLastNewsOpeningSurvivesEveryLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("de_DE") << "de_DE";
+        QTest::newRow("ja_JP") << "ja_JP";
+    }
+    void theLastNewsOpeningSurvivesEveryLocale() {
+        QFETCH(QString, locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QDateTime shown(QDate(2026, 12, 23), QTime(20, 15, 30), Qt::UTC);
+        {
+            auto preferences = Fresh();
+            QCOMPARE(preferences->GetLastShowNewsTime().date().year(), 1);
+            preferences->SetLastShowNewsTime(shown);
+        }
+        QCOMPARE(Fresh()->GetLastShowNewsTime(), shown);
+        // What an older version wrote, the locale's short form, still reads in this century.
+        WriteRaw(UserPreferences::LastShowNewsKey,
+                 UserPreferences::FormatDateTime(shown.toLocalTime()));
+        QCOMPARE(Fresh()->GetLastShowNewsTime().date(), shown.toLocalTime().date());
+        QLocale::setDefault(before);
+    }
+
+    void aStoredTitleModeThatIsNoModeReadsAsStandard_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<TitleMode>("read");
+        QTest::newRow("none chosen") << 0 << TitleMode::Standard;
+        QTest::newRow("standard") << 1 << TitleMode::Standard;
+        QTest::newRow("variety") << 2 << TitleMode::Variety;
+        QTest::newRow("out of range") << 7 << TitleMode::Standard;
+        QTest::newRow("negative") << -1 << TitleMode::Standard;
+    }
+    void aStoredTitleModeThatIsNoModeReadsAsStandard() {
+        QFETCH(int, stored);
+        QFETCH(TitleMode, read);
+        WriteRaw(UserPreferences::LastTitleModeKey, stored);
+        QCOMPARE(Zelbar::Title::GetLastTitleMode(*Fresh()), read);
+    }
 };
 
 QTEST_GUILESS_MAIN(UserPreferencesTest)

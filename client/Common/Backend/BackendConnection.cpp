@@ -19,6 +19,8 @@ BackendConnection::BackendConnection(QUrl url, QObject* parent)
     : QObject(parent), _url(std::move(url)) {
     _reconnect.setSingleShot(true);
     connect(&_reconnect, &QTimer::timeout, this, &BackendConnection::Connect);
+    _connectTimeout.setSingleShot(true);
+    connect(&_connectTimeout, &QTimer::timeout, this, &BackendConnection::OnConnectTimeout);
 }
 
 BackendConnection::~BackendConnection() {
@@ -40,6 +42,7 @@ QFuture<void> BackendConnection::Open() {
 void BackendConnection::Close() {
     _wanted = false;
     _reconnect.stop();
+    _connectTimeout.stop();
     if (_socket) {
         _socket->disconnect(this);
         _socket->abort();
@@ -113,7 +116,24 @@ void BackendConnection::Connect() {
                     OnDisconnected();
                 }
             });
+    _connectTimeout.start(_requestTimeout);
     socket->open(_url);
+}
+
+void BackendConnection::OnConnectTimeout() {
+    if (_open || !_socket) {
+        return;
+    }
+    qCWarning(lcBackend, "No hello from %s in time", qPrintable(_url.toString()));
+    _socket->disconnect(this);
+    _socket->abort();
+    _socket.reset();
+    if (auto opening = std::exchange(_opening, nullptr)) {
+        opening->setException(std::make_exception_ptr(
+            BackendError(BackendError::Timeout, QStringLiteral("The backend did not answer"))));
+        opening->finish();
+    }
+    ScheduleReconnect();
 }
 
 void BackendConnection::OnText(const QString& text) {
@@ -130,18 +150,22 @@ void BackendConnection::OnText(const QString& text) {
     } else if (op == u"listenerEnded") {
         Q_EMIT ListenerEnded(message.value(QStringLiteral("listenerId")).toString(),
                              message.value(QStringLiteral("reason")).toString());
+    } else if (op == u"message") {
+        Q_EMIT Message(message.value(QStringLiteral("message")).toObject());
     }  // Pushes we do not know are ignored, as the protocol asks.
 }
 
 void BackendConnection::OnHello() {
+    _connectTimeout.stop();
     const bool resuming = !_opening && !_resumeToken.isEmpty();
     _open = true;
     _backoff = 0;
     if (resuming) {
         const auto id = Enqueue(QStringLiteral("signInWithRefreshToken"),
                                 {{QStringLiteral("refreshToken"), _resumeToken}}, true);
-        _pending[id].promise->future().onFailed([](const BackendError& error) {
+        _pending[id].promise->future().onFailed(this, [this](const BackendError& error) {
             qCWarning(lcBackend, "Resuming the session failed: %s", error.what());
+            Q_EMIT ResumeFailed(error.Message());
             return QJsonObject();
         });
     }
@@ -208,6 +232,7 @@ void BackendConnection::Fail(qint64 id, const QString& code, const QString& mess
 }
 
 void BackendConnection::OnDisconnected() {
+    _connectTimeout.stop();
     const auto reason = _socket ? _socket->errorString() : QString();
     if (_socket) {
         _socket->disconnect(this);

@@ -26,6 +26,7 @@ public:
 
     const QUrl& Url() const { return _url; }
     bool IsOpen() const { return _open; }
+    // Also the limit for setting up a connection.
     void SetRequestTimeout(int milliseconds) { _requestTimeout = milliseconds; }
 
     // Opens the socket (dropping any earlier one) and completes once the server said hello.
@@ -41,6 +42,10 @@ Q_SIGNALS:
     // connection is signed out.
     void Opened(bool resumed);
     void Lost(const QString& reason);
+    // The session could not be signed in again after a drop: the connection is signed out.
+    void ResumeFailed(const QString& message);
+    // A push message for the signed-in player.
+    void Message(const QJsonObject& message);
     void Snapshot(const QString& listenerId, bool exists, const QJsonObject& data);
     void ListenerEnded(const QString& listenerId, const QString& reason);
 
@@ -56,6 +61,7 @@ private:
     void Connect();
     void OnText(const QString& text);
     void OnHello();
+    void OnConnectTimeout();
     void OnReply(const QJsonObject& message);
     void OnDisconnected();
     void SendQueued();
@@ -73,6 +79,7 @@ private:
     std::deque<qint64> _order;  // ids waiting to be sent, in request order
     std::shared_ptr<QPromise<void>> _opening;
     QTimer _reconnect;
+    QTimer _connectTimeout;  // a server that takes the connection but never says hello
     int _backoff = 0;
     int _requestTimeout = 15000;
     QString _resumeToken;

@@ -24,8 +24,16 @@ Navigation::Navigation(QObject* parent)
         }
         return;
     }
-    connect(_machine.get(), &QScxmlStateMachine::reachedStableState, this,
-            [this] { Q_EMIT ActiveStateChanged(ActiveState()); });
+    // Every change of the shown part, also between the leaves of one parent state.
+    for (const auto& state : _machine->stateNames(false)) {
+        _machine->connectToState(state, this, [this](bool) {
+            const auto active = ActiveState();
+            if (active != _lastActive) {
+                _lastActive = active;
+                Q_EMIT ActiveStateChanged(active);
+            }
+        });
+    }
     _machine->start();
 }
 

@@ -60,4 +60,11 @@ void LoadingPanel::Hide() {
     PopupBasePanel::Hide();
 }
 
+void LoadingPanel::HideBehindAlert() {
+    if (_jumpSequence.state() == QAbstractAnimation::Running) {
+        _jumpSequence.pause();
+    }
+    HideAtOnce();
+}
+
 }  // namespace Zelbar::Common::UI

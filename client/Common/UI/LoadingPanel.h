@@ -33,6 +33,8 @@ public:
 
     Q_INVOKABLE void Show(const QString& message);
     Q_INVOKABLE void Hide();
+    // Stops the dice and goes at once, for an alert that takes its place.
+    void HideBehindAlert();
 
 Q_SIGNALS:
     void MessageChanged();

@@ -23,6 +23,12 @@ void PopupBasePanel::Hide() {
     FadeTo(0.0);
 }
 
+void PopupBasePanel::HideAtOnce() {
+    _fade.stop();
+    setOpacity(0.0);
+    setVisible(false);
+}
+
 void PopupBasePanel::FadeTo(qreal target) {
     _fade.stop();  // a show and a hide overlap only through their fades
     _fade.setStartValue(opacity());

@@ -17,6 +17,8 @@ public:
 
     Q_INVOKABLE void Show();
     Q_INVOKABLE void Hide();
+    // Gone in this frame, without the fade: nothing shows through a panel that replaces it.
+    void HideAtOnce();
 
 private:
     void FadeTo(qreal opacity);

@@ -4,6 +4,8 @@
 #include <QUuid>
 
 #include "Common/Backend/BackendError.h"
+#include "Common/DocumentStoreClient.h"
+#include "Common/PlatformType.h"
 #include "Common/UserPreferences.h"
 
 namespace Zelbar::Title::PushNotification {
@@ -17,11 +19,7 @@ PushNotificationManager::PushNotificationManager(QString playerId,
       _preferences(preferences) {}
 
 QString PushNotificationManager::PlatformText() {
-#if defined(Q_OS_IOS)
-    return QStringLiteral("ios");
-#else
-    return QStringLiteral("android");
-#endif
+    return Common::Describe(Common::CurrentPlatform);
 }
 
 QString PushNotificationManager::NewDeviceId() {
@@ -39,20 +37,42 @@ bool PushNotificationManager::HasDeviceEntity() {
 }
 
 void PushNotificationManager::OptInPushNotification() {
-    QTimer::singleShot(0, this, [this] {
-        Q_EMIT IsFinished(true);
-        OnTokenReceived(NewDeviceId());
-    });
+    // The desktop grants the permission at once; the token comes from the backend, which
+    // delivers to it over the player's open connections.
+    auto* store = Common::DocumentStoreClient::DocumentStore();
+    if (store == nullptr) {
+        Finish();
+        return;
+    }
+    CompositeDisposable.Add(connect(store, &Common::Backend::BackendConnection::Message, this,
+                                    &PushNotificationManager::OnMessageReceived));
+    store->Request(QStringLiteral("getMessagingToken"))
+        .then(this,
+              [this](const QJsonObject& result) {
+                  OnTokenReceived(result.value(QStringLiteral("token")).toString());
+                  Finish();
+              })
+        .onFailed(this, [this](const Common::Backend::BackendError& error) {
+            qWarning("No messaging token: %s", error.what());
+            Finish();
+        });
+}
+
+void PushNotificationManager::OnMessageReceived(const QJsonObject&) {}
+
+void PushNotificationManager::Finish() {
+    // Queued, so that a receiver may delete this object.
+    QTimer::singleShot(0, this, [this] { Q_EMIT IsFinished(true); });
 }
 
 void PushNotificationManager::OnTokenReceived(const QString& token) {
     qInfo("Received Registration Token: ");
-    if (!_needCreate) {
+    if (!_needCreate || token.isEmpty()) {
         return;
     }
     _needCreate = false;
     _preferences.SetDeviceId(_deviceId);
-    const auto now = QDateTime::currentDateTime();
+    const auto now = QDateTime::currentDateTimeUtc();
     _model.SetDevice({_deviceId, PlatformText(), _playerId, _locale, token, now, now})
         .onFailed([](const Common::Backend::BackendError& error) {
             qWarning("The device could not be registered: %s", error.what());

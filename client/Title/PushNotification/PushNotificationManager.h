@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 
 #include "Common/Streams/DisposalGroup.h"
@@ -24,15 +25,17 @@ public:
     static QString NewDeviceId();
 
     bool HasDeviceEntity();
-    // On the desktop the permission is granted at once and the token is made locally; the
-    // backend's connection is the channel that carries messages to online devices.
     void OptInPushNotification();
     void OnTokenReceived(const QString& token);
+    // Messages that arrive while the game runs are not shown.
+    void OnMessageReceived(const QJsonObject& message);
 
 Q_SIGNALS:
     void IsFinished(bool finished);
 
 private:
+    void Finish();
+
     Common::Streams::DisposalGroup CompositeDisposable;
     bool _needCreate = false;
     QString _playerId;

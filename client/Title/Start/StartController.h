@@ -1,18 +1,26 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <memory>
 
+#include "Common/Player/PlayerEntity.h"
+#include "Common/Player/RecordEntity.h"
 #include "Common/Scenes/SceneController.h"
 #include "Common/Streams/DisposalGroup.h"
+#include "Common/Streams/StreamGlue.h"
 #include "Common/UI/AlertPanel.h"
 #include "Common/UI/LoadingPanel.h"
+#include "Title/News/NewsItemEntity.h"
+#include "Title/PushNotification/PushNotificationManager.h"
 #include "Title/Start/ATTManager.h"
+#include "Title/Start/StartMessage.h"
 #include "Title/Start/StartViewModel.h"
 
 namespace Zelbar::Title::Start {
 
-// The start screen: music, the language font, a fresh backend connection, then sign-in.
+// The start screen: the language font, a fresh backend connection, the maintenance and version
+// checks, sign-in, the title data in parallel and the push permission, then the title screen.
 class StartController : public Common::Scenes::SceneController {
     Q_OBJECT
     QML_ELEMENT
@@ -22,8 +30,19 @@ class StartController : public Common::Scenes::SceneController {
     Q_PROPERTY(QString playerId READ PlayerId NOTIFY StageChanged)
 
 public:
-    // Where the start sequence is; the screen shows a line for each.
-    enum class Stage { LoadingFont, PreparingBackend, SigningIn, SignedIn, Error };
+    enum class Stage {
+        LoadingFont,
+        PreparingBackend,
+        CheckingMaintenance,
+        CheckingVersion,
+        SigningIn,
+        GatheringTitleData,
+        AskingPermission,
+        Done,
+        Maintenance,
+        UpdateRequired,
+        Error
+    };
     Q_ENUM(Stage)
 
     explicit StartController(QObject* parent = nullptr);
@@ -34,25 +53,47 @@ public:
 
     Stage GetStage() const { return _stage; }
     QString PlayerId() const { return _playerId; }
+    // Milliseconds from Start to each stage of this run, for the start-up figures.
+    const QList<QPair<Stage, qint64>>& StageTimes() const { return _stageTimes; }
+
+    void MoveToTitle(const StartMessage& startMessage);
+    void ShowErrorAlertPanel(const QString& errorMessage);
 
 Q_SIGNALS:
     void StageChanged();
 
 private:
+    using TitleData =
+        Common::Streams::FirstOfEach<Common::Player::RecordEntity, Common::Player::RecordEntity,
+                                     News::NewsItems, News::NewsItems, Common::Player::PlayerEntity,
+                                     QString, QString>;
+
     void SetStage(Stage stage);
     void OnFontLoaded(const QString& family);
     void PrepareBackend();
-    void LogIn();
+    void Bind();
+    void RunChecks();
+    void HandOver(const Common::Player::RecordEntity& standard,
+                  const Common::Player::RecordEntity& variety, const News::NewsItems& updates,
+                  const News::NewsItems& notices, const Common::Player::PlayerEntity& player,
+                  const QString& matchId, const QString& warning);
     void ShowFontErrorAlert(const QString& message);
-    void ShowErrorAlertPanel(const QString& errorMessage);
+    void ShowMaintenanceAlert(const QString& until);
+    void ShowUpdateAlert(const QString& storeUrl);
+    void ShowKeptSignInRefusedAlert();
 
     QPointer<Common::UI::LoadingPanel> _loadingPanel;
     QPointer<Common::UI::AlertPanel> _alertPanel;
     std::unique_ptr<ATTManager> _attManager;
     std::unique_ptr<StartViewModel> _viewModel;
+    std::unique_ptr<TitleData> _titleData;
+    std::unique_ptr<PushNotification::PushNotificationManager> _pushNotificationManager;
     Common::Streams::DisposalGroup _disposables;
+    Common::Streams::DisposalGroup _runBindings;
     Stage _stage = Stage::LoadingFont;
     QString _playerId;
+    QElapsedTimer _clock;
+    QList<QPair<Stage, qint64>> _stageTimes;
 };
 
 }  // namespace Zelbar::Title::Start

@@ -1,9 +1,11 @@
 import QtQuick
 import Zelbar
 
-// Loading this screen always runs the start sequence again.
+// The start sequence, then the title screen; loading this screen always runs the sequence again.
 Item {
     id: scene
+    readonly property string navigationState: Navigation.activeState
+    readonly property bool onTitle: navigationState !== "Start"
 
     StartController {
         id: startController
@@ -11,7 +13,29 @@ Item {
         loadingPanel: startView.loadingPanel
         alertPanel: startView.alertPanel
     }
-
+    TitleController {
+        id: titleController
+        objectName: "TitleController"
+        alertPanel: titleAlert
+        loadingPanel: titleLoading
+    }
+    TitleTabController {
+        id: tabController
+        objectName: "TitleTabController"
+    }
+    TabMenuController {
+        id: tabMenuController
+        objectName: "TabMenuController"
+    }
+    NewsController {
+        id: newsController
+        objectName: "NewsController"
+    }
+    SettingsController {
+        id: settingsController
+        objectName: "SettingsController"
+        alertPanel: titleAlert
+    }
     SoloModeController {
         id: soloModeController
         objectName: "SoloModeController"
@@ -21,15 +45,52 @@ Item {
     StartView {
         id: startView
         anchors.fill: parent
+        visible: !scene.onTitle
         stage: startController.stage
-        playerId: startController.playerId
+    }
+
+    TitleView {
+        id: titleView
+        objectName: "titleView"
+        anchors.fill: parent
+        visible: scene.onTitle
+        navigationState: scene.navigationState
+        title: titleController
+        tabs: tabController
         onPracticeClicked: soloModeController.TapPractice()
         onTutorialClicked: soloModeController.TapTutorial()
+        onNewsClicked: newsController.Open()
+        onMenuClicked: tabMenuController.Open(0)
+    }
+
+    NewsPanelView {
+        objectName: "newsPanel"
+        anchors.fill: parent
+        visible: scene.navigationState === "News"
+        news: newsController
+    }
+
+    TabMenuView {
+        objectName: "tabMenu"
+        anchors.fill: parent
+        visible: scene.navigationState === "TabMenu"
+        menu: tabMenuController
+        settings: settingsController
     }
 
     PracticeRulesPanelView {
         id: rulesPanel
         objectName: "practiceRulesPanel"
+        anchors.fill: parent
+    }
+
+    LoadingPanelView {
+        id: titleLoading
+        anchors.fill: parent
+    }
+    AlertPanelView {
+        id: titleAlert
+        objectName: "titleAlert"
         anchors.fill: parent
     }
 }

@@ -1,15 +1,12 @@
 import QtQuick
 import Zelbar
 
-// The start screen's look: the game's name over the loading panel and its sign-in state.
+// The start screen's look: the game's name over the loading panel and where start-up is.
 Rectangle {
     id: view
     property int stage: StartController.LoadingFont
-    property string playerId
     readonly property alias loadingPanel: loading
     readonly property alias alertPanel: alert
-    signal practiceClicked
-    signal tutorialClicked
 
     gradient: Gradient {
         GradientStop { position: 0.0; color: "#5e4528" }
@@ -27,37 +24,13 @@ Rectangle {
         font.letterSpacing: 6
     }
 
-    // Solo play needs no connection, so it is offered from the start.
-    Column {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.52
-        spacing: 18
-        z: 1
-        PanelButton {
-            objectName: "soloPlayButton"
-            width: 240
-            height: 56
-            //% "Solo Play"
-            text: qsTrId("Title/SoloPlay")
-            onClicked: view.practiceClicked()
-        }
-        PanelButton {
-            objectName: "tutorialButton"
-            width: 240
-            height: 56
-            //% "Tutorial"
-            text: qsTrId("Title/Tutorial")
-            onClicked: view.tutorialClicked()
-        }
-    }
-
     LoadingPanelView {
         id: loading
         anchors.fill: parent
     }
 
     ThemedText {
-        objectName: "signInState"
+        objectName: "startStage"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 60
@@ -75,12 +48,21 @@ Rectangle {
         case StartController.PreparingBackend:
             //% "Connecting ..."
             return qsTrId("Start/StagePreparingBackend")
+        case StartController.CheckingMaintenance:
+        case StartController.CheckingVersion:
+            //% "Checking for updates ..."
+            return qsTrId("Start/StageChecking")
         case StartController.SigningIn:
             //% "Signing in ..."
             return qsTrId("Start/StageSigningIn")
-        case StartController.SignedIn:
-            //% "Signed in: %1"
-            return qsTrId("Start/StageSignedIn").arg(view.playerId)
+        case StartController.GatheringTitleData:
+        case StartController.AskingPermission:
+        case StartController.Done:
+            //% "Getting ready ..."
+            return qsTrId("Start/StageGettingReady")
+        case StartController.Maintenance:
+        case StartController.UpdateRequired:
+            return ""
         }
         //% "Could not start."
         return qsTrId("Start/StageError")
@@ -88,6 +70,7 @@ Rectangle {
 
     AlertPanelView {
         id: alert
+        objectName: "startAlert"
         anchors.fill: parent
         z: 2
     }

@@ -1,0 +1,91 @@
+#include "Common/Player/PlayerManager.h"
+
+#include <QCoreApplication>
+
+#include "Common/Analytics.h"
+#include "Common/Backend/BackendError.h"
+#include "Common/CloudFunctionClient.h"
+#include "Common/Constants.h"
+#include "Common/DocumentStoreClient.h"
+
+namespace Zelbar::Common::Player {
+
+namespace {
+QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+PlayerManager& PlayerManager::Instance() {
+    static auto* manager = new PlayerManager(QCoreApplication::instance());
+    return *manager;
+}
+
+PlayerManager::PlayerManager(QObject* parent)
+    : QObject(parent), _season(Common::Constants::CurrentSeason) {}
+
+void PlayerManager::LookUpPlayer() {
+    CloudFunctionClient::Request<PlayerEntity>(QStringLiteral("v1_playerLookupOrCreate"))
+        .then(this,
+              [this](const PlayerEntity& player) {
+                  _player = player;
+                  Q_EMIT PlayerSubject(player);
+              })
+        .onFailed(this, [this](const Backend::BackendError& error) {
+            Fail("The profile lookup failed", error.Message());
+        });
+}
+
+void PlayerManager::FindCurrentSeasonRecords(const QString& playerId) {
+    DocumentStoreClient::GetOne(SeasonsCollection, CurrentSeasonDocument)
+        .then(this,
+              [this, playerId](const std::optional<QJsonObject>& document) {
+                  const auto season =
+                      document ? document->value(QStringLiteral("season")) : QJsonValue();
+                  // A store that never closed a season has no document: the first season.
+                  _season = season.isDouble() ? season.toInt() : Common::Constants::CurrentSeason;
+                  LookUpRecord(playerId, Text(Common::Constants::StandardMatchType));
+                  LookUpRecord(playerId, Text(Common::Constants::VarietyMatchType));
+              })
+        .onFailed(this, [this](const Backend::BackendError& error) {
+            Fail("The current season could not be read", error.Message());
+        });
+}
+
+void PlayerManager::LookUpRecord(const QString& playerId, const QString& type) {
+    const auto path =
+        QStringLiteral("recordSeasons/%1/recordTypes/%2/records").arg(_season).arg(type);
+    DocumentStoreClient::GetOne(path, playerId)
+        .then(this,
+              [this, playerId, type](const std::optional<QJsonObject>& document) {
+                  std::optional<RecordEntity> record;
+                  if (document) {
+                      record = RecordEntity::FromJson(*document);
+                      if (!record) {
+                          Fail("A season record is unreadable", type);
+                          return;
+                      }
+                  } else {
+                      record = RecordEntity::InitialRecord(playerId, type, _season);
+                  }
+                  if (type == Text(Common::Constants::StandardMatchType)) {
+                      _standard = *record;
+                      Q_EMIT StandardRecordSubject(*record);
+                  } else {
+                      _variety = *record;
+                      Q_EMIT VarietyRecordSubject(*record);
+                  }
+              })
+        .onFailed(this, [this](const Backend::BackendError& error) {
+            Fail("A season record lookup failed", error.Message());
+        });
+}
+
+void PlayerManager::Fail(const char* what, const QString& message) {
+    qCritical("%s: %s", what, qPrintable(message));
+    Analytics::ReportCrash(QString::fromLatin1(what) + QStringLiteral(": ") + message);
+    //% "Connection failed."
+    Q_EMIT ErrorMessage(qtTrId("Alerts/ConnectionFailed"));
+}
+
+}  // namespace Zelbar::Common::Player

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <optional>
+
+#include "Common/Player/PlayerEntity.h"
+#include "Common/Player/RecordEntity.h"
+
+namespace Zelbar::Common::Player {
+
+// The signed-in player's profile, current season and records, shared by every screen of the run.
+class PlayerManager : public QObject {
+    Q_OBJECT
+
+public:
+    static inline const QString SeasonsCollection = QStringLiteral("seasons");
+    static inline const QString CurrentSeasonDocument = QStringLiteral("current");
+
+    static PlayerManager& Instance();
+    explicit PlayerManager(QObject* parent = nullptr);
+
+    const std::optional<PlayerEntity>& GetPlayerEntity() const { return _player; }
+    const RecordEntity& StandardRecordEntity() const { return _standard; }
+    const RecordEntity& VarietyRecordEntity() const { return _variety; }
+    // The season the backend accepts tickets, rooms and records for; read at every start.
+    int CurrentSeason() const { return _season; }
+
+    void LookUpPlayer();
+    // Reads the current season first, then both records of that season.
+    void FindCurrentSeasonRecords(const QString& playerId);
+
+Q_SIGNALS:
+    void PlayerSubject(const Zelbar::Common::Player::PlayerEntity& player);
+    void StandardRecordSubject(const Zelbar::Common::Player::RecordEntity& record);
+    void VarietyRecordSubject(const Zelbar::Common::Player::RecordEntity& record);
+    void ErrorMessage(const QString& message);
+
+private:
+    void LookUpRecord(const QString& playerId, const QString& type);
+    void Fail(const char* what, const QString& message);
+
+    std::optional<PlayerEntity> _player;
+    RecordEntity _standard;
+    RecordEntity _variety;
+    int _season;
+};
+
+}  // namespace Zelbar::Common::Player

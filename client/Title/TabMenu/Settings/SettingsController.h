@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+
+#include "Common/Scenes/SceneController.h"
+#include "Common/UI/AlertPanel.h"
+
+namespace Zelbar::Title::TabMenu::Settings {
+
+// The settings page: music, effects and language; the Google account; the supporters.
+class SettingsController : public Common::Scenes::SceneController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Zelbar::Common::UI::AlertPanel* alertPanel MEMBER _alertPanel)
+    Q_PROPERTY(int section READ Section NOTIFY Changed)
+    Q_PROPERTY(bool musicOn READ MusicOn NOTIFY Changed)
+    Q_PROPERTY(bool effectsOn READ EffectsOn NOTIFY Changed)
+    Q_PROPERTY(QStringList languages READ Languages CONSTANT)
+    Q_PROPERTY(int languageIndex READ LanguageIndex NOTIFY Changed)
+    Q_PROPERTY(bool linkedWithGoogle READ LinkedWithGoogle NOTIFY Changed)
+    Q_PROPERTY(bool busy READ Busy NOTIFY Changed)
+    Q_PROPERTY(QStringList sponsorNames READ SponsorNames NOTIFY Changed)
+    Q_PROPERTY(bool sponsorsLoaded READ SponsorsLoaded NOTIFY Changed)
+
+public:
+    static constexpr int IndexCredit = 2;
+
+    using SceneController::SceneController;
+
+    Q_INVOKABLE void SelectSection(int index);
+    Q_INVOKABLE void SetMusic(bool on);
+    Q_INVOKABLE void SetEffects(bool on);
+    Q_INVOKABLE void ChooseLanguage(int index);
+    Q_INVOKABLE void LinkAccount();
+
+    int Section() const { return _section; }
+    bool MusicOn() const;
+    bool EffectsOn() const;
+    QStringList Languages() const;
+    int LanguageIndex() const;
+    bool LinkedWithGoogle() const;
+    bool Busy() const { return _busy; }
+    QStringList SponsorNames() const { return _sponsorNames; }
+    bool SponsorsLoaded() const { return _sponsorsLoaded; }
+
+Q_SIGNALS:
+    void Changed();
+
+private:
+    void GetSponsors();
+    void LogInToLinkedPlayer();
+    void Alert(const QString& title, const QString& body);
+    void SetBusy(bool busy);
+
+    QPointer<Common::UI::AlertPanel> _alertPanel;
+    int _section = 0;
+    bool _busy = false;
+    bool _sponsorsLoading = false;
+    bool _sponsorsLoaded = false;
+    QStringList _sponsorNames;
+};
+
+}  // namespace Zelbar::Title::TabMenu::Settings

@@ -1,0 +1,53 @@
+import QtQuick
+import Zelbar
+
+// The player's name, grade, rating and streak in the chosen rated mode.
+Column {
+    id: player
+    property var title
+    spacing: 4
+    scale: 1.0
+
+    ThemedText {
+        objectName: "playerName"
+        width: player.width
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignLeft
+        font.pixelSize: 24
+        font.bold: true
+        color: Color.winTextColor
+        text: player.title ? player.title.playerName : ""
+    }
+    Row {
+        spacing: 10
+        Rectangle {
+            width: gradeLabel.implicitWidth + 16
+            height: 28
+            radius: 14
+            color: "#5e4528"
+            border.color: Color.winTextColor
+            ThemedText {
+                id: gradeLabel
+                objectName: "gradeName"
+                anchors.centerIn: parent
+                font.pixelSize: 14
+                font.bold: true
+                text: player.title ? player.title.gradeName : ""
+            }
+        }
+        ThemedText {
+            objectName: "ratingText"
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 16
+            text: player.title ? player.title.ratingText : ""
+        }
+        ThemedText {
+            objectName: "streakText"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: player.title ? player.title.streakVisible : false
+            font.pixelSize: 16
+            color: Color.winTextColor
+            text: player.title ? player.title.streakText : ""
+        }
+    }
+}

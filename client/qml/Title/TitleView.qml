@@ -1,0 +1,100 @@
+import QtQuick
+import Zelbar
+
+// The title screen: the player's standing, the chosen tab's view and the tab bar.
+Rectangle {
+    id: view
+    property string navigationState
+    property var title
+    property var tabs
+    signal practiceClicked
+    signal tutorialClicked
+    signal newsClicked
+    signal menuClicked
+
+    gradient: Gradient {
+        GradientStop { position: 0.0; color: "#5e4528" }
+        GradientStop { position: 1.0; color: "#231815" }
+    }
+
+    TitlePlayerView {
+        id: playerView
+        objectName: "playerView"
+        x: 16
+        y: 16
+        width: parent.width - 92
+        title: view.title
+    }
+
+    PanelButton {
+        objectName: "tabMenuButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 22
+        width: 52
+        //% "Menu"
+        text: "\u2630"
+        onClicked: view.menuClicked()
+    }
+
+    UpdateBanner {
+        objectName: "updateBanner"
+        x: 16
+        y: 128
+        width: parent.width - 32
+        height: 150
+        title: view.title ? view.title.bannerTitle : ""
+        image: view.title ? view.title.bannerImage : ""
+        onClicked: view.newsClicked()
+    }
+
+    Item {
+        id: content
+        y: 296
+        width: parent.width
+        height: parent.height - y - tabBar.height - 30
+
+        TitleHomeView {
+            objectName: "homeView"
+            anchors.fill: parent
+            visible: view.visible && view.navigationState !== "Room" && view.navigationState !== "Solo"
+            title: view.title
+            onVisibleChanged: view.tabs.ViewEnabled(visible)
+        }
+        RoomTabView {
+            objectName: "roomView"
+            anchors.fill: parent
+            visible: view.visible && view.navigationState === "Room"
+            onVisibleChanged: view.tabs.ViewEnabled(visible)
+        }
+        SoloTabView {
+            objectName: "soloView"
+            anchors.fill: parent
+            visible: view.visible && view.navigationState === "Solo"
+            onVisibleChanged: view.tabs.ViewEnabled(visible)
+            onPracticeClicked: view.practiceClicked()
+            onTutorialClicked: view.tutorialClicked()
+        }
+    }
+
+    ThemedText {
+        objectName: "versionText"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.bottom: tabBar.top
+        anchors.bottomMargin: 6
+        font.pixelSize: 11
+        opacity: 0.6
+        text: view.title ? view.title.versionText : ""
+    }
+
+    TitleTabView {
+        id: tabBar
+        objectName: "tabBar"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: view.tabs ? view.tabs.barVisible : false
+        selectedTab: view.tabs ? view.tabs.selectedTab : 0
+        onTapped: (tabType) => view.tabs.TapTab(tabType)
+    }
+}
