@@ -90,8 +90,8 @@ int main(int argc, char* argv[]) {
     }
     const int count = std::clamp(parser.value(QStringLiteral("players")).toInt() / 2 * 2, 2, 5000);
     const int interval = std::clamp(parser.value(QStringLiteral("interval-ms")).toInt(), 10, 60000);
-    Store::Json settings = {{"limits", {{"requestsPerSecond", 1000000}, {"requestBurst", 1000000}}},
-                            {"game", {{"matchmaking", {{"pairingIntervalMs", interval}}}}}};
+    auto settings = Store::Json::parse(ServerUnderLoad::DefaultSettings);
+    settings["game"] = {{"matchmaking", {{"pairingIntervalMs", interval}}}};
     ServerUnderLoad server(parser.value(QStringLiteral("server")),
                            QByteArray::fromStdString(settings.dump()));
     const auto url = server.Start();

@@ -20,8 +20,10 @@ public:
     // The server's --data folder.
     QString DataDirectory() const { return _launcher.DataDirectory(); }
 
+    // Every simulated player connects from loopback, so the per-address bound is lifted too.
     static constexpr const char* DefaultSettings =
-        R"({"limits": {"requestsPerSecond": 1000000, "requestBurst": 1000000}})";
+        R"({"limits": {"requestsPerSecond": 1000000, "requestBurst": 1000000,
+                       "maxConnectionsPerAddress": 1000000}})";
 
 private:
     Testing::BackendLauncher _launcher;
