@@ -156,8 +156,11 @@ public:
     // "Again" on the result, answering the store-review prompt with "later" when it comes.
     bool Rematch() {
         auto* again = Root()->findChild<QQuickItem*>(QStringLiteral("againButton"));
-        if (again == nullptr || !WaitFor([&] { return again->isVisible(); }, 10000) ||
-            !Click(QStringLiteral("againButton"))) {
+        if (again == nullptr || !WaitFor([&] { return again->isVisible(); }, 10000)) {
+            return false;
+        }
+        WaitFor([] { return false; }, 400);  // the result panel takes clicks once it is in
+        if (!Click(QStringLiteral("againButton"))) {
             return false;
         }
         auto* alert = Root()->findChild<QQuickItem*>(QStringLiteral("alertPanel"));
