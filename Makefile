@@ -71,6 +71,12 @@ bench: build
 	@echo "== cold start to the title screen against a local backend, software OpenGL"
 	@xvfb-run -a -s "-screen 0 1280x1280x24" env LIBGL_ALWAYS_SOFTWARE=1 QSG_RHI_BACKEND=opengl \
 		QT_QPA_PLATFORM=xcb $(BUILD_DIR)/client/tests/start_up_bench --runs 5
+	@echo "== solo match screen from launch: 540x1170, 20 computer moves, Easy then MonteCarlo"
+	@for opponent in Easy MonteCarlo; do \
+		xvfb-run -a -s "-screen 0 1280x1280x24" env LIBGL_ALWAYS_SOFTWARE=1 QSG_RHI_BACKEND=opengl \
+			QSG_RENDER_LOOP=basic QT_QPA_PLATFORM=xcb QT_MEDIA_BACKEND=gstreamer \
+			$(BUILD_DIR)/client/tests/solo_match_bench --opponent $$opponent --moves 20; \
+	done
 
 # The full self-play training of the Normal opponent's policy (an hour or more); not part of CI.
 train: configure
