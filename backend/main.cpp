@@ -37,8 +37,8 @@ int Serve(QCoreApplication& app, const Server::Settings& settings) {
         std::fprintf(stderr, "cannot create the data folder\n");
         return 1;
     }
-    auto backend = Server::StoreBackend::Open(settings.store, settings.dataDirectory,
-                                              settings.signingKeyFile);
+    auto backend =
+        Server::StoreBackend::Open(settings.store, settings.dataDirectory, settings.signingKeyFile);
     // A server started by hand on a fresh store serves a client at once.
     Admin::SeedDefaults::Apply(*backend.store);
     Server::BackendServer server(settings, std::move(backend));

@@ -34,7 +34,7 @@ TokenPtr Token(SoloMatchViewModel& vm, const std::string& owner, int n) {
 
 // The local player's move of token n to the square or goal, as the board controller reports it.
 void PlayMove(SoloMatchViewModel& vm, int n, std::optional<std::pair<int, int>> square,
-          float timeLeft = 30.0F) {
+              float timeLeft = 30.0F) {
     auto token = Token(vm, vm.MyId(), n);
     const TokenEntity from = *token;
     MoveEntity move{token->id, !square.has_value(), square ? square->first : 0, 0,

@@ -275,8 +275,8 @@ void StartController::ShowKeptSignInRefusedAlert() {
     _alertPanel->SetTitleBodyActions(
         //% "Sign-in failed"
         qtTrId("Alerts/KeptSignInRefusedTitle"),
-        //% "Your player could not be signed in. Retry, or start as a new player (your current
-        //progress is then lost)."
+        //% "Your player could not be signed in. Retry, or start as a new player (your current "
+        //% "progress is then lost)."
         qtTrId("Alerts/KeptSignInRefusedBody"),
         //% "Retry"
         AlertAction{qtTrId("Common/Retry"),
