@@ -200,11 +200,7 @@ void StartController::ShowErrorAlertPanel(const QString& errorMessage) {
     if (_stage == Stage::Error || _stage == Stage::Done) {
         return;  // one alert for the parallel failures of one attempt
     }
-    SetStage(Stage::Error);
-    if (_loadingPanel) {
-        _loadingPanel->HideBehindAlert();
-    }
-    if (!_alertPanel) {
+    if (!EnterAlertStage(Stage::Error)) {
         return;
     }
     _alertPanel->SetTitleBodyActions(
@@ -213,10 +209,7 @@ void StartController::ShowErrorAlertPanel(const QString& errorMessage) {
         //% "OK"
         AlertAction{qtTrId("Common/OK"), [this] {
                         Navigation::Instance().SubmitEvent(Navigation::ConnectionFailed);
-                        _alertPanel->Hide();
-                        if (_loadingPanel) {
-                            _loadingPanel->Show(Common::UI::LoadingPanel::DefaultMessage());
-                        }
+                        ResumeLoading();
                         // Without a connection, prepare it again; otherwise start at the checks.
                         if (_viewModel) {
                             RunChecks();
@@ -227,12 +220,23 @@ void StartController::ShowErrorAlertPanel(const QString& errorMessage) {
     _alertPanel->Show();
 }
 
-void StartController::ShowMaintenanceAlert(const QString& until) {
-    SetStage(Stage::Maintenance);
+bool StartController::EnterAlertStage(Stage stage) {
+    SetStage(stage);
     if (_loadingPanel) {
         _loadingPanel->HideBehindAlert();
     }
-    if (!_alertPanel) {
+    return _alertPanel != nullptr;
+}
+
+void StartController::ResumeLoading() {
+    _alertPanel->Hide();
+    if (_loadingPanel) {
+        _loadingPanel->Show(Common::UI::LoadingPanel::DefaultMessage());
+    }
+}
+
+void StartController::ShowMaintenanceAlert(const QString& until) {
+    if (!EnterAlertStage(Stage::Maintenance)) {
         return;
     }
     _alertPanel->SetTitleBodyActions(
@@ -246,11 +250,7 @@ void StartController::ShowMaintenanceAlert(const QString& until) {
 }
 
 void StartController::ShowUpdateAlert(const QString& storeUrl) {
-    SetStage(Stage::UpdateRequired);
-    if (_loadingPanel) {
-        _loadingPanel->HideBehindAlert();
-    }
-    if (!_alertPanel) {
+    if (!EnterAlertStage(Stage::UpdateRequired)) {
         return;
     }
     _alertPanel->SetTitleBodyActions(
@@ -265,11 +265,7 @@ void StartController::ShowUpdateAlert(const QString& storeUrl) {
 }
 
 void StartController::ShowKeptSignInRefusedAlert() {
-    SetStage(Stage::Error);
-    if (_loadingPanel) {
-        _loadingPanel->HideBehindAlert();
-    }
-    if (!_alertPanel) {
+    if (!EnterAlertStage(Stage::Error)) {
         return;
     }
     _alertPanel->SetTitleBodyActions(
@@ -281,18 +277,12 @@ void StartController::ShowKeptSignInRefusedAlert() {
         //% "Retry"
         AlertAction{qtTrId("Common/Retry"),
                     [this] {
-                        _alertPanel->Hide();
-                        if (_loadingPanel) {
-                            _loadingPanel->Show(Common::UI::LoadingPanel::DefaultMessage());
-                        }
+                        ResumeLoading();
                         RunChecks();
                     }},
         //% "New player"
         AlertAction{qtTrId("Alerts/StartAsNewPlayer"), [this] {
-                        _alertPanel->Hide();
-                        if (_loadingPanel) {
-                            _loadingPanel->Show(Common::UI::LoadingPanel::DefaultMessage());
-                        }
+                        ResumeLoading();
                         Common::Authenticator::Singleton().StartAfresh();
                         RunChecks();
                     }});

@@ -78,6 +78,11 @@ private:
                   const News::NewsItems& notices, const Common::Player::PlayerEntity& player,
                   const QString& matchId, const QString& warning);
     void ShowFontErrorAlert(const QString& message);
+    // Moves to the stage an alert stands for and clears the loading dice from behind it; false
+    // when the layout gave no alert panel.
+    bool EnterAlertStage(Stage stage);
+    // Closes the alert and shows the loading dice again, for a retry.
+    void ResumeLoading();
     void ShowMaintenanceAlert(const QString& until);
     void ShowUpdateAlert(const QString& storeUrl);
     void ShowKeptSignInRefusedAlert();
