@@ -61,6 +61,23 @@ inline WriteGuard Unguarded() {
     return [](const std::optional<Json>&, const std::optional<Json>&) {};
 }
 
+// What a partial update makes of the document before it, checked by the guard. A missing
+// document is checked as the create it would have been, so "not-found" goes only to a caller
+// who may know whether the document exists. Every engine updates through this.
+inline Json UpdatedDocument(const DocumentKey& key, const std::optional<Json>& before,
+                            const std::vector<FieldUpdate>& updates, const WriteGuard& guard) {
+    Json document = before ? *before : Json::object();
+    for (const auto& update : updates) {
+        update.ApplyTo(document);
+    }
+    if (!before) {
+        guard(std::nullopt, document);
+        throw StoreError("not-found", "no document " + key.Text());
+    }
+    guard(before, document);
+    return document;
+}
+
 using ChangeObserver = std::function<void(const DocumentChange&)>;
 
 // The document store every handler talks to. Writes may be grouped into one commit (one disk

@@ -428,16 +428,7 @@ Json PostgresDocumentStore::Update(const DocumentKey& key, const std::vector<Fie
                                    const WriteGuard& guard) {
     Json document;
     auto text = Transaction(key, [&](const std::optional<Json>& before) {
-        document = before ? *before : Json::object();
-        for (const auto& update : updates) {
-            update.ApplyTo(document);
-        }
-        if (!before) {
-            // As in the embedded engine: checked as the create it would have been first.
-            guard(std::nullopt, document);
-            throw StoreError("not-found", "no document " + key.Text());
-        }
-        guard(before, document);
+        document = UpdatedDocument(key, before, updates, guard);
         return std::optional(std::optional(document));
     });
     _pendingChanges.push_back({key, std::move(text)});

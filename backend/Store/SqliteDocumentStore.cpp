@@ -280,18 +280,7 @@ std::string SqliteDocumentStore::Add(const std::string& collection, const Json& 
 Json SqliteDocumentStore::Update(const DocumentKey& key, const std::vector<FieldUpdate>& updates,
                                  const WriteGuard& guard) {
     auto [after, text] = Transaction([&] {
-        auto before = Get(key);
-        Json document = before ? *before : Json::object();
-        for (const auto& update : updates) {
-            update.ApplyTo(document);
-        }
-        if (!before) {
-            // Checked as the create it would have been, so "not-found" goes only to a caller who
-            // may know whether the document exists.
-            guard(std::nullopt, document);
-            throw StoreError("not-found", "no document " + key.Text());
-        }
-        guard(before, document);
+        Json document = UpdatedDocument(key, Get(key), updates, guard);
         auto written = Write(key, document);
         return std::pair(std::move(document), std::move(written));
     });
