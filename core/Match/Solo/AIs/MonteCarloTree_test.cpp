@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -232,12 +234,10 @@ int HelpersPlayout(ProbeAI& ai, MatchEntity match, bool isAITurn, std::mt19937_6
     return 0;
 }
 
-// The search's play-outs against the helpers' game, from the opening and from a crowded
-// position: the share of the computer's wins must agree within four standard errors of the
-// difference of two binomial shares.
-TEST_F(MonteCarloTreeTest, PlayoutOutcomeRatesMatchTheHelpersGame) {
-    MatchBuilder crowded;
-    crowded.Token("white-0", "white", 0, 0, 1)
+// A middle game with two-high stacks and both sides near their goals.
+MatchEntity CrowdedPosition() {
+    return MatchBuilder()
+        .Token("white-0", "white", 0, 0, 1)
         .Token("black-4", "black", 0, 1, 1)
         .Token("white-1", "white", 1, 0, 2)
         .Token("black-3", "black", 2, 0, 3)
@@ -246,9 +246,16 @@ TEST_F(MonteCarloTreeTest, PlayoutOutcomeRatesMatchTheHelpersGame) {
         .Token("white-3", "white", 3, 0, 2)
         .Token("black-1", "black", 3, 1, 2)
         .Token("white-4", "white", 4, 0, 0)
-        .Token("black-0", "black", 4, 0, 5);
+        .Token("black-0", "black", 4, 0, 5)
+        .Build();
+}
+
+// The search's play-outs against the helpers' game, from the opening and from a crowded
+// position: the share of the computer's wins must agree within four standard errors of the
+// difference of two binomial shares.
+TEST_F(MonteCarloTreeTest, PlayoutOutcomeRatesMatchTheHelpersGame) {
     const std::vector<MatchEntity> starts = {MatchFactory::NewMatch({"5x6", "white", "black"}),
-                                             crowded.Build()};
+                                             CrowdedPosition()};
     for (const auto& start : starts) {
         Grow(start);
         constexpr int kSearch = 20000;
@@ -272,6 +279,46 @@ TEST_F(MonteCarloTreeTest, PlayoutOutcomeRatesMatchTheHelpersGame) {
         const double error = std::sqrt(pooled * (1.0 - pooled) * (1.0 / kSearch + 1.0 / kHelpers));
         EXPECT_LE(std::abs(p1 - p2), 4.0 * error)
             << "search " << p1 << ", helpers " << p2 << " (standard error " << error << ")";
+    }
+}
+
+// Play-out outcomes against the rates the play-outs of 5511ac7 gave over eight million
+// play-outs per case (seeds 9 and 10): the first side's wins, the second side's wins and the
+// cut-off draws must each lie within 4.5 standard errors of the difference of two binomial
+// shares. A share measured as zero counts as one in eight million,
+// so a single draw here fails.
+TEST_F(MonteCarloTreeTest, PlayoutOutcomeRatesMatchTheEarlierPlayouts) {
+    struct Case {
+        const char* name;
+        MatchEntity start;
+        bool isAITurn;
+        std::array<int, 3> before;  // first side's wins, second side's wins, draws
+    };
+    constexpr int kBefore = 8000000;
+    const std::vector<Case> cases = {
+        {"opening, first side to move",
+         MatchFactory::NewMatch({"5x6", "white", "black"}),
+         false,
+         {4045413, 3954587, 0}},
+        {"crowded, second side to move", CrowdedPosition(), true, {2113416, 5886584, 0}},
+    };
+    constexpr int kPlayouts = 60000;
+    for (const auto& c : cases) {
+        Grow(c.start);
+        std::array<int, 3> now{};
+        for (int i = 0; i < kPlayouts; ++i) {
+            const int score = tree->Playout(tree->At(0).Position, c.isAITurn, stop.get_token());
+            // The computer plays black, the second side.
+            ++now[score == AIable::PlayerWinScore ? 0 : score == AIable::AIWinScore ? 1 : 2];
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+            const double p0 = std::max(1.0, static_cast<double>(c.before[k])) / kBefore;
+            const double p = static_cast<double>(now[k]) / kPlayouts;
+            const double error = std::sqrt(p0 * (1.0 - p0) * (1.0 / kPlayouts + 1.0 / kBefore));
+            EXPECT_LE(std::abs(p - p0), 4.5 * error)
+                << c.name << ", outcome " << k << ": now " << p << ", before " << p0
+                << " (standard error " << error << ")";
+        }
     }
 }
 
