@@ -3,39 +3,12 @@
 #include <bit>
 #include <cmath>
 
-#include "Common/BitSelect.h"
 #include "Common/CpuDispatch.h"
 #include "Common/Errors.h"
 
 namespace Zelbar::Match::Solo::AIs {
 
 namespace {
-
-// One play-out step takes one 64-bit draw: each half scaled to its range (Lemire's method
-// without the rejection step; its bias of at most n / 2^32 is far below anything observable).
-int Scale(std::uint64_t draw, int n) {
-    return static_cast<int>(((draw & 0xFFFFFFFFU) * static_cast<std::uint64_t>(n)) >> 32);
-}
-
-// The n-th set bit of a mask of up to 16 bits: two byte lookups and a select, no loop.
-int SelectToken(unsigned mask, int n) {
-    const unsigned low = mask & 0xFFU;
-    const int inLow = std::popcount(low);
-    const int fromLow = Zelbar::Common::Detail::SelectInByte[low][static_cast<std::size_t>(n & 7)];
-    const int fromHigh =
-        8 + Zelbar::Common::Detail::SelectInByte[(mask >> 8) & 0xFFU]
-                                                [static_cast<std::size_t>((n - inLow) & 7)];
-    return n < inLow ? fromLow : fromHigh;
-}
-
-// Bit i: the i-th ring neighbour of a square is in the mask (shifted left by depth + 1 so that
-// the ring's lowest square is at the square's own place); see SearchSetup::RingOffset.
-unsigned Ring(std::uint64_t shifted, int square, int depth) {
-    const std::uint64_t w = shifted >> square;
-    return static_cast<unsigned>((w & 7U) | (((w >> depth) & 1U) << 3) |
-                                 (((w >> (depth + 2)) & 1U) << 4) |
-                                 (((w >> (2 * depth)) & 7U) << 5));
-}
 
 int WinScore(bool isAI) {
     return isAI ? AIable::AIWinScore : AIable::PlayerWinScore;
@@ -48,7 +21,7 @@ static_assert(sizeof(MonteCarloTree::Node) <= 32, "nodes are kept to half a cach
 MonteCarloTree::MonteCarloTree(const SearchSetup& setup, const PackedPosition& root,
                                SearchRandom& random, const std::atomic<int>& totalTrial,
                                std::size_t expectedNodes)
-    : setup_(setup), random_(random), totalTrial_(totalTrial), scratch_(setup, root) {
+    : setup_(setup), random_(random), totalTrial_(totalTrial), board_(setup) {
     nodes_.reserve(std::max<std::size_t>(expectedNodes, 1));
     Node node;
     node.IsAITurn = true;
@@ -57,7 +30,7 @@ MonteCarloTree::MonteCarloTree(const SearchSetup& setup, const PackedPosition& r
 }
 
 int MonteCarloTree::PickUniform(int count) {
-    return Scale(random_(), count);
+    return ScaleDraw(random_(), count);
 }
 
 void MonteCarloTree::AddChild(const Node& parent, const SearchMove& move, bool isEnd, int score) {
@@ -174,60 +147,44 @@ void MonteCarloTree::EvaluateBelow(std::uint32_t index, double logTotal,
     }
 }
 
-ZELBAR_POPCOUNT_DISPATCH
-int MonteCarloTree::Playout(const PackedPosition& position, bool isAITurn,
-                            const std::stop_token& stop) {
-    SearchBoard& board = scratch_;
-    board.Reset(position);
-    // Kept in locals: the board's byte stores could alias them and force reloads every move.
-    const int depth = setup_.Depth;
-    const std::array<std::uint8_t, kMaxSearchSquares> ringInside = setup_.RingInside;
-    const std::array<int, 8> ringOffset = setup_.RingOffset;
+template <bool Compact>
+[[gnu::always_inline]] inline int MonteCarloTree::PlayoutOnBoard(bool isAITurn,
+                                                                 const std::stop_token& stop) {
+    PlayoutBoard& board = board_;
     SearchRandom random = random_;
     struct Commit {  // the generator's state goes back on every way out
         SearchRandom& to;
         SearchRandom& from;
         ~Commit() { to = from; }
     } commit{random_, random};
-    bool side = isAITurn;
+    int side = PlayoutBoard::Side(isAITurn);
     for (int played = 0;; ++played) {
         if (played % 64 == 0 && stop.stop_requested()) {
             throw Zelbar::Common::InvalidOperationError("Canceled");
         }
-        if (board.FirstGoalToken(side) >= 0 || board.PerfectGameMove(side).Token >= 0) {
+        if (board.CanEnterGoal(side) || board.HasPerfectGame(side)) {
             playoutMoves_ += static_cast<std::uint64_t>(played);
-            return WinScore(side);
+            return WinScore(side == 1);
         }
         if (played == MaxPlayoutMoves) {
             return 0;
         }
-        // A uniformly random token among those that can step somewhere, then one of its
-        // steps: drawing again after a token without steps keeps the choice uniform.
-        const std::uint64_t full = board.Board().FullStacks() << (depth + 1);
-        unsigned movers = board.MovableMask(side);
-        int token = -1;
-        unsigned free = 0;
-        std::uint64_t draw = 0;
-        while (movers != 0) {
-            draw = random();
-            token = SelectToken(movers, Scale(draw, std::popcount(movers)));
-            const auto square = static_cast<std::size_t>(board.Square(token));
-            free = ~Ring(full, static_cast<int>(square), depth) & ringInside[square];
-            if (free != 0) {
-                break;
-            }
-            movers &= ~(1U << token);
-        }
-        if (movers == 0) {
+        const PlayoutBoard::Pick step = board.RandomStep<Compact>(side, random);
+        if (step.Token < 0) {
             // A side that cannot move would wait for its clock to run out.
-            return WinScore(!side);
+            return WinScore(side == 0);
         }
-        const int slot = Zelbar::Common::Detail::SelectInByte[free][static_cast<std::size_t>(
-            Scale(draw >> 32, std::popcount(free)))];
-        board.Apply(board.StepToSquare(
-            token, board.Square(token) + ringOffset[static_cast<std::size_t>(slot)]));
-        side = !side;
+        board.Step(step.Token, step.To, side);
+        side ^= 1;
     }
+}
+
+ZELBAR_POPCOUNT_DISPATCH
+int MonteCarloTree::Playout(const PackedPosition& position, bool isAITurn,
+                            const std::stop_token& stop) {
+    board_.Reset(position);
+    return board_.IsCompact() ? PlayoutOnBoard<true>(isAITurn, stop)
+                              : PlayoutOnBoard<false>(isAITurn, stop);
 }
 
 std::uint32_t MonteCarloTree::MostTriedChild(std::uint32_t index) const {

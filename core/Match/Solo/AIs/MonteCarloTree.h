@@ -5,6 +5,7 @@
 #include <stop_token>
 #include <vector>
 
+#include "Match/Solo/AIs/PlayoutBoard.h"
 #include "Match/Solo/AIs/SearchBoard.h"
 #include "Match/Solo/AIs/SearchRandom.h"
 
@@ -61,13 +62,15 @@ private:
     void AddChild(const Node& parent, const SearchMove& move, bool isEnd, int score);
     void EvaluateBelow(std::uint32_t node, double logTotal, const std::stop_token& stop);
     int PickUniform(int count);
+    template <bool Compact>
+    int PlayoutOnBoard(bool isAITurn, const std::stop_token& stop);
 
     const SearchSetup& setup_;
     SearchRandom& random_;
     const std::atomic<int>& totalTrial_;
     std::vector<Node> nodes_;
     std::vector<std::uint32_t> untried_;
-    SearchBoard scratch_;  // the board of the play-outs, placed anew for each
+    PlayoutBoard board_;  // the board of the play-outs, placed anew for each
     std::uint64_t playoutMoves_ = 0;
 };
 

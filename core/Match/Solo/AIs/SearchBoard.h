@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -54,10 +55,6 @@ struct SearchSetup {
     std::array<std::array<std::int8_t, kMaxSearchTokens>, 2> SideTokens{};
     std::array<int, 2> NumSideTokens{};
     std::array<std::int8_t, kMaxSearchTokens> TokenGoalRow{};  // the goal row of its owner
-    // The neighbours of a square as a ring of eight, for play-outs: offsets (column - 1, row
-    // - 1 .. + 1), (row - 1), (row + 1), (column + 1, row - 1 .. + 1), and which lie on the board.
-    std::array<int, 8> RingOffset{};
-    std::array<std::uint8_t, kMaxSearchSquares> RingInside{};
     int AiSide = 1;  // the computer's side of the position: 0 when it moves first
     // The position as the search found it: its tokens are placed anew for each board.
     std::optional<Match::Position> Root;
@@ -76,6 +73,13 @@ struct SearchSetup {
 SearchSetup MakeSearchSetup(const AIable& ai, const Tokens& tokens);
 PackedPosition PackPosition(const SearchSetup& setup, const Tokens& tokens,
                             const TokensMap& tokensMap);
+
+// The helpers' perfect-game move of a side on a board of the search: the move that covers the
+// other side's last free token (Token < 0 when there is none). Board answers SideMask (bits in
+// its own token numbering, token-map order within a side), Below (-1 for none), Square, Level
+// and IsMovable; the move names the token in the board's numbering.
+template <class Board>
+SearchMove FindPerfectGameMove(const SearchSetup& setup, const Board& board, bool isAI);
 
 // The search's view of a Position: the computer's and the human's side, the helpers' move test
 // (stacks of at most two elements: the filter every opponent's helpers apply to the one move
@@ -105,7 +109,7 @@ public:
         // Both are taken without a branch between them, which would mispredict in play-outs.
         const bool candidate =
             (position_.NumCovered() >= setup_->Width - 2) & (CountBits(MovableMask(!isAI)) <= 2);
-        return candidate ? FindPerfectGameMove(isAI) : SearchMove{};
+        return candidate ? FindPerfectGameMove(*setup_, *this, isAI) : SearchMove{};
     }
     // The first uncovered token of the side in its goal row, or -1.
     int FirstGoalToken(bool isAI) const {
@@ -127,14 +131,14 @@ public:
     void Apply(const SearchMove& move) {
         position_.Play({move.Token, move.Square, move.Level, false});
     }
+    std::uint32_t SideMask(bool isAI) const { return setup_->SideMask(isAI); }
+    int Below(int element) const { return position_.Below(element); }
 
 private:
     int SideOf(bool isAI) const { return isAI ? setup_->AiSide : 1 - setup_->AiSide; }
     static SearchMove ToSearchMove(const Match::Move& move) {
         return {move.Token, move.Square, move.Level, SearchMoveKind::Square};
     }
-    SearchMove FindPerfectGameMove(bool isAI) const;
-    bool IsAdjacent(int to, int from) const;
 
     const SearchSetup* setup_;
     Match::Position position_;
@@ -146,6 +150,62 @@ inline int SearchBoard::SquareMoves(int token, SearchMove* out) const {
         out[n++] = StepTo(token, std::countr_zero(free));
     }
     return n;
+}
+
+template <class Board>
+SearchMove FindPerfectGameMove(const SearchSetup& setup, const Board& board, bool isAI) {
+    const auto has = [](std::uint32_t mask, int bit) { return ((mask >> bit) & 1U) != 0; };
+    const std::uint32_t mine = board.SideMask(isAI);
+    const std::uint32_t theirs = board.SideMask(!isAI);
+    std::uint32_t covered = 0;
+    std::uint32_t candidates = 0;  // mine that stand directly on none of theirs
+    for (std::uint32_t rest = mine; rest != 0; rest &= rest - 1) {
+        const int m = std::countr_zero(rest);
+        int below = board.Below(m);
+        if (below < 0 || has(mine, below)) {
+            candidates |= 1U << m;
+        }
+        for (; below >= 0; below = board.Below(below)) {
+            if (has(theirs, below)) {
+                covered |= 1U << below;
+            }
+        }
+    }
+    if (std::popcount(covered) < setup.Width - 2) {
+        return {};
+    }
+    const std::uint32_t free = theirs & ~covered;
+    int target = -1;
+    const int numFree = std::popcount(free);
+    if (numFree == 1) {
+        target = std::countr_zero(free);
+    } else if (numFree == 2) {
+        const int first = std::countr_zero(free);
+        const int second = std::countr_zero(free & (free - 1));
+        if (board.Below(first) == second) {
+            target = first;
+        } else if (board.Below(second) == first) {
+            target = second;
+        }
+    }
+    if (target < 0) {
+        return {};
+    }
+    const auto to = static_cast<std::size_t>(board.Square(target));
+    if (board.Level(target) == 2) {
+        return {};  // nothing may stand on a full stack
+    }
+    for (std::uint32_t rest = candidates; rest != 0; rest &= rest - 1) {
+        const int m = std::countr_zero(rest);
+        const auto from = static_cast<std::size_t>(board.Square(m));
+        if (board.IsMovable(m) && from != to &&
+            std::abs(setup.Column[to] - setup.Column[from]) <= 1 &&
+            std::abs(setup.Row[to] - setup.Row[from]) <= 1) {
+            return {static_cast<std::int8_t>(m), static_cast<std::int8_t>(to),
+                    static_cast<std::int8_t>(board.Level(target) + 1), SearchMoveKind::PerfectGame};
+        }
+    }
+    return {};
 }
 
 }  // namespace Zelbar::Match::Solo::AIs

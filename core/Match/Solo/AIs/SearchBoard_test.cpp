@@ -8,6 +8,7 @@
 
 #include "Common/Errors.h"
 #include "MatchBuilder.h"
+#include "RandomPositions.h"
 
 namespace Zelbar::Match::Solo::AIs {
 namespace {
@@ -32,31 +33,13 @@ Placed PlacedOf(const SearchSetup& setup, int square, int level) {
             setup.Row[static_cast<std::size_t>(square)]};
 }
 
-// Ten tokens dropped on random squares, stacks of at most three; crowded boards make the
-// covered shapes that the perfect-game test looks for.
-MatchEntity RandomPosition(std::mt19937& random, int squaresUsed) {
-    MatchBuilder builder;
-    std::array<int, 30> heights{};
-    for (int n = 0; n < 5; ++n) {
-        for (const char* side : {"white", "black"}) {
-            int square = 0;
-            do {
-                square = std::uniform_int_distribution<int>(0, squaresUsed - 1)(random);
-            } while (heights[static_cast<std::size_t>(square)] == 3);
-            builder.Token(std::string(side) + "-" + std::to_string(n), side, square / 6,
-                          heights[static_cast<std::size_t>(square)]++, square % 6);
-        }
-    }
-    return builder.Build();
-}
-
 TEST(SearchBoardTest, AgreesWithTheHelpersOnRandomPositions) {
     std::mt19937 random(2024);
     int perfectGames = 0;
     for (int round = 0; round < 3000; ++round) {
         const bool aiFirst = round % 2 == 0;
         ProbeAI ai(5, 6, "black", "white", aiFirst ? "black" : "white", nullptr);
-        const auto match = RandomPosition(random, 4 + round % 27);
+        const auto match = Testing::RandomStackedPosition(random, 4 + round % 27);
         const auto map = match.TokensMap();
         const SearchSetup setup = MakeSearchSetup(ai, match.tokens);
         const SearchBoard board(setup, PackPosition(setup, match.tokens, map));

@@ -45,4 +45,11 @@ private:
     std::uint64_t state_[4];
 };
 
+// The low half of a draw scaled to [0, n) (Lemire's method without the rejection step; its
+// bias of at most n / 2^32 is far below anything observable). A play-out step scales both
+// halves of one draw.
+inline int ScaleDraw(std::uint64_t draw, int n) {
+    return static_cast<int>(((draw & 0xFFFFFFFFU) * static_cast<std::uint64_t>(n)) >> 32);
+}
+
 }  // namespace Zelbar::Match::Solo::AIs
