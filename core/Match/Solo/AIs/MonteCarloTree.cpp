@@ -114,39 +114,6 @@ std::uint32_t MonteCarloTree::NextChildNode(std::uint32_t index, double logTotal
     return best;
 }
 
-void MonteCarloTree::Evaluate(std::uint32_t index, const std::stop_token& stop) {
-    EvaluateBelow(index, std::log10(static_cast<double>(totalTrial_.load())), stop);
-}
-
-void MonteCarloTree::EvaluateBelow(std::uint32_t index, double logTotal,
-                                   const std::stop_token& stop) {
-    if (nodes_[index].IsEnd) {
-        // The winning move into an end node was the other side's: no win here.
-        ++nodes_[index].NumTrial;
-        return;
-    }
-    if (nodes_[index].NumChildren > 0) {
-        const std::uint32_t child = NextChildNode(index, logTotal);
-        EvaluateBelow(child, logTotal, stop);
-        Node& node = nodes_[index];
-        if (nodes_[child].Score == WinScore(node.IsAITurn)) {
-            ++node.Wins;
-        }
-        ++node.NumTrial;
-        return;
-    }
-    const int score = Playout(nodes_[index].Position, nodes_[index].IsAITurn, stop);
-    Node& node = nodes_[index];
-    if (score == WinScore(node.IsAITurn)) {
-        ++node.Wins;
-    }
-    ++node.NumTrial;
-    node.Score = static_cast<std::int8_t>(score);
-    if (node.NumTrial == _maxNumTrial) {
-        Expand(index);
-    }
-}
-
 template <bool Compact>
 [[gnu::always_inline]] inline int MonteCarloTree::PlayoutOnBoard(bool isAITurn,
                                                                  const std::stop_token& stop) {
@@ -185,6 +152,39 @@ int MonteCarloTree::Playout(const PackedPosition& position, bool isAITurn,
     board_.Reset(position);
     return board_.IsCompact() ? PlayoutOnBoard<true>(isAITurn, stop)
                               : PlayoutOnBoard<false>(isAITurn, stop);
+}
+
+void MonteCarloTree::Evaluate(std::uint32_t index, const std::stop_token& stop) {
+    EvaluateBelow(index, std::log10(static_cast<double>(totalTrial_.load())), stop);
+}
+
+void MonteCarloTree::EvaluateBelow(std::uint32_t index, double logTotal,
+                                   const std::stop_token& stop) {
+    if (nodes_[index].IsEnd) {
+        // The winning move into an end node was the other side's: no win here.
+        ++nodes_[index].NumTrial;
+        return;
+    }
+    if (nodes_[index].NumChildren > 0) {
+        const std::uint32_t child = NextChildNode(index, logTotal);
+        EvaluateBelow(child, logTotal, stop);
+        Node& node = nodes_[index];
+        if (nodes_[child].Score == WinScore(node.IsAITurn)) {
+            ++node.Wins;
+        }
+        ++node.NumTrial;
+        return;
+    }
+    const int score = Playout(nodes_[index].Position, nodes_[index].IsAITurn, stop);
+    Node& node = nodes_[index];
+    if (score == WinScore(node.IsAITurn)) {
+        ++node.Wins;
+    }
+    ++node.NumTrial;
+    node.Score = static_cast<std::int8_t>(score);
+    if (node.NumTrial == _maxNumTrial) {
+        Expand(index);
+    }
 }
 
 std::uint32_t MonteCarloTree::MostTriedChild(std::uint32_t index) const {

@@ -21,9 +21,9 @@ PlayoutBoard::PlayoutBoard(const SearchSetup& setup) : setup_(&setup) {
         const int n = setup.NumSideTokens[side];
         sideLow_[side] = (1U << n) - 1U;
         for (int i = 0; i < n; ++i) {
-            fromSetup_[static_cast<std::size_t>(
-                setup.SideTokens[side][static_cast<std::size_t>(i)])] =
-                static_cast<std::uint8_t>(i + SideBits * static_cast<int>(side));
+            const auto k =
+                static_cast<std::uint8_t>(setup.SideTokens[side][static_cast<std::size_t>(i)]);
+            fromSetup_[k] = static_cast<std::uint8_t>(i + SideBits * static_cast<int>(side));
         }
     }
     allTokens_ = sideLow_[0] | (sideLow_[1] << SideBits);
@@ -34,7 +34,8 @@ PlayoutBoard::PlayoutBoard(const SearchSetup& setup) : setup_(&setup) {
     goalRows_[0] = goalRows[static_cast<std::size_t>(1 - setup.AiSide)];
     for (int x = 0; x < setup.Width; ++x) {
         for (int z = 0; z < setup.Depth; ++z) {
-            const auto square = static_cast<std::size_t>(x * setup.Depth + z);
+            const int place = x * setup.Depth + z;
+            const auto square = static_cast<std::size_t>(place);
             std::uint8_t n = 0;
             for (const auto& [dx, dz] : kRing) {
                 if (x + dx >= 0 && x + dx < setup.Width && z + dz >= 0 && z + dz < setup.Depth) {
@@ -50,10 +51,11 @@ PlayoutBoard::PlayoutBoard(const SearchSetup& setup) : setup_(&setup) {
 }
 
 void PlayoutBoard::Reset(const PackedPosition& position) {
-    const auto numSquares = static_cast<std::size_t>(setup_->Width * setup_->Depth);
+    const int squares = setup_->Width * setup_->Depth;
+    const auto numSquares = static_cast<std::size_t>(squares);
     std::fill_n(top_.begin(), numSquares, static_cast<std::uint8_t>(None));
     std::fill_n(count_.begin(), numSquares, std::uint8_t{0});
-    std::array<std::array<std::uint8_t, kMaxSearchLevel + 1>, kMaxSearchSquares> stacks;
+    std::array<std::array<std::uint8_t, kMaxSearchLevel + 1>, kMaxSearchSquares> stacks{};
     const auto numTokens = static_cast<std::size_t>(setup_->NumTokens);
     for (std::size_t k = 0; k < numTokens; ++k) {
         const auto square = static_cast<std::size_t>(position[k] & 0x3FU);

@@ -70,10 +70,12 @@ public:
     }
     // The side can cover the other side's last free token.
     bool HasPerfectGame(int side) const {
+        // Enough covered tokens and at most two of theirs on top: most positions fail one
+        // test. Both are taken without a branch between them, which would mispredict.
         const int covered = std::popcount(~uncovered_ & allTokens_);
-        const bool candidate =
-            (covered >= setup_->Width - 2) & (std::popcount(Movers(1 - side)) <= 2);
-        return candidate && FindPerfectGameMove(*setup_, *this, side == 1).Token >= 0;
+        const unsigned candidate = static_cast<unsigned>(covered >= setup_->Width - 2) &
+                                   static_cast<unsigned>(std::popcount(Movers(1 - side)) <= 2);
+        return candidate != 0 && FindPerfectGameMove(*setup_, *this, side == 1).Token >= 0;
     }
 
     struct Pick {

@@ -106,9 +106,8 @@ public:
     // The move that covers the other side's last free token (Token < 0 when there is none).
     SearchMove PerfectGameMove(bool isAI) const {
         // Enough covered tokens and at most two of theirs on top: most positions fail one test.
-        // Both are taken without a branch between them, which would mispredict in play-outs.
         const bool candidate =
-            (position_.NumCovered() >= setup_->Width - 2) & (CountBits(MovableMask(!isAI)) <= 2);
+            position_.NumCovered() >= setup_->Width - 2 && CountBits(MovableMask(!isAI)) <= 2;
         return candidate ? FindPerfectGameMove(*setup_, *this, isAI) : SearchMove{};
     }
     // The first uncovered token of the side in its goal row, or -1.
