@@ -197,6 +197,23 @@ TEST_F(MonteCarloTreeTest, PlayoutScoresTheGameAndStopsWhenAsked) {
     }
 }
 
+TEST_F(MonteCarloTreeTest, PlayoutsWithMoreThanSixTokensASideEndInAWin) {
+    // Seven black tokens: the play-outs pick tokens without the six-token table.
+    MatchBuilder board;
+    for (int n = 0; n < 7; ++n) {
+        board.Token("black-" + std::to_string(n), "black", n % 5, n / 5, 5);
+    }
+    Grow(board.Token("white-0", "white", 0, 0, 0).Token("white-1", "white", 4, 0, 0).Build());
+    std::array<int, 2> wins{};
+    for (int i = 0; i < 400; ++i) {
+        const int score = tree->Playout(tree->At(0).Position, i % 2 == 0, stop.get_token());
+        ASSERT_TRUE(score == AIable::AIWinScore || score == AIable::PlayerWinScore);
+        ++wins[score == AIable::AIWinScore ? 1 : 0];
+    }
+    EXPECT_GT(wins[0], 0);
+    EXPECT_GT(wins[1], 0);
+}
+
 // The random game as the helpers play it on the match record: a perfect-game move or a goal
 // entry of the side to move ends it, else a uniformly random token among those with a square
 // move takes a uniformly random one of them.
