@@ -2,7 +2,7 @@
 // drawn into a texture at a share of that size. Frames are requested back to back, so the
 // interval between two is what one costs. Run under Xvfb with software OpenGL:
 //   xvfb-run -a env LIBGL_ALWAYS_SOFTWARE=1 QSG_RHI_BACKEND=opengl QSG_RENDER_LOOP=basic
-//       build/client/tests/title_board_frame_bench [--scale 1.0] [--frames 200]
+//       build/client/tests/title_board_frame_bench [--scale 0.75] [--frames 200]
 // (`make bench` runs it so.)
 #include <QtQml/qqmlextensionplugin.h>
 #include <QCommandLineParser>
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("scale"), QStringLiteral("Share of the stage's pixels drawn."),
-                      QStringLiteral("share"), QStringLiteral("1.0")});
+                      QStringLiteral("share"), QStringLiteral("0.75")});
     parser.addOption({QStringLiteral("frames"), QStringLiteral("Frames to measure."),
                       QStringLiteral("n"), QStringLiteral("200")});
     parser.addHelpOption();

@@ -2,15 +2,16 @@ import QtQuick
 import QtQuick3D
 import Zelbar
 
-// The title's two turning boards behind the home view, drawn into a texture of their own (a share
-// of the stage's size, stretched over it) under the 2D screen. On Mesa's software renderer a
-// frame costs the same at half and at full size (the draw calls dominate, not the pixels), so
-// the boards are drawn at full size; the board that has passed the camera is not drawn at all.
+// The title's two turning boards behind the home view, drawn into a texture of their own at a
+// share of the stage's size and stretched over it, under the 2D screen, which keeps its full
+// sharpness. On a busy machine with Mesa's software renderer three quarters of the size saves a
+// tenth of a frame's cost and half saves a fifth, at a visibly coarser look; the draw calls, not
+// the pixels, cost most. The board that has passed the camera is not drawn at all.
 Item {
     id: stage
     property var boards
     // Share of the stage's pixels the scene is drawn at.
-    property real renderScale: 1.0
+    property real renderScale: 0.75
     readonly property alias view: view
     readonly property bool boardsReady: standard.squaresReady && variety.squaresReady
 
