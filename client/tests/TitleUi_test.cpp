@@ -1,5 +1,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
@@ -404,6 +405,34 @@ private Q_SLOTS:
                     .startsWith(QStringLiteral("\u30B7\u30FC\u30BA\u30F3 4")));
         Settle();
         _ui->Screenshot(QStringLiteral("title-japanese.png"));
+    }
+
+    // An update with a picture: the banner shows it in its frame, at full height.
+    void theBannerShowsAnUpdatesPicture() {
+        QImage picture(360, 150, QImage::Format_RGB32);
+        picture.fill(QColor(0x2e, 0x8b, 0x57));
+        const auto file = _keys.filePath(QStringLiteral("banner.png"));
+        QVERIFY(picture.save(file));
+        QVERIFY(_backend
+                    .Admin({QStringLiteral("add-news"), QStringLiteral("updates"),
+                            QStringLiteral("{\"title\":{\"en\":\"Picture day\"},\"body\":{\"en\":"
+                                           "\"With a picture.\"}}"),
+                            file})
+                    .has_value());
+        QVERIFY(Launch());
+        QTRY_COMPARE(Shown(), QStringLiteral("News"));  // newer than the last opening
+        Settle();
+        QVERIFY(_ui->Tap(QStringLiteral("newsClose")));
+        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+        auto* banner = _ui->FindShown(QStringLiteral("updateBanner"));
+        QVERIFY(banner != nullptr);
+        QTRY_VERIFY(_ui->FindShown(QStringLiteral("bannerPicture")) != nullptr &&
+                    _ui->FindShown(QStringLiteral("bannerPicture"))->property("status").toInt() ==
+                        1);  // Image.Ready
+        QVERIFY(banner->property("hasPicture").toBool());
+        QCOMPARE(banner->height(), banner->property("pictureHeight").toReal());
+        Settle();
+        _ui->Screenshot(QStringLiteral("title-banner-with-picture.png"));
     }
 };
 
