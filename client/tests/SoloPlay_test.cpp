@@ -25,22 +25,15 @@
 #include "Match/Result/ResultBaseController.h"
 #include "Match/Solo/SoloMatchController.h"
 #include "UiDriver.h"
+#include "UiLaunch.h"
 
 Q_IMPORT_QML_PLUGIN(ZelbarPlugin)
 
 using namespace Zelbar::Match;
+using Zelbar::Tests::ArtifactPath;
 using Zelbar::Tests::BackendProcess;
 
 namespace {
-QString ArtifactPath(const QString& name) {
-    auto folder = qEnvironmentVariable("ZELBAR_ARTIFACTS_DIR");
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
-    }
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(name);
-}
-
 // The moves a simple player prefers, best first: into the goal, else as far forward as it can.
 std::vector<MoveEntity> RankMoves(const MatchEntity& match, const std::string& me) {
     auto moves = MatchRules::LegalMoves(match);
@@ -306,19 +299,12 @@ private Q_SLOTS:
             QSKIP("zelbar-backend is not built");
         }
         // Not the first launch, which opens the tutorial by itself.
-        QFile preferences(_profile.filePath(QStringLiteral("preferences.ini")));
-        QVERIFY(preferences.open(QIODevice::WriteOnly));
-        preferences.write("[General]\nIsFirstOpenApp=0\n");
-        preferences.close();
+        QVERIFY(Zelbar::Tests::WriteReturningProfile(_profile.path()));
         QVERIFY(_backend.Start());
         QStandardPaths::setTestModeEnabled(true);  // the shared picture stays out of ~/.cache
         Zelbar::App::ClientApplication::ConfigureIdentity();
-        Zelbar::App::ClientOptions options{_backend.Url(), _profile.path()};
-        _client = std::make_unique<Zelbar::App::ClientApplication>(options);
-        QVERIFY(_client->Start());
-        auto* start = Root()->findChild<QObject*>(QStringLiteral("StartController"));
-        QTRY_COMPARE_WITH_TIMEOUT(start->property("stage").toString(), QStringLiteral("Done"),
-                                  20000);
+        _client = Zelbar::Tests::LaunchToTitle({_backend.Url(), _profile.path()});
+        QVERIFY(_client);
     }
 
     void cleanupTestCase() { _client.reset(); }

@@ -14,6 +14,7 @@
 #include "Title/Start/StartController.h"
 #include "Title/Start/StartViewModel.h"
 #include "UiDriver.h"
+#include "UiLaunch.h"
 
 Q_IMPORT_QML_PLUGIN(ZelbarPlugin)
 
@@ -42,9 +43,8 @@ class StartUpTest : public QObject {
 
     Run Launch(const QUrl& url) {
         Run run;
-        run.client =
-            std::make_unique<ClientApplication>(Zelbar::App::ClientOptions{url, _profile.path()});
-        if (!run.client->Start()) {
+        run.client = Zelbar::Tests::StartClient({url, _profile.path()});
+        if (!run.client) {
             qFatal("the window did not start");
         }
         run.controller = run.client->Scenes()->CurrentRoot()->findChild<StartController*>(
@@ -77,10 +77,7 @@ private Q_SLOTS:
             QSKIP("zelbar-backend is not built");
         }
         // Not the first launch: that one opens the tutorial instead of staying on the title.
-        QFile preferences(_profile.filePath(QStringLiteral("preferences.ini")));
-        QVERIFY(preferences.open(QIODevice::WriteOnly));
-        preferences.write("[General]\nIsFirstOpenApp=0\n");
-        preferences.close();
+        QVERIFY(Zelbar::Tests::WriteReturningProfile(_profile.path()));
         // A fresh store that nobody seeded: the backend's own defaults must serve the client.
         QVERIFY(_backend.Start());
         ClientApplication::ConfigureIdentity();
@@ -88,7 +85,7 @@ private Q_SLOTS:
 
     void reachesTheTitleWithTheProfileAndRecords() {
         auto run = Launch();
-        QVERIFY(WaitForStage(run, QStringLiteral("Done")));
+        QVERIFY(Zelbar::Tests::WaitForTitle(*run.client));
         QTRY_COMPARE(Navigation::Instance().ActiveState(), QStringLiteral("Home"));
         _playerId = run.controller->PlayerId();
         QVERIFY(!_playerId.isEmpty());
@@ -178,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(repair(_backend, _playerId));
         if (okRetries) {
             QVERIFY(run.ui->Tap(QStringLiteral("alertRightButton")));
-            QVERIFY(WaitForStage(run, QStringLiteral("Done")));
+            QVERIFY(Zelbar::Tests::WaitForTitle(*run.client));
             QCOMPARE(run.controller->PlayerId(), _playerId);
             return;
         }
@@ -187,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(run.Stage(), stage);  // the alert stays: nothing to retry until it is over
         run.client.reset();
         auto again = Launch();
-        QVERIFY(WaitForStage(again, QStringLiteral("Done")));
+        QVERIFY(Zelbar::Tests::WaitForTitle(*again.client));
     }
 
     void theMaintenanceEndIsShownInLocalTime() {
@@ -220,7 +217,7 @@ private Q_SLOTS:
     void theSeasonIsTheBackendsCurrentOne() {
         QVERIFY(_backend.Admin({QStringLiteral("close-season")}).has_value());
         auto run = Launch();
-        QVERIFY(WaitForStage(run, QStringLiteral("Done")));
+        QVERIFY(Zelbar::Tests::WaitForTitle(*run.client));
         QCOMPARE(Zelbar::Common::Player::PlayerManager::Instance().CurrentSeason(), 5);
         QTRY_COMPARE(run.ui->TextOf(QStringLiteral("ruleText")),
                      QStringLiteral("Season 5: Standard"));
@@ -242,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(token.readAll(), QByteArray("not-a-refresh-token"));
         token.close();
         QVERIFY(run.ui->Tap(QStringLiteral("alertLeft1Button")));
-        QVERIFY(WaitForStage(run, QStringLiteral("Done")));
+        QVERIFY(Zelbar::Tests::WaitForTitle(*run.client));
         QVERIFY(run.controller->PlayerId() != _playerId);
     }
 };

@@ -1,9 +1,11 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "App/ClientApplication.h"
@@ -13,6 +15,7 @@
 #include "TestOAuthProvider.h"
 #include "Title/News/NewsController.h"
 #include "UiDriver.h"
+#include "UiLaunch.h"
 
 Q_IMPORT_QML_PLUGIN(ZelbarPlugin)
 
@@ -38,26 +41,16 @@ class TitleUiTest : public QObject {
     bool Launch() {
         _ui.reset();
         _client.reset();
-        Zelbar::App::ClientOptions options{_backend.Url(), _profile.path(), _provider.Settings()};
-        _client = std::make_unique<ClientApplication>(options);
-        if (!_client->Start()) {
+        _client =
+            Zelbar::Tests::StartClient({_backend.Url(), _profile.path(), _provider.Settings()});
+        if (!_client) {
             return false;
         }
         _ui = std::make_unique<UiDriver>(_client->Window());
         // The "browser" follows the provider's authorization address itself.
         Zelbar::Common::Authenticator::Singleton().SetOpenBrowser(
             [this](const QUrl& url) { _browser.get(QNetworkRequest(url)); });
-        return WaitForTitle();
-    }
-
-    bool WaitForTitle() {
-        return QTest::qWaitFor(
-            [&] {
-                auto* start = _client->Scenes()->CurrentRoot()->findChild<QObject*>(
-                    QStringLiteral("StartController"));
-                return start && start->property("stage").toString() == u"Done";
-            },
-            20000);
+        return Zelbar::Tests::WaitForTitle(*_client);
     }
 
     Zelbar::Title::News::NewsController* News() const {
@@ -66,6 +59,61 @@ class TitleUiTest : public QObject {
     }
 
     void Settle() { QTest::qWait(450); }  // fades and the page scroll end
+
+    QObject* Controller(const QString& name) const {
+        return _client->Scenes()->CurrentRoot()->findChild<QObject*>(name);
+    }
+
+    double Number(const QString& item, const char* property) const {
+        return _ui->Find(item)->property(property).toDouble();
+    }
+
+    // A finger pressed on the item and moved across by dx pixels, slowly enough not to fling;
+    // the check runs before the finger lifts.
+    void Drag(const QString& item, double dx, const std::function<void()>& whileHeld = {}) {
+        auto* area = _ui->FindShown(item);
+        QVERIFY(area != nullptr);
+        const auto start =
+            area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+        QTest::mousePress(_client->Window(), Qt::LeftButton, {}, start);
+        constexpr int steps = 16;
+        for (int i = 1; i <= steps; ++i) {
+            QTest::mouseMove(_client->Window(), start + QPoint(qRound(dx * i / steps), 0), 20);
+        }
+        // The finger rests before it lifts, so that the area snaps without being flung.
+        const auto end = start + QPoint(qRound(dx), 0);
+        QTest::mouseMove(_client->Window(), end, 250);
+        QTest::mouseMove(_client->Window(), end, 250);
+        if (whileHeld) {
+            whileHeld();
+        }
+        QTest::mouseRelease(_client->Window(), Qt::LeftButton, {}, end, 50);
+    }
+
+    // Both areas rest on the page, its toggle's label alone is dark, and the page is shown.
+    void ExpectMenuOn(int page) {
+        auto* menu = Controller(QStringLiteral("TabMenuController"));
+        QTRY_COMPARE(menu->property("page").toInt(), page);
+        QTRY_VERIFY(!menu->property("contentSnapping").toBool() &&
+                    !menu->property("tabBarSnapping").toBool());
+        const double position = page / 5.0;
+        QTRY_VERIFY2(
+            qAbs(Number(QStringLiteral("tabMenuPages"), "position") - position) < 0.005,
+            qPrintable(QString::number(Number(QStringLiteral("tabMenuPages"), "position"))));
+        QTRY_VERIFY2(qAbs(Number(QStringLiteral("tabMenuBar"), "position") - position) < 0.005,
+                     qPrintable(QString::number(Number(QStringLiteral("tabMenuBar"), "position"))));
+        for (int toggle = 0; toggle < 6; ++toggle) {
+            const auto colour = qvariant_cast<QColor>(
+                _ui->Find(QStringLiteral("tabMenuToggleLabel%1").arg(toggle))->property("color"));
+            QCOMPARE(colour, toggle == page ? QColor(Qt::black) : QColor(20, 20, 20, 51));
+        }
+        const auto content = page == 4   ? QStringLiteral("settingsPage")
+                             : page == 5 ? QStringLiteral("helpPage")
+                                         : QStringLiteral("emptyPage%1").arg(page);
+        QTRY_VERIFY(_ui->FindShown(content) != nullptr);
+    }
+
+    static bool Near(double a, double b) { return qAbs(a - b) < 0.01; }
 
 private Q_SLOTS:
     // Each case starts on the home view, whatever the one before left open.
@@ -81,10 +129,7 @@ private Q_SLOTS:
         if (!BackendProcess::IsAvailable()) {
             QSKIP("zelbar-backend is not built");
         }
-        QFile preferences(_profile.filePath(QStringLiteral("preferences.ini")));
-        QVERIFY(preferences.open(QIODevice::WriteOnly));
-        preferences.write("[General]\nIsFirstOpenApp=0\n");
-        preferences.close();
+        QVERIFY(Zelbar::Tests::WriteReturningProfile(_profile.path()));
         _backend.SetSettings(
             {{"identityProviders",
               QJsonArray{_provider.BackendEntry(_keys.filePath(QStringLiteral("jwks.json")))}}});
@@ -130,6 +175,47 @@ private Q_SLOTS:
         QTRY_COMPARE(Shown(), QStringLiteral("News"));
         QVERIFY(_ui->Tap(QStringLiteral("newsClose")));
         QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+    }
+
+    // The update has no picture: the banner is its title line alone, with no empty frame.
+    void theBannerWithoutAPictureShowsNoFrame() {
+        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+        auto* banner = _ui->FindShown(QStringLiteral("updateBanner"));
+        QVERIFY(banner != nullptr);
+        QVERIFY(!banner->property("hasPicture").toBool());
+        QVERIFY(_ui->FindShown(QStringLiteral("bannerPicture")) == nullptr);
+        QCOMPARE(banner->height(), banner->property("titleHeight").toReal());
+        QVERIFY(_ui->FindShown(QStringLiteral("bannerTitle")) != nullptr);
+        // The home view moves up under it.
+        auto* rules = _ui->FindShown(QStringLiteral("rulePanel"));
+        QVERIFY(rules->mapToScene({0, 0}).y() < banner->mapToScene({0, 0}).y() + 100);
+        Settle();
+        _ui->Screenshot(QStringLiteral("title-banner-without-picture.png"));
+    }
+
+    // The boards turn while the home view shows and the chosen mode's board comes forward.
+    void theBoardsTurnAndFollowTheMode() {
+        auto* boards = Controller(QStringLiteral("TitleBoardController"));
+        QVERIFY(boards != nullptr);
+        QTRY_VERIFY(_ui->Find(QStringLiteral("titleBoardStage"))->property("boardsReady").toBool());
+        QVERIFY(boards->property("shown").toBool());
+        const double before = boards->property("angle").toDouble();
+        QTRY_VERIFY(boards->property("angle").toDouble() > before + 0.5);
+        QVERIFY(_ui->Tap(QStringLiteral("tab1")));
+        QTRY_VERIFY(Near(boards->property("standardDepth").toDouble(), 40.0) &&
+                    Near(boards->property("varietyDepth").toDouble(), 0.0));
+        Settle();
+        _ui->Screenshot(QStringLiteral("title-boards-variety.png"));
+        QVERIFY(_ui->Tap(QStringLiteral("tab0")));
+        QTRY_VERIFY(Near(boards->property("standardDepth").toDouble(), 0.0) &&
+                    Near(boards->property("varietyDepth").toDouble(), -40.0));
+        Settle();
+        _ui->Screenshot(QStringLiteral("title-boards-standard.png"));
+        // Covered by another view, nothing is drawn for them.
+        QVERIFY(_ui->Tap(QStringLiteral("tab3")));
+        QTRY_VERIFY(!boards->property("shown").toBool());
+        QVERIFY(_ui->Tap(QStringLiteral("tab0")));
+        QTRY_VERIFY(boards->property("shown").toBool());
     }
 
     void eachTabShowsItsView_data() {
@@ -208,6 +294,41 @@ private Q_SLOTS:
         QTRY_COMPARE(Shown(), QStringLiteral("Home"));
     }
 
+    // Dragging the pages carries the tab bar along, and dragging the tab bar carries the pages.
+    void draggingOneAreaCarriesTheOther() {
+        QVERIFY(_ui->Tap(QStringLiteral("tabMenuButton")));
+        QTRY_COMPARE(Shown(), QStringLiteral("TabMenu"));
+        Settle();
+        ExpectMenuOn(0);
+        const auto pages = QStringLiteral("tabMenuPages");
+        const auto bar = QStringLiteral("tabMenuBar");
+        const double width = _ui->Find(pages)->width();
+        const auto together = [&] {
+            const double content = Number(pages, "position");
+            QVERIFY2(content > 0.03, qPrintable(QString::number(content)));
+            QTRY_VERIFY2(
+                Near(Number(bar, "position"), Number(pages, "position")),
+                qPrintable(QStringLiteral("%1 %2").arg(Number(bar, "position")).arg(content)));
+        };
+        Drag(pages, -0.6 * width, together);
+        ExpectMenuOn(1);
+        Drag(bar, -2.0 * width / 3, [&] {
+            const double tabBar = Number(bar, "position");
+            QVERIFY2(tabBar > 0.25, qPrintable(QString::number(tabBar)));
+            QTRY_VERIFY2(Near(Number(pages, "position"), Number(bar, "position")),
+                         qPrintable(QStringLiteral("%1 %2")
+                                        .arg(Number(pages, "position"))
+                                        .arg(Number(bar, "position"))));
+        });
+        ExpectMenuOn(3);
+        Settle();
+        _ui->Screenshot(QStringLiteral("tab-menu-dragged.png"));
+        Drag(pages, 0.6 * width);
+        ExpectMenuOn(2);
+        QVERIFY(_ui->Tap(QStringLiteral("tabMenuClose")));
+        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+    }
+
     void helpShowsEachSection() {
         QVERIFY(_ui->Tap(QStringLiteral("tabMenuButton")));
         QVERIFY(_ui->Tap(QStringLiteral("tabMenuToggle5")));
@@ -276,7 +397,7 @@ private Q_SLOTS:
         QTRY_VERIFY(_ui->FindShown(QStringLiteral("alertRightButton")) != nullptr);
         QVERIFY(_ui->Tap(QStringLiteral("alertRightButton")));
         // The title screen loads again and runs the start-up in the new language.
-        QVERIFY(WaitForTitle());
+        QVERIFY(Zelbar::Tests::WaitForTitle(*_client));
         QTRY_COMPARE(Shown(), QStringLiteral("Home"));
         QTRY_COMPARE(_ui->TextOf(QStringLiteral("startButton")),
                      QStringLiteral("\u30EC\u30FC\u30C8\u6226"));
@@ -284,6 +405,34 @@ private Q_SLOTS:
                     .startsWith(QStringLiteral("\u30B7\u30FC\u30BA\u30F3 4")));
         Settle();
         _ui->Screenshot(QStringLiteral("title-japanese.png"));
+    }
+
+    // An update with a picture: the banner shows it in its frame, at full height.
+    void theBannerShowsAnUpdatesPicture() {
+        QImage picture(360, 150, QImage::Format_RGB32);
+        picture.fill(QColor(0x2e, 0x8b, 0x57));
+        const auto file = _keys.filePath(QStringLiteral("banner.png"));
+        QVERIFY(picture.save(file));
+        QVERIFY(_backend
+                    .Admin({QStringLiteral("add-news"), QStringLiteral("updates"),
+                            QStringLiteral("{\"title\":{\"en\":\"Picture day\"},\"body\":{\"en\":"
+                                           "\"With a picture.\"}}"),
+                            file})
+                    .has_value());
+        QVERIFY(Launch());
+        QTRY_COMPARE(Shown(), QStringLiteral("News"));  // newer than the last opening
+        Settle();
+        QVERIFY(_ui->Tap(QStringLiteral("newsClose")));
+        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+        auto* banner = _ui->FindShown(QStringLiteral("updateBanner"));
+        QVERIFY(banner != nullptr);
+        QTRY_VERIFY(_ui->FindShown(QStringLiteral("bannerPicture")) != nullptr &&
+                    _ui->FindShown(QStringLiteral("bannerPicture"))->property("status").toInt() ==
+                        1);  // Image.Ready
+        QVERIFY(banner->property("hasPicture").toBool());
+        QCOMPARE(banner->height(), banner->property("pictureHeight").toReal());
+        Settle();
+        _ui->Screenshot(QStringLiteral("title-banner-with-picture.png"));
     }
 };
 

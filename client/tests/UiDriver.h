@@ -7,6 +7,16 @@
 
 namespace Zelbar::Tests {
 
+// Where a test keeps a screenshot: the artefacts folder of the run, else the temporary folder.
+inline QString ArtifactPath(const QString& name) {
+    auto folder = qEnvironmentVariable("ZELBAR_ARTIFACTS_DIR");
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath();
+    }
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(name);
+}
+
 // Drives the real window as a player does: finds items by object name and taps their centre.
 class UiDriver {
 public:
@@ -75,12 +85,7 @@ public:
 
     // Keeps a screenshot among the test's artefacts; its path.
     QString Screenshot(const QString& name) const {
-        auto folder = qEnvironmentVariable("ZELBAR_ARTIFACTS_DIR");
-        if (folder.isEmpty()) {
-            folder = QDir::tempPath();
-        }
-        QDir().mkpath(folder);
-        const auto path = QDir(folder).filePath(name);
+        const auto path = ArtifactPath(name);
         _window->grabWindow().save(path);
         return path;
     }

@@ -14,9 +14,12 @@
 #include "Common/MessageBus.h"
 #include "Common/UI/AlertPanel.h"
 #include "Title/Start/LanguageFontLoadedMessage.h"
+#include "UiDriver.h"
+#include "UiLaunch.h"
 
 Q_IMPORT_QML_PLUGIN(ZelbarPlugin)
 
+using Zelbar::Tests::ArtifactPath;
 using Zelbar::Tests::BackendProcess;
 
 namespace {
@@ -30,14 +33,6 @@ int DistinctColours(const QImage& image) {
     return static_cast<int>(colours.size());
 }
 
-QString ArtifactPath(const QString& name) {
-    auto folder = qEnvironmentVariable("ZELBAR_ARTIFACTS_DIR");
-    if (folder.isEmpty()) {
-        folder = QDir::tempPath();
-    }
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(name);
-}
 }  // namespace
 
 // The real application window, signed in against a real backend.
@@ -48,23 +43,11 @@ class UiSmokeTest : public QObject {
     QTemporaryDir _profile;
 
     QString RunUntilSignedIn(const QString& screenshotName) {
-        Zelbar::App::ClientOptions options{_backend.Url(), _profile.path()};
-        Zelbar::App::ClientApplication client(options);
-        if (!client.Start()) {
+        const auto client = Zelbar::Tests::LaunchToTitle({_backend.Url(), _profile.path()});
+        if (!client) {
             return {};
         }
-        auto* window = client.Window();
-        auto* root = client.Scenes()->CurrentRoot();
-        auto* controller = root->findChild<QObject*>(QStringLiteral("StartController"));
-        if (controller == nullptr) {
-            return {};
-        }
-        const bool signedIn = QTest::qWaitFor(
-            [&] { return controller->property("stage").toString() == u"Done"; }, 20000);
-        if (!signedIn) {
-            qWarning("Stage: %s", qPrintable(controller->property("stage").toString()));
-            return {};
-        }
+        auto* window = client->Window();
         QTest::qWait(600);  // let the loading panel fade in
         const auto image = window->grabWindow();
         image.save(ArtifactPath(screenshotName));
@@ -72,7 +55,7 @@ class UiSmokeTest : public QObject {
             qWarning("The window looks blank");
             return {};
         }
-        return controller->property("playerId").toString();
+        return Zelbar::Tests::StartControllerOf(*client)->property("playerId").toString();
     }
 
 private Q_SLOTS:
@@ -81,10 +64,7 @@ private Q_SLOTS:
             QSKIP("zelbar-backend is not built");
         }
         // Not the first launch, which would open the tutorial match instead.
-        QFile preferences(_profile.filePath(QStringLiteral("preferences.ini")));
-        QVERIFY(preferences.open(QIODevice::WriteOnly));
-        preferences.write("[General]\nIsFirstOpenApp=0\n");
-        preferences.close();
+        QVERIFY(Zelbar::Tests::WriteReturningProfile(_profile.path()));
         QVERIFY(_backend.Start());
         Zelbar::App::ClientApplication::ConfigureIdentity();
     }
@@ -105,10 +85,9 @@ private Q_SLOTS:
 
     void anUnreachableBackendShowsTheErrorAlertAndOkRetries() {
         _backend.Stop();
-        Zelbar::App::ClientOptions options{_backend.Url(), _profile.path()};
-        Zelbar::App::ClientApplication client(options);
-        QVERIFY(client.Start());
-        auto* root = client.Scenes()->CurrentRoot();
+        const auto client = Zelbar::Tests::StartClient({_backend.Url(), _profile.path()});
+        QVERIFY(client);
+        auto* root = client->Scenes()->CurrentRoot();
         auto* controller = root->findChild<QObject*>(QStringLiteral("StartController"));
         QTRY_COMPARE_WITH_TIMEOUT(controller->property("stage").toString(), QStringLiteral("Error"),
                                   20000);
@@ -119,12 +98,12 @@ private Q_SLOTS:
         QTest::qWait(50);  // one more frame with the alert fully shown
         QVERIFY(!alert->BodyText().isEmpty());
         QCOMPARE(alert->RightText(), QStringLiteral("OK"));
-        client.Window()->grabWindow().save(ArtifactPath(QStringLiteral("start-screen-error.png")));
+        client->Window()->grabWindow().save(ArtifactPath(QStringLiteral("start-screen-error.png")));
         QVERIFY(_backend.Restart());
         auto* ok = root->findChild<QQuickItem*>(QStringLiteral("alertRightButton"));
         QVERIFY(ok);
         const auto centre = ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint();
-        QTest::mouseClick(client.Window(), Qt::LeftButton, {}, centre);
+        QTest::mouseClick(client->Window(), Qt::LeftButton, {}, centre);
         QTRY_COMPARE_WITH_TIMEOUT(controller->property("stage").toString(), QStringLiteral("Done"),
                                   20000);
         QTRY_VERIFY(!alert->isVisible());

@@ -27,7 +27,11 @@ SceneManager::SceneManager(QQmlEngine& engine, QQuickItem& host, QString sceneFo
 }
 
 SceneManager::~SceneManager() {
+    // The window goes next: a screen deleted after it would still point into it (the items
+    // that a 3D scene draws into textures do).
+    const QPointer<QQuickItem> root = _root;
     Unload();
+    delete root.data();
 }
 
 bool SceneManager::LoadScene(const QString& name, LoadedHandler onLoaded) {

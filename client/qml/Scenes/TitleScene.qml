@@ -23,6 +23,10 @@ Item {
         id: tabController
         objectName: "TitleTabController"
     }
+    TitleBoardController {
+        id: boardController
+        objectName: "TitleBoardController"
+    }
     TabMenuController {
         id: tabMenuController
         objectName: "TabMenuController"
@@ -57,6 +61,7 @@ Item {
         navigationState: scene.navigationState
         title: titleController
         tabs: tabController
+        boards: boardController
         onPracticeClicked: soloModeController.TapPractice()
         onTutorialClicked: soloModeController.TapTutorial()
         onNewsClicked: newsController.Open()

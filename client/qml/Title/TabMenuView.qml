@@ -10,6 +10,22 @@ Rectangle {
 
     MouseArea { anchors.fill: parent }
 
+    readonly property var titles: [
+        //% "Profile"
+        qsTrId("TabMenu/Profile"),
+        //% "Ranking"
+        qsTrId("TabMenu/Ranking"),
+        //% "Records"
+        qsTrId("TabMenu/Records"),
+        //% "Replays"
+        qsTrId("TabMenu/Replays"),
+        //% "Settings"
+        qsTrId("TabMenu/Settings"),
+        //% "Help"
+        qsTrId("TabMenu/Help")
+    ]
+    readonly property int lastPage: titles.length - 1
+
     Row {
         id: strip
         objectName: "tabMenuStrip"
@@ -19,20 +35,7 @@ Rectangle {
         height: 44
         spacing: 4
         Repeater {
-            model: [
-                //% "Profile"
-                qsTrId("TabMenu/Profile"),
-                //% "Ranking"
-                qsTrId("TabMenu/Ranking"),
-                //% "Records"
-                qsTrId("TabMenu/Records"),
-                //% "Replays"
-                qsTrId("TabMenu/Replays"),
-                //% "Settings"
-                qsTrId("TabMenu/Settings"),
-                //% "Help"
-                qsTrId("TabMenu/Help")
-            ]
+            model: menu.titles
             delegate: Rectangle {
                 required property int index
                 required property string modelData
@@ -40,8 +43,9 @@ Rectangle {
                 width: (strip.width - 5 * strip.spacing) / 6
                 height: 44
                 radius: 8
-                color: index === menu.menu.page ? Color.winTextColor : "#5e4528"
+                color: index === menu.menu.page ? Color.winTextColor : "#fff4dc"
                 ThemedText {
+                    objectName: "tabMenuToggleLabel" + parent.index
                     anchors.fill: parent
                     anchors.margins: 3
                     horizontalAlignment: Text.AlignHCenter
@@ -50,7 +54,7 @@ Rectangle {
                     minimumPixelSize: 8
                     font.pixelSize: 13
                     font.bold: true
-                    color: parent.index === menu.menu.page ? "black" : Qt.rgba(1, 1, 1, 0.7)
+                    color: parent.index === menu.menu.page ? "black" : Qt.rgba(20 / 255, 20 / 255, 20 / 255, 51 / 255)
                     text: parent.modelData
                 }
                 MouseArea {
@@ -74,21 +78,87 @@ Rectangle {
         onClicked: menu.menu.Close()
     }
 
-    ListView {
-        id: pages
-        objectName: "tabMenuPages"
-        y: 68
-        width: parent.width
-        height: parent.height - y
+    // Both areas snap to a page and carry each other along; the controller says when not to.
+    component SnappingArea: ListView {
+        id: area
+        // The distance between two pages' resting places; 0 at the first page, 1 at the last.
+        property real step: width
+        property int lastPage: 5
+        readonly property real firstX: originX - leftMargin
+        readonly property real position: (contentX - firstX) / Math.max(1, step * lastPage)
+        signal snapStarted
+        signal scrolled(real position)
+        signal snapFinished(int page)
+        function xOf(position) { return firstX + position * step * lastPage }
+        function follow(position) {
+            if (!dragging) {
+                snapAnimation.stop()
+                contentX = xOf(position)
+            }
+        }
+        function snapTo(page) {
+            cancelFlick()
+            snapAnimation.to = xOf(page / lastPage)
+            snapAnimation.restart()
+        }
         orientation: ListView.Horizontal
-        snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
-        highlightMoveDuration: 250
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        currentIndex: menu.menu.page
-        onCurrentIndexChanged: if (currentIndex !== menu.menu.page) menu.menu.MoveTo(currentIndex)
-        model: 6
+        onPositionChanged: scrolled(position)
+        onDragEnded: snapStarted()
+        onMovementEnded: snapFinished(Math.round(position * lastPage))
+        NumberAnimation {
+            id: snapAnimation
+            target: area
+            property: "contentX"
+            duration: 250
+            easing.type: Easing.OutQuad
+            onFinished: area.snapFinished(Math.round(area.position * lastPage))
+        }
+    }
+
+    // The pages' titles, the chosen one in the middle between its neighbours.
+    SnappingArea {
+        id: bar
+        objectName: "tabMenuBar"
+        y: 64
+        width: parent.width
+        height: 40
+        step: width / 3
+        lastPage: menu.lastPage
+        leftMargin: step
+        rightMargin: step
+        preferredHighlightBegin: step
+        preferredHighlightEnd: 2 * step
+        snapMode: ListView.SnapToItem
+        model: menu.titles
+        delegate: ThemedText {
+            required property int index
+            required property string modelData
+            objectName: "tabMenuBarTitle" + index
+            width: bar.step
+            height: bar.height
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 18
+            font.bold: true
+            opacity: Math.max(0.3, 1 - Math.abs(index - bar.position * bar.lastPage) * 0.7)
+            text: modelData
+        }
+        onScrolled: position => menu.menu.TabBarScrolled(position)
+        onSnapStarted: menu.menu.TabBarSnapStarted()
+        onSnapFinished: page => menu.menu.SnapFinished(page)
+    }
+
+    SnappingArea {
+        id: pages
+        objectName: "tabMenuPages"
+        y: 108
+        width: parent.width
+        height: parent.height - y
+        snapMode: ListView.SnapOneItem
+        lastPage: menu.lastPage
+        model: menu.titles.length
         delegate: Item {
             required property int index
             width: pages.width
@@ -99,6 +169,19 @@ Rectangle {
                 property int pageIndex: index
             }
         }
+        onScrolled: position => menu.menu.ContentScrolled(position)
+        onSnapStarted: menu.menu.ContentSnapStarted()
+        onSnapFinished: page => menu.menu.SnapFinished(page)
+    }
+
+    // Signals named in upper case do not reach a Connections handler in Qt 6.4.
+    Component.onCompleted: {
+        menu.menu.TabBarPositionRequested.connect(bar.follow)
+        menu.menu.ContentPositionRequested.connect(pages.follow)
+        menu.menu.SnapRequested.connect(page => {
+            bar.snapTo(page)
+            pages.snapTo(page)
+        })
     }
 
     Component {

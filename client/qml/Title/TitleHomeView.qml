@@ -6,11 +6,8 @@ Item {
     id: home
     property var title
 
-    Connections {
-        target: home.title
-        ignoreUnknownSignals: true
-        function onModeSwitching() { switchAnimation.restart() }
-    }
+    // Signals named in upper case do not reach a Connections handler in Qt 6.4.
+    onTitleChanged: if (title) title.ModeSwitching.connect(switchAnimation.restart)
 
     Column {
         id: panels

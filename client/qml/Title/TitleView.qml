@@ -7,6 +7,7 @@ Rectangle {
     property string navigationState
     property var title
     property var tabs
+    property var boards
     signal practiceClicked
     signal tutorialClicked
     signal newsClicked
@@ -38,19 +39,33 @@ Rectangle {
     }
 
     UpdateBanner {
+        id: banner
         objectName: "updateBanner"
         x: 16
         y: 128
         width: parent.width - 32
-        height: 150
         title: view.title ? view.title.bannerTitle : ""
         image: view.title ? view.title.bannerImage : ""
         onClicked: view.newsClicked()
     }
 
+    TitleBoardStage {
+        id: boardStage
+        objectName: "titleBoardStage"
+        anchors.fill: content
+        visible: view.visible && view.navigationState === "Home"
+        boards: view.boards
+    }
+    Binding {
+        target: view.boards
+        property: "shown"
+        value: boardStage.visible
+        when: view.boards !== null && view.boards !== undefined
+    }
+
     Item {
         id: content
-        y: 296
+        y: banner.y + banner.height + 18
         width: parent.width
         height: parent.height - y - tabBar.height - 30
 
