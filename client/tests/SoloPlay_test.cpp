@@ -173,6 +173,37 @@ class SoloPlayTest : public QObject {
         return false;
     }
 
+    // The one of the items so named that is on screen, once one is.
+    QQuickItem* WaitForVisible(const QString& objectName) {
+        QQuickItem* shown = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                const auto items = Root()->findChildren<QQuickItem*>(objectName);
+                const auto found = std::find_if(items.begin(), items.end(),
+                                                [](QQuickItem* item) { return item->isVisible(); });
+                shown = found == items.end() ? nullptr : *found;
+                return shown != nullptr;
+            },
+            5000);
+        return shown;
+    }
+
+    bool Retire(const Solo::SoloMatchViewModel& vm) {
+        if (!ClickItem(QStringLiteral("retireButton"))) {
+            return false;
+        }
+        auto* confirm = WaitForVisible(QStringLiteral("alertRightButton"));
+        if (confirm == nullptr) {
+            qWarning("The retire alert did not open");
+            return false;
+        }
+        QTest::qWait(300);  // the alert fades in before it takes a click
+        const auto centre =
+            confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2));
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, centre.toPoint());
+        return QTest::qWaitFor([&] { return vm.Match().IsOver(); }, 5000);
+    }
+
     // Plays by clicks until the match ends; a screenshot of the first move in flight.
     bool PlayToTheEnd(const QString& prefix) {
         auto* controller = Controller();
@@ -204,6 +235,12 @@ class SoloPlayTest : public QObject {
                 break;
             }
             const int before = vm->Match().turnCount;
+            if (RankMoves(vm->Match(), vm->MyId()).empty()) {
+                // The computer may cover my last free die by a climb without ending the match;
+                // with nothing to move, a player retires rather than wait for the clock.
+                Screenshot(prefix + "-nothing-to-move.png");
+                return Retire(*vm);
+            }
             if (!ClickSomeMove(*controller)) {
                 Screenshot(prefix + "-no-clickable-move.png");
                 qWarning("No move could be made by clicks");
