@@ -34,10 +34,11 @@ public:
 
     using Mask = std::bitset<AgentActionsEntity::NumActionIndices>;
 
-    enum class MoveKind { Square, Goal };
+    enum class MoveKind : std::uint8_t { Square, Goal };
+    // Eight bytes, returned in one register.
     struct MoveResult {
+        float Reward = 0.0F;  // the shaped reward of a square move
         MoveKind Kind = MoveKind::Square;
-        float Reward = 0.0F;     // the shaped reward of a square move
         bool IsPerfect = false;  // the mover now covers every token of the other side
     };
 
