@@ -445,7 +445,7 @@ void Position::Observe(int side, std::span<std::uint8_t, 90> cells) const {
             const int x = side == 0 ? column : kWidth - 1 - column;
             const int z = side == 0 ? row : kDepth - 1 - row;
             const int square = geometry_->SquareOf(x, z);
-            std::array<std::uint8_t, ObservedLevels> values;
+            std::array<std::uint8_t, ObservedLevels> values{};
             values.fill(static_cast<std::uint8_t>(EmptyCell));
             // One walk down the stack, from its top to the ground.
             int element = TopOf(square);
