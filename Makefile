@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 WERROR := $(if $(filter true 1,$(CI)),ON,OFF)
 
-.PHONY: all deps configure build run test lint lint-format lint-tidy fuzz bench train clean
+.PHONY: all deps configure build run test lint lint-format lint-tidy lint-tidy-all fuzz bench train clean
 
 all: build
 
@@ -24,8 +24,9 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS) --timeout 600
 
-# Formatting of every tracked C++ file, then clang-tidy (.clang-tidy) on the C++ sources changed
-# since LINT_BASE (a full run takes about 20 s a file). Needs a configured build folder.
+# Formatting of every tracked C++ file, then clang-tidy (.clang-tidy: every warning fails) on the
+# C++ sources changed since LINT_BASE (see scripts/lint-tidy.sh). `make lint-tidy-all` checks
+# every source of core/ and cli/ (about 20 s a file, JOBS at once). Needs a configured build.
 LINT_BASE ?= $(shell git rev-parse --verify -q main >/dev/null && echo main || echo HEAD)
 lint: lint-format lint-tidy
 
@@ -34,11 +35,10 @@ lint-format:
 	@echo "clang-format: clean"
 
 lint-tidy: configure
-	@files=$$(git diff --name-only --diff-filter=d $$(git merge-base $(LINT_BASE) HEAD) -- '*.cpp'; \
-	          git ls-files --others --exclude-standard -- '*.cpp'); \
-	files=$$(for f in $$files; do grep -q "\"file\": \"$$PWD/$$f\"" $(BUILD_DIR)/compile_commands.json && echo $$f; done); \
-	if [ -z "$$files" ]; then echo "clang-tidy: no changed sources"; exit 0; fi; \
-	echo "clang-tidy:" $$files; clang-tidy -p $(BUILD_DIR) --quiet $$files
+	@bash scripts/lint-tidy.sh $(BUILD_DIR) $(LINT_BASE) $(JOBS)
+
+lint-tidy-all: configure
+	@bash scripts/lint-tidy.sh $(BUILD_DIR) --all $(JOBS)
 
 # The request-parser fuzzer, built with clang and libFuzzer in its own folder, for FUZZ_SECONDS.
 FUZZ_DIR ?= build-fuzz

@@ -5,8 +5,9 @@
 
 namespace Zelbar::Cli {
 
-CommandLine::CommandLine(std::vector<std::string> arguments, std::set<std::string> valueOptions,
-                         std::set<std::string> flags) {
+CommandLine::CommandLine(std::vector<std::string> arguments,
+                         const std::set<std::string>& valueOptions,
+                         const std::set<std::string>& flags) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
         if (flags.contains(word)) {

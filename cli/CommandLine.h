@@ -17,8 +17,8 @@ public:
 // "--name value" options and "--flag" switches after the command word.
 class CommandLine {
 public:
-    CommandLine(std::vector<std::string> arguments, std::set<std::string> valueOptions,
-                std::set<std::string> flags);
+    CommandLine(std::vector<std::string> arguments, const std::set<std::string>& valueOptions,
+                const std::set<std::string>& flags);
 
     std::optional<std::string> Option(const std::string& name) const;
     std::string Option(const std::string& name, const std::string& fallback) const;

@@ -193,7 +193,7 @@ std::string WriteTestModel(const std::filesystem::path& dir) {
     Zelbar::Learning::MlpLayer output{Eigen::MatrixXf::Zero(188, 16),
                                       Eigen::VectorXf::LinSpaced(188, 0.0F, 1.0F),
                                       Zelbar::Learning::Activation::Identity};
-    const auto path = (dir / "test.zmlp").string();
+    auto path = (dir / "test.zmlp").string();
     Zelbar::Learning::MlpModelFile::WriteFile(path, {hidden, output});
     return path;
 }
@@ -203,9 +203,10 @@ TEST_F(CliTest, AiGivesALegalMoveForEachDifficulty) {
     const auto legal = Json::parse(Run("legal-moves", match).out);
     const std::string model = WriteTestModel(dir_);
     for (const std::string difficulty : {"Easy", "MonteCarlo", "Normal"}) {
-        const auto result = Run(
-            "ai --difficulty " + difficulty + " --seed 3 --model '" + model + "' --iterations 300",
-            match);
+        std::string command = "ai --difficulty ";
+        command.append(difficulty).append(" --seed 3 --model '").append(model);
+        command.append("' --iterations 300");
+        const auto result = Run(command, match);
         ASSERT_EQ(result.status, 0) << difficulty << ": " << result.err;
         const auto move = Json::parse(result.out);
         EXPECT_NE(std::find(legal.begin(), legal.end(), move), legal.end())

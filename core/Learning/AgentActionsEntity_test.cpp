@@ -39,7 +39,7 @@ TEST(AgentActionsEntityTest, MaxActionIndicesComeOutOfTheConstruction) {
 }
 
 struct ActionCase {
-    int action;
+    int action = 0;
     AgentActionPosition from;
     AgentActionPosition to;
 };

@@ -89,7 +89,7 @@ TEST_F(AgentRuntimeTest, AllMaskedDeliversNothingAndReportsIt) {
 TEST_F(AgentRuntimeTest, FailuresAreReportedAndDoNotStopOtherAgents) {
     ScriptedAgent other(&runtime);
     std::vector<Agent*> failed;
-    runtime.OnDecisionFailed.Subscribe([&](Agent* a, std::exception_ptr error) {
+    runtime.OnDecisionFailed.Subscribe([&](Agent* a, const std::exception_ptr& error) {
         failed.push_back(a);
         EXPECT_THROW(std::rethrow_exception(error), std::runtime_error);
     });

@@ -47,9 +47,9 @@ public:
 
     bool Matches(std::span<const char> text) {
         Require(text.size(), "the header");
-        const bool same =
-            std::equal(text.begin(), text.end(), _bytes.begin() + _offset,
-                       [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
+        const bool same = std::equal(
+            text.begin(), text.end(), _bytes.begin() + static_cast<std::ptrdiff_t>(_offset),
+            [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
         _offset += text.size();
         return same;
     }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 namespace Zelbar::Learning {
 
 // The shaped reward of a self-play square move, one rule for every self-play board (the
 // compact position and LearningViewModel's token map). Board is any view of the position after
-// the move with Width(), Depth(), Count(x, z) (dice on a square) and IsMine(x, z, level) (the
-// die at that level belongs to the mover).
+// the move with Width(), Depth(), Count(x, z) (dice on a square), IsMine(x, z, level) (the
+// die at that level belongs to the mover) and TallSquares() (bit x * Depth() + z set for every
+// square holding MountHeight dice or more, so that mounts are looked for there only).
 class RewardShaping {
 public:
     static constexpr float ForwardReward = 0.01F;
@@ -36,12 +40,13 @@ private:
     template <class Board>
     static int CountMounts(const Board& board) {
         int mounts = 0;
-        for (int x = 0; x < board.Width(); ++x) {
-            for (int z = 0; z < board.Depth(); ++z) {
-                if (board.Count(x, z) == MountHeight && board.IsMine(x, z, 2) &&
-                    !board.IsMine(x, z, 1) && !board.IsMine(x, z, 0)) {
-                    ++mounts;
-                }
+        for (std::uint64_t tall = board.TallSquares(); tall != 0; tall &= tall - 1) {
+            const int square = std::countr_zero(tall);
+            const int x = square / board.Depth();
+            const int z = square % board.Depth();
+            if (board.Count(x, z) == MountHeight && board.IsMine(x, z, 2) &&
+                !board.IsMine(x, z, 1) && !board.IsMine(x, z, 0)) {
+                ++mounts;
             }
         }
         return mounts;

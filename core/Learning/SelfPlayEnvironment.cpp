@@ -1,6 +1,5 @@
 #include "Learning/SelfPlayEnvironment.h"
 
-#include <algorithm>
 #include <string>
 
 #include "Common/Errors.h"
@@ -23,8 +22,7 @@ void SelfPlayEnvironment::Restart() {
 }
 
 void SelfPlayEnvironment::Step(int action) {
-    const auto legal = LegalActions();
-    if (IsEpisodeOver() || std::find(legal.begin(), legal.end(), action) == legal.end()) {
+    if (IsEpisodeOver() || !_position.IsLegal(_currentAgent, action)) {
         throw Zelbar::Common::InvalidOperationError("Action " + std::to_string(action) +
                                                     " is not legal here");
     }

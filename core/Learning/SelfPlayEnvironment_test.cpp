@@ -9,13 +9,18 @@
 
 #include "FixedPolicy.h"
 #include "Learning/AgentRuntime.h"
+#include "Learning/LearningViewModel.h"
 #include "Learning/ZelbarAgent.h"
-#include "Play/LearningViewModel.h"
+#include "Match/Solo/AIs/LearningAI.h"
+#include "Match/Solo/AIs/Normal.h"
+#include "Match/Solo/AIs/PolicyPerspective.h"
 
 namespace Zelbar::Learning {
 namespace {
 
-using Play::LearningViewModel;
+using Match::Solo::AIs::LearningAI;
+using Match::Solo::AIs::Normal;
+using Match::Solo::AIs::PolicyPerspective;
 using Testing::FixedPolicy;
 
 // The view model driven through the agent runtime, one chosen action at a time.
@@ -48,6 +53,27 @@ public:
         VectorSensor sensor;
         agents[static_cast<std::size_t>(CurrentAgent())].CollectObservations(sensor);
         return sensor.Observations();
+    }
+
+    // The same from the token map by the opponents' record-based helpers, an independent path
+    // to the mask and the observation.
+    std::vector<int> RecordLegalActions() const {
+        const LearningAI ai(5, 6, agents[0].PlayerId, agents[1].PlayerId, agents[0].PlayerId,
+                            nullptr);
+        auto legal = PolicyPerspective::LegalActions(ai, *viewModel->TokensInfo,
+                                                     CurrentAgent() == 0, CurrentAgent() == 1);
+        std::sort(legal.begin(), legal.end());
+        return legal;
+    }
+    std::vector<float> RecordObservation() const {
+        VectorSensor sensor;
+        PolicyPerspective::CollectObservations(*viewModel->TokensInfo, CurrentAgent() == 1, sensor);
+        return sensor.Observations();
+    }
+    bool IsPerfectGame(int winner) const {
+        return Normal::IsPerfectGame(viewModel->TokensInfo->Tokens,
+                                     agents[static_cast<std::size_t>(winner)].PlayerId,
+                                     agents[static_cast<std::size_t>(1 - winner)].PlayerId);
     }
 
     // Plays the action; returns the reward the runtime handed over with the decision.
@@ -102,15 +128,26 @@ TEST(SelfPlayEnvironmentAgreement, PlaysRandomGamesExactlyAsTheViewModel) {
             std::vector<int> sorted(legal.begin(), legal.end());
             std::sort(sorted.begin(), sorted.end());
             ASSERT_EQ(board.LegalActions(), sorted) << "game " << game;
+            ASSERT_EQ(board.RecordLegalActions(), sorted) << "game " << game;
+            for (int action = 0; action < AgentActionsEntity::NumActionIndices; ++action) {
+                ASSERT_EQ(environment.Position().IsLegal(agent, action),
+                          std::binary_search(sorted.begin(), sorted.end(), action))
+                    << "game " << game << ", action " << action;
+            }
             std::array<std::uint8_t, SelfPlayPosition::NumCells> cells{};
             environment.Observe(cells);
             ASSERT_EQ(board.Observation(), OneHot(cells));
+            ASSERT_EQ(board.RecordObservation(), OneHot(cells));
             const int action = legal[random() % legal.size()];
             const float expected = environment.Rewards(agent).Take();
             ASSERT_EQ(board.Play(action), expected);
             environment.Step(action);
             ASSERT_EQ(board.ended, environment.IsEpisodeOver())
                 << "game " << game << ", turn " << environment.CurrentTurn();
+            if (environment.End() != EpisodeEnd::Goal) {
+                ASSERT_EQ(board.IsPerfectGame(agent), environment.End() == EpisodeEnd::PerfectGame)
+                    << "game " << game << ", turn " << environment.CurrentTurn();
+            }
             for (int a = 0; a < 2 && !board.ended; ++a) {
                 ASSERT_EQ(board.agents[static_cast<std::size_t>(a)].GetCumulativeReward(),
                           environment.Rewards(a).Cumulative());

@@ -1,6 +1,9 @@
 #include "Learning/SelfPlayPosition.h"
 
 #include <bit>
+#include <string>
+
+#include "Common/Errors.h"
 
 namespace Zelbar::Learning {
 
@@ -32,10 +35,21 @@ constexpr int StepOrder(int from, int to) {
     return (order > 4 ? order - 1 : order) & 7;
 }
 
-// A token's place among its side's in the listed order: white-first numbers from the side's
-// first token (the position keeps black's tokens in the opposite order).
-constexpr int RankOf(int side, int element) {
-    return side == 0 ? element : 2 * Width - 1 - element;
+// Visits a side's tokens in the order the actions are listed: by their number from the side's
+// first, which is the position's order for white and the opposite one for black.
+template <class Visit>
+void ForEachInListedOrder(int side, std::uint32_t tokens, Visit visit) {
+    if (side == 0) {
+        for (; tokens != 0; tokens &= tokens - 1) {
+            visit(std::countr_zero(tokens));
+        }
+        return;
+    }
+    while (tokens != 0) {
+        const int token = 31 - std::countl_zero(tokens);
+        tokens &= ~(1U << token);
+        visit(token);
+    }
 }
 
 // The action table turned into lookups by square, built once.
@@ -44,10 +58,15 @@ struct ActionTables {
     std::array<std::array<std::int16_t, NumSquares>, 2> goalAction{};
     std::array<std::array<std::int8_t, NumActions>, 2> from{};
     std::array<std::array<std::int8_t, NumActions>, 2> to{};  // -1 for a goal entry
-    // The same by the position's squares; a step is its action * 8 + its place in the order
-    // the actions are listed.
-    std::array<std::array<std::array<std::uint16_t, NumSquares>, NumSquares>, 2> boardStep{};
+    // The same by the position's squares.
     std::array<std::array<std::int16_t, NumSquares>, 2> boardGoalAction{};
+    // The destinations of each square by the position's squares, in the order the actions are
+    // listed; unused places repeat the square itself, which is never its own neighbour.
+    struct Steps {
+        std::array<std::uint8_t, 8> to{};
+        std::array<std::uint8_t, 8> action{};
+    };
+    std::array<std::array<Steps, NumSquares>, 2> steps{};
 
     ActionTables() {
         for (auto& side : squareAction) {
@@ -79,10 +98,15 @@ struct ActionTables {
             }
             for (int a = 0; a < NumSquares; ++a) {
                 boardGoalAction[side][BoardSquare(a)] = goalAction[side][a];
+                Steps& listed = steps[side][BoardSquare(a)];
+                listed.to.fill(static_cast<std::uint8_t>(BoardSquare(a)));
                 for (int b = 0; b < NumSquares; ++b) {
                     const int action = squareAction[side][a][b];
-                    boardStep[side][BoardSquare(a)][BoardSquare(b)] =
-                        static_cast<std::uint16_t>(action < 0 ? 0 : action * 8 + StepOrder(a, b));
+                    if (action >= 0) {
+                        const auto place = static_cast<std::size_t>(StepOrder(a, b));
+                        listed.to[place] = static_cast<std::uint8_t>(BoardSquare(b));
+                        listed.action[place] = static_cast<std::uint8_t>(action);
+                    }
                 }
             }
         }
@@ -103,6 +127,46 @@ const Match::Position& Opening() {
 
 SelfPlayPosition::SelfPlayPosition() : _board(Opening()) {}
 
+SelfPlayPosition SelfPlayPosition::FromTokens(const TokensInfoEntity& tokens) {
+    if (tokens.TokensMap.size() != static_cast<std::size_t>(Width)) {
+        throw Zelbar::Common::InvalidOperationError("The self-play board is 5x6");
+    }
+    std::array<Match::Position::Element, NumTokens> elements{};
+    std::uint32_t placed = 0;
+    for (int x = 0; x < Width; ++x) {
+        const auto& column = tokens.TokensMap[static_cast<std::size_t>(x)];
+        if (column.size() != static_cast<std::size_t>(Depth)) {
+            throw Zelbar::Common::InvalidOperationError("The self-play board is 5x6");
+        }
+        for (int z = 0; z < Depth; ++z) {
+            const auto& stack = column[static_cast<std::size_t>(z)];
+            for (std::size_t level = 0; level < stack.size(); ++level) {
+                const int number = tokens.GetTokenIndex(stack[level]->id, false);
+                if (((placed >> number) & 1U) != 0) {
+                    throw Zelbar::Common::InvalidOperationError("Token " + stack[level]->id +
+                                                                " stands twice on the board");
+                }
+                placed |= 1U << number;
+                auto& element = elements[static_cast<std::size_t>(ElementOf(number))];
+                element.Column = x;
+                element.Row = z;
+                element.Level = static_cast<int>(level);
+                element.Side = SideOf(number);
+                element.Number = number;
+            }
+        }
+    }
+    if (placed != (1U << NumTokens) - 1U) {
+        throw Zelbar::Common::InvalidOperationError("A token is missing from the board");
+    }
+    Match::Position board(Width, Depth);
+    for (const auto& element : elements) {
+        board.AddToken(element);
+    }
+    board.Seal(0);
+    return SelfPlayPosition(std::move(board));
+}
+
 int SelfPlayPosition::Count(int square) const {
     return _board.CountOn(BoardSquare(square));
 }
@@ -117,36 +181,48 @@ int SelfPlayPosition::SquareOf(int token) const {
 
 int SelfPlayPosition::LegalActions(int side, std::span<int, MaxLegalActions> out) const {
     const ActionTables& tables = Tables();
-    // The position's policy move set, each move given a key: the token's rank (its number from
-    // the side's first) * 8 + the step's place, or the rank alone for goal entries (which come
-    // without square moves). Reading the keys' bits lists the actions in order.
-    std::uint64_t keys = 0;
-    std::array<std::uint8_t, 64> byKey;  // only the keys' entries are set
-    const std::uint32_t goals = _board.PolicyGoalEntries(side);
-    for (std::uint32_t m = goals; m != 0; m &= m - 1) {
-        const int token = std::countr_zero(m);
-        const int rank = RankOf(side, token);
-        keys |= std::uint64_t{1} << rank;
-        byKey[static_cast<std::size_t>(rank)] = static_cast<std::uint8_t>(
-            tables.boardGoalAction[side][static_cast<std::size_t>(_board.SquareOf(token))]);
-    }
-    for (std::uint32_t m = goals != 0 ? 0U : _board.MovableTokens(side); m != 0; m &= m - 1) {
-        const int token = std::countr_zero(m);
-        const int base = RankOf(side, token) * 8;
-        const auto& steps =
-            tables.boardStep[side][static_cast<std::size_t>(_board.SquareOf(token))];
-        for (std::uint64_t to = _board.SquaresBelowFullStack(token); to != 0; to &= to - 1) {
-            const std::uint16_t step = steps[static_cast<std::size_t>(std::countr_zero(to))];
-            const int key = base + (step & 7);
-            keys |= std::uint64_t{1} << key;
-            byKey[static_cast<std::size_t>(key)] = static_cast<std::uint8_t>(step >> 3);
-        }
-    }
+    const auto& goalActions = tables.boardGoalAction[static_cast<std::size_t>(side)];
+    const auto& steps = tables.steps[static_cast<std::size_t>(side)];
     int n = 0;
-    for (; keys != 0; keys &= keys - 1) {
-        out[n++] = byKey[static_cast<std::size_t>(std::countr_zero(keys))];
+    // The position's policy move set: its goal entries when there are any, else the square
+    // moves by the element-count test, token by token in the listed order.
+    if (const std::uint32_t goals = _board.PolicyGoalEntries(side); goals != 0) {
+        ForEachInListedOrder(side, goals, [&](int token) {
+            out[static_cast<std::size_t>(n++)] =
+                goalActions[static_cast<std::size_t>(_board.SquareOf(token))];
+        });
+        return n;
     }
+    ForEachInListedOrder(side, _board.MovableTokens(side), [&](int token) {
+        const std::uint64_t free = _board.SquaresBelowFullStack(token);
+        const auto& listed = steps[static_cast<std::size_t>(_board.SquareOf(token))];
+        // Without branches: every place is written, and kept when its square is free. At most
+        // five tokens of eight places each, so n stays below the capacity where it writes.
+        for (std::size_t i = 0; i < listed.to.size(); ++i) {
+            out[static_cast<std::size_t>(n)] = listed.action[i];
+            n += static_cast<int>((free >> listed.to[i]) & 1U);
+        }
+    });
     return n;
+}
+
+bool SelfPlayPosition::IsLegal(int side, int action) const {
+    if (action < 0 || action >= NumActions) {
+        return false;
+    }
+    const ActionTables& tables = Tables();
+    const auto s = static_cast<std::size_t>(side);
+    const auto a = static_cast<std::size_t>(action);
+    const int token = _board.TopOf(BoardSquare(tables.from[s][a]));
+    if (token < 0 || ((_board.MovableTokens(side) >> token) & 1U) == 0) {
+        return false;
+    }
+    const std::uint32_t goals = _board.PolicyGoalEntries(side);
+    if (tables.to[s][a] < 0) {
+        return ((goals >> token) & 1U) != 0;
+    }
+    return goals == 0 &&
+           ((_board.SquaresBelowFullStack(token) >> BoardSquare(tables.to[s][a])) & 1U) != 0;
 }
 
 SelfPlayPosition::Mask SelfPlayPosition::LegalMask(int side) const {
@@ -166,6 +242,8 @@ public:
     static int Width() { return SelfPlayPosition::Width; }
     static int Depth() { return SelfPlayPosition::Depth; }
     int Count(int x, int z) const { return _board.CountOn(x * SelfPlayPosition::Depth + z); }
+    // The position numbers squares x * Depth + z too; stacks of three or more are full.
+    std::uint64_t TallSquares() const { return _board.FullStacks(); }
     bool IsMine(int x, int z, int level) const {
         return _board.SideOf(_board.ElementAt(x * SelfPlayPosition::Depth + z, level)) == _side;
     }
@@ -196,6 +274,14 @@ SelfPlayPosition::MoveResult SelfPlayPosition::Apply(int side, int action) {
 
 int SelfPlayPosition::SquareAction(int side, int fromSquare, int toSquare) {
     return Tables().squareAction[side][fromSquare][toSquare];
+}
+
+int SelfPlayPosition::FromSquare(int side, int action) {
+    return Tables().from[static_cast<std::size_t>(side)][static_cast<std::size_t>(action)];
+}
+
+int SelfPlayPosition::ToSquare(int side, int action) {
+    return Tables().to[static_cast<std::size_t>(side)][static_cast<std::size_t>(action)];
 }
 
 int SelfPlayPosition::GoalAction(int side, int fromSquare) {

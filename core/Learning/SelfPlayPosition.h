@@ -4,9 +4,11 @@
 #include <bitset>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "Learning/AgentActionsEntity.h"
 #include "Learning/RewardShaping.h"
+#include "Learning/TokensInfoEntity.h"
 #include "Match/Position.h"
 
 namespace Zelbar::Learning {
@@ -32,15 +34,20 @@ public:
 
     using Mask = std::bitset<AgentActionsEntity::NumActionIndices>;
 
-    enum class MoveKind { Square, Goal };
+    enum class MoveKind : std::uint8_t { Square, Goal };
+    // Eight bytes, returned in one register.
     struct MoveResult {
+        float Reward = 0.0F;  // the shaped reward of a square move
         MoveKind Kind = MoveKind::Square;
-        float Reward = 0.0F;     // the shaped reward of a square move
         bool IsPerfect = false;  // the mover now covers every token of the other side
     };
 
     // The standard starting position.
     SelfPlayPosition();
+    // The position of a token map, white being its first player: each square's dice in the
+    // map's order from the bottom. Throws InvalidOperationError unless the map is 5x6 and
+    // holds each of the ten numbered tokens once.
+    static SelfPlayPosition FromTokens(const TokensInfoEntity& tokens);
 
     static constexpr int SideOf(int token) { return token < Width ? 0 : 1; }
     static constexpr int GoalRow(int side) { return side == 0 ? Depth - 1 : 0; }
@@ -62,6 +69,8 @@ public:
     // from the lower row and column (goal entries by token number). Returns how many.
     int LegalActions(int side, std::span<int, MaxLegalActions> out) const;
     Mask LegalMask(int side) const;
+    // Whether the action is among LegalActions, read from the position's bit sets at once.
+    bool IsLegal(int side, int action) const;
     // The network's 90 cells for a side: its token number per level, EmptyCell where none.
     void Observe(int side, std::span<std::uint8_t, NumCells> cells) const {
         _board.Observe(side, cells);
@@ -75,6 +84,10 @@ public:
     // neighbours), and of its goal entry from a square (-1 off its first and last rows).
     static int SquareAction(int side, int fromSquare, int toSquare);
     static int GoalAction(int side, int fromSquare);
+    // The squares of a side's action: where its token starts and where it lands (-1 for a goal
+    // entry). The action must be one of the table's.
+    static int FromSquare(int side, int action);
+    static int ToSquare(int side, int action);
 
 private:
     class SideView;
@@ -83,6 +96,8 @@ private:
     static constexpr int ElementOf(int token) {
         return token < Width ? token : 3 * Width - 1 - token;
     }
+
+    explicit SelfPlayPosition(Match::Position board) : _board(std::move(board)) {}
 
     Match::Position _board;
 };

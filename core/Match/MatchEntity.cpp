@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "Common/Errors.h"
 #include "Match/Common/MatchUtil.h"
@@ -36,21 +37,22 @@ void Place(TokensMap& map, const TokenPtr& element, int width, int depth) {
 }  // namespace
 
 MatchEntity MatchEntity::Clone() const {
-    MatchEntity copy = *this;
-    std::vector<std::pair<const TokenEntity*, TokenPtr>> cloned;
+    MatchEntity copy;
+    // Room for one more record, kept by the assignment below: a copy is usually made to play a
+    // move on, and a history copied to its exact size would be moved whole by that move.
+    copy.records.reserve(records.size() + 1);
+    copy = *this;
+    std::unordered_map<const TokenEntity*, TokenPtr> cloned;
+    cloned.reserve(tokens.size() + obstacles.size() + 2 * records.size() + 1);
     const auto cloneOf = [&](TokenPtr& token) {
         if (!token) {
             return;
         }
-        for (const auto& [original, clone] : cloned) {
-            if (original == token.get()) {
-                token = clone;
-                return;
-            }
+        auto [entry, isNew] = cloned.try_emplace(token.get());
+        if (isNew) {
+            entry->second = TokenEntity::CloneEntity(*token);
         }
-        auto clone = TokenEntity::CloneEntity(*token);
-        cloned.emplace_back(token.get(), clone);
-        token = std::move(clone);
+        token = entry->second;
     };
     for (auto& entry : copy.tokens) {
         cloneOf(entry.second);
@@ -140,10 +142,13 @@ std::string MatchEntity::GetPositionsHash() const {
 }
 
 bool MatchEntity::IsRepetition(const std::string& latestPositionsHash) const {
-    const auto count = std::count_if(records.begin(), records.end(), [&](const auto& record) {
-        return record.positionsHash == latestPositionsHash;
-    });
-    return count >= maxRepetisionCount;
+    int count = 0;
+    for (const auto& record : records) {
+        if (record.positionsHash == latestPositionsHash && ++count >= maxRepetisionCount) {
+            return true;
+        }
+    }
+    return false;
 }
 
 const std::string& MatchEntity::GetOpponentId(const std::string& playerId) const {

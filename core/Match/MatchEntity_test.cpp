@@ -150,6 +150,7 @@ TEST(AdjacencyTest, ReturnsTopElementsColumnMajor) {
                      .Build();
     const auto adjacent = match.FindAdjacentTokens(*match.tokens.At("w-0"));
     std::vector<std::string> ids;
+    ids.reserve(adjacent.size());
     for (const auto& t : adjacent) {
         ids.push_back(t->id);
     }

@@ -64,15 +64,17 @@ bool MatchRules::IsLegal(const MatchEntity& match, const MoveEntity& move) {
 bool MatchRules::CanMoveOpponent(const MatchEntity& match, const std::string& playerId,
                                  const std::string& opponentId) {
     std::vector<const std::string*> covered;
-    for (const auto& [moverKey, mover] : match.tokens) {
-        if (mover->playerId != playerId || mover->positionY <= 0) {
+    for (const auto& moverEntry : match.tokens) {
+        const TokenEntity& mover = *moverEntry.second;
+        if (mover.playerId != playerId || mover.positionY <= 0) {
             continue;
         }
-        for (const auto& [targetKey, target] : match.tokens) {
-            if (target->playerId == opponentId && mover->IsUpperOf(*target) &&
+        for (const auto& targetEntry : match.tokens) {
+            const TokenEntity& target = *targetEntry.second;
+            if (target.playerId == opponentId && mover.IsUpperOf(target) &&
                 std::none_of(covered.begin(), covered.end(),
-                             [&](const std::string* id) { return *id == target->id; })) {
-                covered.push_back(&target->id);
+                             [&target](const std::string* id) { return *id == target.id; })) {
+                covered.push_back(&target.id);
             }
         }
     }

@@ -163,8 +163,10 @@ void Position::Relink() {
     uncovered_ = 0;
     inGoalRow_ = 0;
     int maxLevel = 0;
+    levelsAreStackPlaces_ = true;
     for (int e = 0; e < numElements_; ++e) {
         maxLevel = std::max(maxLevel, LevelOf(e));
+        levelsAreStackPlaces_ = levelsAreStackPlaces_ && HeightOf(e) == 1;
     }
     // Bottom first by level; equal levels keep the order added, so the last of them is on top.
     for (int level = 0; level <= maxLevel; ++level) {
@@ -177,6 +179,7 @@ void Position::Relink() {
             if (top >= 0) {
                 uncovered_ &= ~(std::uint64_t{1} << top);
             }
+            levelsAreStackPlaces_ = levelsAreStackPlaces_ && level == count_[square];
             below_[static_cast<std::size_t>(e)] = static_cast<std::int8_t>(top);
             top_[square] = static_cast<std::int8_t>(e);
             uncovered_ |= std::uint64_t{1} << e;
@@ -433,27 +436,62 @@ void Position::Observe(int side, std::span<std::uint8_t, 90> cells) const {
     if (geometry_->Width != kWidth || geometry_->Depth != kDepth) {
         throw InvalidOperationError("The policy network observes the 5x6 board only");
     }
+    if (levelsAreStackPlaces_) {
+        ObserveByElement(side, cells);
+        return;
+    }
     for (int row = 0; row < kDepth; ++row) {
-        for (int level = 0; level < ObservedLevels; ++level) {
-            for (int column = 0; column < kWidth; ++column) {
-                const int x = side == 0 ? column : kWidth - 1 - column;
-                const int z = side == 0 ? row : kDepth - 1 - row;
-                const int square = geometry_->SquareOf(x, z);
-                int value = EmptyCell;
-                if (level < CountOn(square)) {
-                    const int element = ElementAt(square, level);
-                    const int number = element < numTokens_ ? NumberOf(element) : NoToken;
-                    if (number == NoToken) {
-                        throw InvalidOperationError(
-                            "The policy network cannot observe an obstacle or an unnumbered "
-                            "token");
-                    }
-                    value = side == 0 ? number : 2 * kWidth - 1 - number;
+        for (int column = 0; column < kWidth; ++column) {
+            const int x = side == 0 ? column : kWidth - 1 - column;
+            const int z = side == 0 ? row : kDepth - 1 - row;
+            const int square = geometry_->SquareOf(x, z);
+            std::array<std::uint8_t, ObservedLevels> values{};
+            values.fill(static_cast<std::uint8_t>(EmptyCell));
+            // One walk down the stack, from its top to the ground.
+            int element = TopOf(square);
+            for (int level = CountOn(square) - 1; level >= 0; --level, element = Below(element)) {
+                if (level >= ObservedLevels) {
+                    continue;
                 }
+                const int number = element < numTokens_ ? NumberOf(element) : NoToken;
+                if (number == NoToken) {
+                    throw InvalidOperationError(
+                        "The policy network cannot observe an obstacle or an unnumbered token");
+                }
+                values[static_cast<std::size_t>(level)] =
+                    static_cast<std::uint8_t>(side == 0 ? number : 2 * kWidth - 1 - number);
+            }
+            for (int level = 0; level < ObservedLevels; ++level) {
                 cells[static_cast<std::size_t>((row * ObservedLevels + level) * kWidth + column)] =
-                    static_cast<std::uint8_t>(value);
+                    values[static_cast<std::size_t>(level)];
             }
         }
+    }
+}
+
+// Each element's level is its place in its stack here, so the cells are written element by
+// element, without walking the stacks.
+void Position::ObserveByElement(int side, std::span<std::uint8_t, 90> cells) const {
+    constexpr int kWidth = 5;
+    constexpr int kDepth = 6;
+    std::fill(cells.begin(), cells.end(), static_cast<std::uint8_t>(EmptyCell));
+    for (int e = 0; e < numElements_; ++e) {
+        const int level = LevelOf(e);
+        if (level >= ObservedLevels) {
+            continue;
+        }
+        const int number = e < numTokens_ ? NumberOf(e) : NoToken;
+        if (number == NoToken) {
+            throw InvalidOperationError(
+                "The policy network cannot observe an obstacle or an unnumbered token");
+        }
+        const auto square = static_cast<std::size_t>(SquareOf(e));
+        const int x = geometry_->Column[square];
+        const int z = geometry_->Row[square];
+        const int column = side == 0 ? x : kWidth - 1 - x;
+        const int row = side == 0 ? z : kDepth - 1 - z;
+        cells[static_cast<std::size_t>((row * ObservedLevels + level) * kWidth + column)] =
+            static_cast<std::uint8_t>(side == 0 ? number : 2 * kWidth - 1 - number);
     }
 }
 

@@ -225,6 +225,7 @@ private:
     friend struct PositionReader;
     void AddElement(int column, int row, int level, int height);
     void Relink();
+    void ObserveByElement(int side, std::span<std::uint8_t, 90> cells) const;
 
     const BoardGeometry* geometry_;
     int numTokens_ = 0;
@@ -232,6 +233,9 @@ private:
     int sideToMove_ = 0;
     int winner_ = -1;
     PositionOutcome outcome_ = PositionOutcome::Ongoing;
+    // Every element is one level high and its level is its place in its stack (ordinary dice
+    // stacked without gaps), which moves keep so.
+    bool levelsAreStackPlaces_ = false;
     std::uint64_t hash_ = 0;
     std::uint64_t occupied_ = 0;
     std::uint64_t full_ = 0;

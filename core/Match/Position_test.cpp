@@ -239,6 +239,73 @@ TEST(PositionTest, TheOpeningObservedFromEitherSideIsTheSame) {
     }
 }
 
+// The observation read square by square, each stack from the ground, for checks.
+std::array<std::uint8_t, 90> ObservedStacks(const Position& position, int side) {
+    std::array<std::uint8_t, 90> cells{};
+    for (int row = 0; row < 6; ++row) {
+        for (int level = 0; level < 3; ++level) {
+            for (int column = 0; column < 5; ++column) {
+                const int square = side == 0 ? column * 6 + row : (4 - column) * 6 + (5 - row);
+                int value = Position::EmptyCell;
+                if (level < position.CountOn(square)) {
+                    const int number = position.NumberOf(position.ElementAt(square, level));
+                    value = side == 0 ? number : 9 - number;
+                }
+                cells[static_cast<std::size_t>((row * 3 + level) * 5 + column)] =
+                    static_cast<std::uint8_t>(value);
+            }
+        }
+    }
+    return cells;
+}
+
+TEST(PositionTest, ObservesEachStackFromTheGroundWhateverTheHeightsAndLevels) {
+    std::mt19937 random(3);
+    std::vector<Position> positions;
+    for (int game = 0; game < 20; ++game) {
+        Position position = Position::Opening(5, 6);
+        for (int ply = 0; ply < 60 && !position.IsOver(); ++ply) {
+            positions.push_back(position);
+            MoveList moves;
+            position.PolicyMoves(position.SideToMove(), moves);
+            if (moves.Empty()) {
+                break;
+            }
+            position.Play(moves[static_cast<int>(random() % static_cast<unsigned>(moves.Size()))]);
+        }
+    }
+    // A die two levels high under another, and a die standing at level 2 on an empty square:
+    // levels that are not places in the stack.
+    for (const auto& [height, level] : {std::pair{2, 0}, std::pair{1, 2}}) {
+        Position odd(5, 6);
+        for (int n = 0; n < 10; ++n) {
+            Position::Element token;
+            token.Column = n % 5;
+            token.Row = n < 5 ? 0 : 5;
+            token.Side = n < 5 ? 0 : 1;
+            token.Number = n < 5 ? n : 14 - n;
+            if (n == 0) {
+                token.Height = height;
+                token.Level = level;
+            }
+            if (n == 1) {
+                token.Column = 0;
+                token.Level = height + level;
+            }
+            odd.AddToken(token);
+        }
+        odd.Seal(0);
+        positions.push_back(odd);
+    }
+    for (const Position& position : positions) {
+        for (int side : {0, 1}) {
+            std::array<std::uint8_t, 90> cells{};
+            position.Observe(side, cells);
+            ASSERT_EQ(cells, ObservedStacks(position, side)) << "side " << side;
+        }
+    }
+}
+
 TEST(PositionTest, RecordedHashesOfAnotherFormCountForNothing) {
     auto match = MatchFactory::NewMatch({});
     const std::string opening = match.GetPositionsHash();

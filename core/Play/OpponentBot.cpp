@@ -41,7 +41,7 @@ OpponentBot::OpponentBot(std::string difficulty, const BotOptions& options)
 OpponentBot::~OpponentBot() = default;
 
 void OpponentBot::StartMatch(const Match::MatchEntity& match, const std::string& myId) {
-    const std::string opponentId = match.GetOpponentId(myId);
+    const std::string& opponentId = match.GetOpponentId(myId);
     const std::string firstId = match.GetFirstPlayer().playerId;
     const int width = match.Width();
     const int depth = match.Depth();

@@ -11,10 +11,6 @@ namespace Zelbar::Match::Solo::AIs {
 
 namespace {
 
-// Neighbour order of the square moves: row+1, row-1, column+1, column-1, then the diagonals.
-constexpr std::array<std::array<int, 2>, 8> kNeighbours = {
-    {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
-
 // A full stack of ordinary dice: nothing may climb onto it.
 constexpr std::size_t kMaxStack = 3;
 

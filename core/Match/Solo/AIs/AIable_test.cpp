@@ -29,6 +29,7 @@ struct Square {
 
 std::vector<Square> SquaresOf(const std::vector<TokenPtr>& tokens) {
     std::vector<Square> squares;
+    squares.reserve(tokens.size());
     for (const auto& t : tokens) {
         squares.push_back({t->positionX, t->positionY, t->positionZ});
     }
@@ -37,6 +38,7 @@ std::vector<Square> SquaresOf(const std::vector<TokenPtr>& tokens) {
 
 std::vector<std::string> IdsOf(const std::vector<TokenPtr>& tokens) {
     std::vector<std::string> ids;
+    ids.reserve(tokens.size());
     for (const auto& t : tokens) {
         ids.push_back(t->id);
     }

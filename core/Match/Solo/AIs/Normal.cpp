@@ -31,8 +31,8 @@ Learning::ZelbarAgent* RequireAgent(Learning::ZelbarAgent* agent, int width, int
 
 }  // namespace
 
-Normal::Normal(int width, int depth, std::string aiId, std::string playerId,
-               std::string firstPlayerId, Learning::ZelbarAgent* agent)
+Normal::Normal(int width, int depth, const std::string& aiId, const std::string& playerId,
+               const std::string& firstPlayerId, Learning::ZelbarAgent* agent)
     : AIable(width, depth, aiId, playerId, firstPlayerId, RequireAgent(agent, width, depth)),
       _easy(width, depth, aiId, playerId, firstPlayerId, nullptr),
       _runtime(agent->Runtime()) {
@@ -53,8 +53,8 @@ Normal::Normal(int width, int depth, std::string aiId, std::string playerId,
                 FallBack();
             }
         });
-        _failedSubscription =
-            _runtime->OnDecisionFailed.Subscribe([this](Learning::Agent* a, std::exception_ptr) {
+        _failedSubscription = _runtime->OnDecisionFailed.Subscribe(
+            [this](Learning::Agent* a, const std::exception_ptr&) {
                 if (a == Agent) {
                     FallBack();
                 }
@@ -105,19 +105,21 @@ bool Normal::IsPerfectGame(const Tokens& tokens, const std::string& playerId,
                            const std::string& opponentId) {
     int own = 0;
     std::vector<const std::string*> covered;
-    for (const auto& [moverId, mover] : tokens) {
-        if (mover->playerId != playerId) {
+    for (const auto& moverEntry : tokens) {
+        const TokenEntity& mover = *moverEntry.second;
+        if (mover.playerId != playerId) {
             continue;
         }
         ++own;
-        if (mover->positionY <= 0) {
+        if (mover.positionY <= 0) {
             continue;
         }
-        for (const auto& [targetId, target] : tokens) {
-            if (target->playerId == opponentId && mover->IsUpperOf(*target) &&
+        for (const auto& targetEntry : tokens) {
+            const TokenEntity& target = *targetEntry.second;
+            if (target.playerId == opponentId && mover.IsUpperOf(target) &&
                 std::none_of(covered.begin(), covered.end(),
-                             [&](const std::string* id) { return *id == target->id; })) {
-                covered.push_back(&target->id);
+                             [&target](const std::string* id) { return *id == target.id; })) {
+                covered.push_back(&target.id);
             }
         }
     }

@@ -22,8 +22,8 @@ class Normal : public AIable {
 public:
     // The agent (and the runtime it is attached to) must outlive the opponent. The network
     // plays the 5x6 board only: other sizes throw InvalidOperationError.
-    Normal(int width, int depth, std::string aiId, std::string playerId, std::string firstPlayerId,
-           Learning::ZelbarAgent* agent);
+    Normal(int width, int depth, const std::string& aiId, const std::string& playerId,
+           const std::string& firstPlayerId, Learning::ZelbarAgent* agent);
     ~Normal() override;
 
     // Requests a decision; the runtime's next step delivers it.

@@ -1,4 +1,4 @@
-#include "Play/LearningViewModel.h"
+#include "Learning/LearningViewModel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,11 @@
 #include "FixedPolicy.h"
 #include "Learning/AgentRuntime.h"
 
-namespace Zelbar::Play {
+namespace Zelbar::Learning {
 namespace {
 
-using namespace Learning;
 using Match::TokenEntity;
 using Match::TokenPtr;
-using Match::Solo::AIs::LearningAI;
 using Testing::FixedPolicy;
 
 struct Placed {
@@ -139,22 +137,6 @@ TEST_F(LearningViewModelTest, GetOpponentAgentRejectsAStranger) {
     EXPECT_EQ(viewModel->GetOpponentAgent(&white), &black);
     EXPECT_EQ(viewModel->GetOpponentAgent(&black), &white);
     EXPECT_THROW(viewModel->GetOpponentAgent(&stranger), Zelbar::Common::InvalidOperationError);
-}
-
-TEST(LearningAI, RefusesToDecide) {
-    LearningAI ai(5, 6, "w", "b", "w", nullptr);
-    EXPECT_EQ(ai.AiGoalZPosition, 5);
-    EXPECT_EQ(ai.PlayerGoalZPosition, 0);
-    EXPECT_THROW(
-        {
-            try {
-                ai.MakeDecision();
-            } catch (const Zelbar::Common::InvalidOperationError& error) {
-                EXPECT_STREQ(error.what(), "Do not call this.");
-                throw;
-            }
-        },
-        Zelbar::Common::InvalidOperationError);
 }
 
 TEST_F(LearningViewModelTest, MaskOffersOnlyGoalEntriesWhenThereAreAny) {
@@ -430,6 +412,37 @@ TEST_F(LearningViewModelTest, AnActionFromAnEmptySquareIsLoggedAndEndsTheEpisode
     EXPECT_TRUE(runtime.Step().empty());  // the pending decision went with the episode
 }
 
+TEST_F(LearningViewModelTest, AnActionOutsideTheMaskIsAnErrorAndMovesNothing) {
+    // White's (0,0) holds a token, but (0,0) to (1,1) is off the mask: (1,1) holds a full stack.
+    SetPosition(With({{"w-0", 0, 0}, {"w-1", 1, 1}, {"w-2", 1, 1}, {"w-3", 1, 1}, {"w-4", 4, 0}},
+                     kQuietBlack));
+    viewModel->MakeDecision();
+    const float action[] = {static_cast<float>(Action(white, 0, 0, 1, 1))};
+    white.OnActionReceived(action);
+    EXPECT_EQ(restarts, 1);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(Token("w-0").positionX, 0);
+    EXPECT_TRUE(moved.empty());
+}
+
+TEST_F(LearningViewModelTest, ABoardWithoutEveryTokenOnceIsAnError) {
+    for (const bool twice : {false, true}) {
+        errors.clear();
+        auto placed = With(kHomeWhite, kQuietBlack);
+        if (twice) {
+            placed.push_back({"w-0", 0, 1});  // the map holds w-0 on two squares
+        }
+        SetPosition(placed);
+        if (!twice) {
+            viewModel->TokensInfo->TokensMap[0][5].clear();  // b-4 is off the map
+        }
+        ActionMasker masker(AgentActionsEntity::NumActionIndices);
+        white.CollectDiscreteActionMasks(masker);
+        EXPECT_EQ(errors.size(), 1U) << "twice " << twice;
+        EXPECT_EQ(restarts, twice ? 2 : 1);
+    }
+}
+
 TEST(LearningViewModelBoard, AcceptsOnlyTheBoardTheNetworkKnows) {
     AgentRuntime runtime;
     ZelbarAgent a(&runtime);
@@ -441,4 +454,4 @@ TEST(LearningViewModelBoard, AcceptsOnlyTheBoardTheNetworkKnows) {
 }
 
 }  // namespace
-}  // namespace Zelbar::Play
+}  // namespace Zelbar::Learning

@@ -1,48 +1,19 @@
-#include "Play/LearningViewModel.h"
+#include "Learning/LearningViewModel.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Common/Errors.h"
-#include "Learning/RewardShaping.h"
 #include "Match/Common/MatchUtil.h"
 #include "Match/Json/MatchJsonCodec.h"
-#include "Match/Solo/AIs/Normal.h"
-#include "Match/Solo/AIs/PolicyPerspective.h"
 
-namespace Zelbar::Play {
-
-using Learning::AgentActionEntity;
-using Learning::AgentActionsEntity;
+namespace Zelbar::Learning {
 
 using Match::TokenEntity;
 using Match::TokenPtr;
 using Zelbar::Common::InvalidOperationError;
 
 namespace {
-
-// The token map as the reward shaping reads it, for the agent that just moved.
-class MoverView {
-public:
-    MoverView(const TokensInfoEntity& position, const std::string& moverId, int width, int depth)
-        : _map(position.TokensMap), _moverId(moverId), _width(width), _depth(depth) {}
-    int Width() const { return _width; }
-    int Depth() const { return _depth; }
-    int Count(int x, int z) const { return static_cast<int>(Square(x, z).size()); }
-    bool IsMine(int x, int z, int level) const {
-        return Square(x, z)[static_cast<std::size_t>(level)]->playerId == _moverId;
-    }
-
-private:
-    const std::vector<TokenPtr>& Square(int x, int z) const {
-        return _map[static_cast<std::size_t>(x)][static_cast<std::size_t>(z)];
-    }
-
-    const Match::TokensMap& _map;
-    const std::string& _moverId;
-    int _width;
-    int _depth;
-};
 
 ZelbarAgent* Require(ZelbarAgent* agent) {
     if (agent == nullptr) {
@@ -102,8 +73,6 @@ void LearningViewModel::Restart() {
     _firstAgent = GetOpponentAgent(_firstAgent);
     _currentTurn = 0;
     _awaitedAgent = nullptr;
-    _ai = std::make_unique<Match::Solo::AIs::LearningAI>(
-        _boardWidth, _boardDepth, _agent1->PlayerId, _agent2->PlayerId, _agent1->PlayerId, nullptr);
     TokensInfo.emplace(_boardWidth, _boardDepth, _agent1->PlayerId, _agent2->PlayerId);
     PrepareDecision(_firstAgent, false);
 }
@@ -136,8 +105,11 @@ void LearningViewModel::OnEpisodeBegin(ZelbarAgent*) {
 
 void LearningViewModel::CollectObservations(ZelbarAgent* agent, VectorSensor* sensor) {
     try {
-        Match::Solo::AIs::PolicyPerspective::CollectObservations(*TokensInfo, IsInverse(agent),
-                                                                 *sensor);
+        std::array<std::uint8_t, SelfPlayPosition::NumCells> cells{};
+        SelfPlayPosition::FromTokens(*TokensInfo).Observe(SideOf(agent), cells);
+        for (const std::uint8_t cell : cells) {
+            sensor->AddOneHotObservation(cell, ZelbarAgent::VectorObservationRange);
+        }
     } catch (const std::exception& error) {
         ErrorLog.Raise(error.what());
     }
@@ -145,20 +117,16 @@ void LearningViewModel::CollectObservations(ZelbarAgent* agent, VectorSensor* se
 
 void LearningViewModel::CollectDiscreteActionMasks(ZelbarAgent* agent, ActionMasker* masker) {
     try {
-        const auto legal = Match::Solo::AIs::PolicyPerspective::LegalActions(
-            *_ai, *TokensInfo, agent == _agent1, IsInverse(agent));
-        if (legal.empty()) {
+        const SelfPlayPosition::Mask legal =
+            SelfPlayPosition::FromTokens(*TokensInfo).LegalMask(SideOf(agent));
+        if (legal.none()) {
             InfoLog.Raise(TokensMapJson());
             AssignRewards(GetOpponentAgent(agent), agent, true);
             EndEpisodes();
             return;
         }
-        std::vector<bool> isLegal(AgentActionsEntity::NumActionIndices, false);
-        for (const int action : legal) {
-            isLegal[static_cast<std::size_t>(action)] = true;
-        }
         for (int action = 0; action < AgentActionsEntity::NumActionIndices; ++action) {
-            if (!isLegal[static_cast<std::size_t>(action)]) {
+            if (!legal.test(static_cast<std::size_t>(action))) {
                 masker->SetActionEnabled(0, action, false);
             }
         }
@@ -185,53 +153,54 @@ void LearningViewModel::OnActionReceived(ZelbarAgent* agent, std::span<const flo
 }
 
 void LearningViewModel::ApplyAction(ZelbarAgent* agent, int actionIndex) {
-    const bool inverse = IsInverse(agent);
+    const int side = SideOf(agent);
     ZelbarAgent* opponent = GetOpponentAgent(agent);
-    const auto& entity = ZelbarAgent::ActionsEntity.GetAgentActionEntity(actionIndex);
-    const auto from =
-        Match::Solo::AIs::PolicyPerspective::AsNetworkSees(entity.PositionFrom, inverse);
-    auto& source = TokensInfo->TokensMap.at(static_cast<std::size_t>(from.PositionX))
-                       .at(static_cast<std::size_t>(from.PositionZ));
+    if (actionIndex < 0 || actionIndex >= AgentActionsEntity::NumActionIndices) {
+        throw InvalidOperationError("Invalid actionIndex");
+    }
+    const int from = SelfPlayPosition::FromSquare(side, actionIndex);
+    auto& source = TokensInfo->TokensMap.at(static_cast<std::size_t>(from % _boardWidth))
+                       .at(static_cast<std::size_t>(from / _boardWidth));
     if (source.empty()) {
         InfoLog.Raise("================ ActionIndex: " + std::to_string(actionIndex));
         throw Zelbar::Common::IndexOutOfRangeError("Action " + std::to_string(actionIndex) +
                                                    " starts from an empty square");
     }
+    SelfPlayPosition position = SelfPlayPosition::FromTokens(*TokensInfo);
+    if (!position.IsLegal(side, actionIndex)) {
+        throw InvalidOperationError("Action " + std::to_string(actionIndex) +
+                                    " is not a legal action of " + agent->PlayerId);
+    }
     const TokenPtr token = source.back();
     TokenFrom.Raise(*token);
-    const auto to = Match::Solo::AIs::PolicyPerspective::AsNetworkSees(
-        entity.GetPositionTo(actionIndex), inverse);
     TokenPtr moved = TokenEntity::CloneEntity(*token);
-    if (to.IsOnGoal) {
+    const auto result = position.Apply(side, actionIndex);
+    if (result.Kind == SelfPlayPosition::MoveKind::Goal) {
         moved->isOnGoal = true;
         TokenTo.Raise(*moved);
         AssignRewards(agent, opponent, false);
         EndEpisodes();
         return;
     }
-    auto& destination = TokensInfo->TokensMap.at(static_cast<std::size_t>(to.PositionX))
-                            .at(static_cast<std::size_t>(to.PositionZ));
-    moved->positionX = to.PositionX;
-    moved->positionZ = to.PositionZ;
+    const int to = SelfPlayPosition::ToSquare(side, actionIndex);
+    auto& destination = TokensInfo->TokensMap.at(static_cast<std::size_t>(to % _boardWidth))
+                            .at(static_cast<std::size_t>(to / _boardWidth));
+    moved->positionX = to % _boardWidth;
+    moved->positionZ = to / _boardWidth;
     moved->positionY = static_cast<int>(destination.size());
     TokensInfo->Tokens.Set(token->id, moved);
-    source.erase(source.begin() + token->positionY);
+    source.pop_back();
     destination.push_back(moved);
-    std::stable_sort(
-        destination.begin(), destination.end(),
-        [](const TokenPtr& a, const TokenPtr& b) { return a->positionY < b->positionY; });
-    const float reward = Learning::RewardShaping::SquareMove(
-        MoverView(*TokensInfo, agent->PlayerId, _boardWidth, _boardDepth), token->positionZ,
-        to.PositionX, to.PositionZ, inverse);
 
     TokenTo.Raise(*moved);
-    if (Match::Solo::AIs::Normal::IsPerfectGame(TokensInfo->Tokens, agent->PlayerId,
-                                                opponent->PlayerId)) {
+    // Asked of the whole board rather than of the move alone: a board set from outside may
+    // have been won before.
+    if (position.CoversAll(side)) {
         AssignRewards(agent, opponent, true);
         EndEpisodes();
         return;
     }
-    agent->AddReward(reward);
+    agent->AddReward(result.Reward);
     PrepareDecision(agent, true);
 }
 
@@ -273,4 +242,4 @@ std::string LearningViewModel::TokensMapJson() const {
     return Match::Json::MatchJsonCodec::TokensMapToJson(TokensInfo->TokensMap).dump();
 }
 
-}  // namespace Zelbar::Play
+}  // namespace Zelbar::Learning

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -8,29 +7,25 @@
 
 #include "Common/Event.h"
 #include "Learning/RewardShaping.h"
+#include "Learning/SelfPlayPosition.h"
 #include "Learning/TokensInfoEntity.h"
 #include "Learning/TrainingStatistics.h"
 #include "Learning/ZelbarAgent.h"
-#include "Match/Solo/AIs/LearningAI.h"
 
-namespace Zelbar::Play {
-
-using Learning::ActionMasker;
-using Learning::TokensInfoEntity;
-using Learning::TrainingStatistics;
-using Learning::VectorSensor;
-using Learning::ZelbarAgent;
+namespace Zelbar::Learning {
 
 // One self-play board: two agents play each other by the solo rules, agent1 as white from
 // row 0 and agent2 as black from row 5 (seeing the board mirrored), with the first mover
 // alternating between episodes. It shapes the rewards and ends the episodes; the agents' runtime
 // does the deciding. Headless: the moves are published at once, without the on-screen delays.
+// TokensInfo is the board; the mask, the observation, the rewards and the perfect game are read
+// from it as a SelfPlayPosition at each call, so a board set from outside is played as it is.
 class LearningViewModel {
 public:
     static constexpr int MaxTurn = 200;
-    static constexpr float ForwardReward = Learning::RewardShaping::ForwardReward;
-    static constexpr float MountReward = Learning::RewardShaping::MountReward;
-    static constexpr float VictoryPositionReward = Learning::RewardShaping::VictoryPositionReward;
+    static constexpr float ForwardReward = RewardShaping::ForwardReward;
+    static constexpr float MountReward = RewardShaping::MountReward;
+    static constexpr float VictoryPositionReward = RewardShaping::VictoryPositionReward;
 
     // The network knows the 5x6 board only: other board types throw InvalidOperationError
     // "Invalid board type" (a malformed one FormatError), as do missing agents. statistics, when
@@ -63,6 +58,8 @@ public:
 
 private:
     bool IsInverse(const ZelbarAgent* agent) const { return agent == _agent2; }
+    // 0 for agent1 (white), 1 for agent2.
+    int SideOf(const ZelbarAgent* agent) const { return IsInverse(agent) ? 1 : 0; }
     void OnEpisodeBegin(ZelbarAgent* agent);
     void CollectObservations(ZelbarAgent* agent, VectorSensor* sensor);
     void CollectDiscreteActionMasks(ZelbarAgent* agent, ActionMasker* masker);
@@ -77,7 +74,6 @@ private:
     ZelbarAgent* _agent2;
     ZelbarAgent* _firstAgent;
     TrainingStatistics* _statistics;
-    std::unique_ptr<Match::Solo::AIs::LearningAI> _ai;
     bool _canMakeDecision = false;
     ZelbarAgent* _nextDecisionAgent = nullptr;
     // The agent whose requested decision has not arrived yet; an action of anyone else (say,
@@ -89,4 +85,4 @@ private:
         _subscriptions;
 };
 
-}  // namespace Zelbar::Play
+}  // namespace Zelbar::Learning
