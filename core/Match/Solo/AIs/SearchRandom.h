@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -42,7 +43,7 @@ private:
         return (x << k) | (x >> (64 - k));
     }
 
-    std::uint64_t state_[4];
+    std::array<std::uint64_t, 4> state_{};
 };
 
 // The low half of a draw scaled to [0, n) (Lemire's method without the rejection step; its
