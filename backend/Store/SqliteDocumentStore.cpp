@@ -94,7 +94,9 @@ SqliteDocumentStore::SqliteDocumentStore(const QString& databaseFile)
     _rollbackTo = Prepare(_database, QStringLiteral("ROLLBACK TO write"));
     _logChange = Prepare(_database, QStringLiteral("INSERT INTO external_changes (collection, id) "
                                                    "VALUES (?, ?)"));
+    _memberIndex = std::make_unique<SqliteMemberIndex>(_database);
 }
+
 
 qint64 SqliteDocumentStore::LastLoggedChange() {
     QSqlQuery query(_database);
@@ -146,6 +148,7 @@ SqliteDocumentStore::~SqliteDocumentStore() {
          {&_select, &_upsert, &_remove, &_savepoint, &_release, &_rollbackTo, &_logChange}) {
         *query = QSqlQuery();
     }
+    _memberIndex.reset();
     _database.close();
     _database = QSqlDatabase();
     QSqlDatabase::removeDatabase(_connectionName);
@@ -228,9 +231,14 @@ std::optional<Json> SqliteDocumentStore::Get(const DocumentKey& key) {
 }
 
 std::vector<StoredDocument> SqliteDocumentStore::Query(const DocumentQuery& documentQuery) {
-    auto query = Prepare(_database, QStringLiteral("SELECT id, CAST(body AS BLOB) FROM "
-                                                   "documents WHERE collection = ? ORDER BY id"));
-    query.addBindValue(QString::fromStdString(documentQuery.collection));
+    QVariantList values{QString::fromStdString(documentQuery.collection)};
+    const auto restriction = _memberIndex->Restriction(documentQuery, values);
+    auto query = Prepare(_database, QStringLiteral("SELECT id, CAST(body AS BLOB) FROM documents "
+                                                   "WHERE collection = ?") +
+                                        restriction + QStringLiteral(" ORDER BY id"));
+    for (const auto& value : values) {
+        query.addBindValue(value);
+    }
     Run(query);
     std::vector<StoredDocument> documents;
     while (query.next()) {
@@ -249,10 +257,19 @@ std::shared_ptr<const std::string> SqliteDocumentStore::Write(const DocumentKey&
     } else {
         RunPrepared(_remove, collection, id);
     }
+    _memberIndex->OnWrite(key, data);
     if (_logChanges) {
         RunPrepared(_logChange, collection, id);
     }
     return text;
+}
+
+void SqliteDocumentStore::DeclareQueriedMember(const std::string& collection,
+                                               const std::vector<std::string>& path) {
+    Transaction([&] {
+        _memberIndex->Declare(collection, path);
+        return 0;
+    });
 }
 
 void SqliteDocumentStore::Set(const DocumentKey& key, const Json& data, const WriteGuard& guard) {
