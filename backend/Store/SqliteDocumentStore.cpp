@@ -68,6 +68,9 @@ SqliteDocumentStore::SqliteDocumentStore(const QString& databaseFile)
     Execute(QStringLiteral("PRAGMA journal_mode=WAL"));
     Execute(QStringLiteral("PRAGMA synchronous=FULL"));
     Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+    // SQLite's default page cache (2 MB) is far smaller than the documents of a few thousand
+    // live matches: every read went to the kernel.
+    Execute(QStringLiteral("PRAGMA cache_size=-65536"));
     _flushTimer.setSingleShot(true);
     _flushTimer.setInterval(0);
     _flushTimer.callOnTimeout([this] { Flush(); });

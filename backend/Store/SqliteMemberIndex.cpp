@@ -1,6 +1,7 @@
 #include "Store/SqliteMemberIndex.h"
 
 #include <QSqlError>
+#include <algorithm>
 
 #include "Common/JsonInput.h"
 
@@ -72,6 +73,9 @@ SqliteMemberIndex::SqliteMemberIndex(QSqlDatabase& database) : _database(databas
     }
     _clear = Prepared(_database, QStringLiteral("DELETE FROM member_index WHERE collection = ? "
                                                 "AND id = ?"));
+    _count = Prepared(_database, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM member_index "
+                                                "WHERE collection = ? AND pattern = ? AND "
+                                                "value = ? LIMIT 100)"));
     _insert = Prepared(_database, QStringLiteral("INSERT OR IGNORE INTO member_index "
                                                  "(collection, pattern, value, id) VALUES "
                                                  "(?, ?, ?, ?)"));
@@ -81,6 +85,7 @@ SqliteMemberIndex::SqliteMemberIndex(QSqlDatabase& database) : _database(databas
 SqliteMemberIndex::~SqliteMemberIndex() {
     _clear = QSqlQuery();
     _insert = QSqlQuery();
+    _count = QSqlQuery();
 }
 
 void SqliteMemberIndex::LoadPatterns() {
@@ -175,23 +180,51 @@ QString SqliteMemberIndex::Restriction(const DocumentQuery& query, QVariantList&
     if (patterns == _patterns.end()) {
         return {};
     }
-    QString clauses;
+    struct Entry {
+        qint64 pattern;
+        QByteArray value;
+        qint64 seen;  // entries found, counted up to a bound
+    };
+    std::vector<Entry> entries;
     for (const auto& filter : query.filters) {
         const auto key = KeyOf(filter.value);
-        if (!key) {
-            continue;
-        }
-        for (const auto& pattern : patterns->second) {
-            if (Fits(pattern, filter.field)) {
-                clauses += QStringLiteral(
-                    " AND id IN (SELECT id FROM member_index WHERE "
-                    "collection = ? AND pattern = ? AND value = ?)");
-                values << QString::fromStdString(query.collection) << pattern.number << *key;
-                break;
-            }
+        const auto pattern = std::find_if(patterns->second.begin(), patterns->second.end(),
+                                          [&](const Pattern& p) { return Fits(p, filter.field); });
+        if (key && pattern != patterns->second.end()) {
+            entries.push_back(
+                {pattern->number, *key, Count(query.collection, pattern->number, *key)});
         }
     }
+    if (entries.empty()) {
+        return {};
+    }
+    // The rarest value leads; the others are looked up per document it finds. Led by a common
+    // one ("type" = "room"), the query would read the whole collection's entries again.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.seen < b.seen; });
+    const auto collection = QString::fromStdString(query.collection);
+    QString clauses = QStringLiteral(
+        " AND id IN (SELECT id FROM member_index WHERE collection = ? AND pattern = ? AND "
+        "value = ?)");
+    values << collection << entries.front().pattern << entries.front().value;
+    for (auto entry = entries.begin() + 1; entry != entries.end(); ++entry) {
+        clauses += QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM member_index AS m WHERE m.collection = ? AND "
+            "m.pattern = ? AND m.value = ? AND m.id = documents.id)");
+        values << collection << entry->pattern << entry->value;
+    }
     return clauses;
+}
+
+qint64 SqliteMemberIndex::Count(const std::string& collection, qint64 pattern,
+                                const QByteArray& value) const {
+    _count.bindValue(0, QString::fromStdString(collection));
+    _count.bindValue(1, pattern);
+    _count.bindValue(2, value);
+    Run(_count, QStringLiteral("count indexed members"));
+    const qint64 seen = _count.next() ? _count.value(0).toLongLong() : 0;
+    _count.finish();
+    return seen;
 }
 
 }  // namespace Zelbar::Backend::Store

@@ -38,11 +38,14 @@ private:
     static bool Fits(const Pattern& pattern, const std::vector<std::string>& field);
     void LoadPatterns();
     void Insert(const DocumentKey& key, const Pattern& pattern, const Json& data);
+    // Entries of the value, counted up to 100: enough to tell a rare value from a common one.
+    qint64 Count(const std::string& collection, qint64 pattern, const QByteArray& value) const;
 
     QSqlDatabase& _database;
     std::map<std::string, std::vector<Pattern>> _patterns;  // by collection
     QSqlQuery _clear;
     QSqlQuery _insert;
+    mutable QSqlQuery _count;
 };
 
 }  // namespace Zelbar::Backend::Store

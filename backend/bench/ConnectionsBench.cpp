@@ -109,6 +109,7 @@ std::vector<ChildRun> StartChildren(const QCommandLineParser& parser, const QStr
 }
 
 int RunParent(const QCommandLineParser& parser) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known
     std::vector<std::unique_ptr<ServerUnderLoad>> servers;
     QStringList urls;
     if (parser.isSet(QStringLiteral("server"))) {

@@ -164,7 +164,10 @@ void MatchGroup::Call(Match& match, Player& player) {
 void MatchGroup::ScheduleCall(Match& match, Player& player) {
     const auto pause =
         _intervalMs / 2 + static_cast<int>(QRandomGenerator::global()->bounded(_intervalMs + 1));
-    QTimer::singleShot(pause, this, [this, &match, &player] { Call(match, player); });
+    // Precise: coarse timers of seconds are lined up to fire together, in bursts no client
+    // population would make.
+    QTimer::singleShot(pause, Qt::PreciseTimer, this,
+                       [this, &match, &player] { Call(match, player); });
 }
 
 void MatchGroup::StartMeasuring() {
