@@ -100,7 +100,6 @@ SqliteDocumentStore::SqliteDocumentStore(const QString& databaseFile)
     _memberIndex = std::make_unique<SqliteMemberIndex>(_database);
 }
 
-
 qint64 SqliteDocumentStore::LastLoggedChange() {
     QSqlQuery query(_database);
     if (!query.exec(QStringLiteral("SELECT COALESCE(MAX(seq), 0) FROM external_changes")) ||
