@@ -81,6 +81,12 @@ int Serve(QCoreApplication& app, const Server::Settings& settings) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt's GLib event loop finds a socket notifier by walking all of them, which it does each
+    // time a socket starts or stops waiting to write: with thousands of connections that walk
+    // was a large share of every request. Qt's own loop keeps them in a hash.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) {
+        qputenv("QT_NO_GLIB", "1");
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zelbar-backend"));
     auto arguments = QCoreApplication::arguments();

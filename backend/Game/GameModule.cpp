@@ -1,5 +1,7 @@
 #include "Game/GameModule.h"
 
+#include "Game/Common/GameCollections.h"
+
 #include "Game/Liveness/LivenessArea.h"
 #include "Game/Matches/MatchListArea.h"
 #include "Game/Matchmaking/MatchmakingArea.h"
@@ -17,6 +19,12 @@ GameModule::GameModule(Store::DocumentStore& store, Functions::FunctionRegistry&
                        const Store::Json& settings)
     : _closer(std::make_unique<Results::MatchCloser>(store, settings)),
       _context{store, functions, triggers, jobs, policy, push, settings, *_closer} {
+    // The members the game's queries of matches ask for (rooms by id and by their creator,
+    // the live match list).
+    for (const auto& path : std::vector<std::vector<std::string>>{
+             {"roomId"}, {"type"}, {"isEnded"}, {"players", "", "playerId"}}) {
+        store.DeclareQueriedMember(Common::Collections::Matches, path);
+    }
     Rules::GameAccessRules::RegisterInto(_context);
     _players = std::make_unique<Players::PlayerArea>(_context);
     _results = std::make_unique<Results::ResultsArea>(_context);

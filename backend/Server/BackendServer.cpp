@@ -15,6 +15,10 @@
 
 namespace Zelbar::Backend::Server {
 
+namespace {
+constexpr int ListenBacklog = 4096;
+}  // namespace
+
 BackendServer::BackendServer(Settings settings, StoreBackend backend)
     : _settings(std::move(settings)),
       _store(std::move(backend.store)),
@@ -105,6 +109,10 @@ BackendServer::~BackendServer() {
 
 quint16 BackendServer::Listen() {
     auto* server = new FrontTcpServer(&_http);
+    // Qt's default queue of 50 overflows when thousands of clients reconnect at once (after a
+    // restart, a balancer's failover): the kernel then drops their handshakes and they retry
+    // only after seconds. The kernel caps this at net.core.somaxconn.
+    server->setListenBacklogSize(ListenBacklog);
     if (!server->listen(_settings.listenAddress, _settings.listenPort)) {
         qCritical() << "listen failed:" << server->errorString();
         delete server;

@@ -113,6 +113,14 @@ public:
         static_cast<void>(change);
         return {};
     }
+    // A member equality queries of the collection ask for (an empty path segment: any member
+    // of a map), so that an engine that cannot search documents by their contents keeps an
+    // index of it. Declaring one again is harmless.
+    virtual void DeclareQueriedMember(const std::string& collection,
+                                      const std::vector<std::string>& path) {
+        static_cast<void>(collection);
+        static_cast<void>(path);
+    }
 };
 
 }  // namespace Zelbar::Backend::Store

@@ -152,6 +152,49 @@ TEST_P(DocumentStoreTest, QueriesFilterAndOrderAsTheEvaluatorDoes) {
     }
 }
 
+// Declared members may be searched through an index: the answers must stay the evaluator's
+// while values move, vanish, are refused or were stored before the declaration.
+TEST_P(DocumentStoreTest, QueriesOnDeclaredMembersFollowEveryWrite) {
+    store->Set({"m", "before"},
+               Json::parse(R"({"type":"room","players":{"p1":{"playerId":"p1"}}})"), Unguarded());
+    store->Flush();
+    for (const auto& path : std::vector<std::vector<std::string>>{
+             {"type"}, {"open"}, {"players", "", "playerId"}, {"roomId"}}) {
+        store->DeclareQueriedMember("m", path);
+        store->DeclareQueriedMember("m", path);  // again, as every start does
+    }
+    store->Set({"m", "a"}, Json::parse(R"({"type":"room","open":true,"roomId":"00001",
+                               "players":{"p1":{"playerId":"p1"},"p2":{"playerId":"p2"}}})"),
+               Unguarded());
+    store->Set({"m", "b"}, Json::parse(R"({"type":"room","open":"true","roomId":1})"), Unguarded());
+    store->Set({"m", "c"}, Json::parse(R"({"type":"solo","roomId":"00001"})"), Unguarded());
+    store->Update({"m", "c"}, {{{"roomId"}, "00002"}}, Unguarded());
+    store->Set({"m", "gone"}, Json::parse(R"({"type":"room","roomId":"00003"})"), Unguarded());
+    store->Delete({"m", "gone"}, Unguarded());
+    EXPECT_THROW(store->Update({"m", "a"}, {{{"roomId"}, "00009"}},
+                               [](const auto&, const auto&) {
+                                   throw StoreError("permission-denied", "refused");
+                               }),
+                 StoreError);
+    store->Flush();
+    const std::vector<std::pair<DocumentQuery, std::vector<std::string>>> cases = {
+        {{"m", {{{"type"}, "room"}}, std::nullopt}, {"a", "b", "before"}},
+        {{"m", {{{"players", "p1", "playerId"}, "p1"}}, std::nullopt}, {"a", "before"}},
+        {{"m", {{{"players", "p2", "playerId"}, "p1"}}, std::nullopt}, {}},
+        {{"m", {{{"type"}, "room"}, {{"players", "p2", "playerId"}, "p2"}}, std::nullopt}, {"a"}},
+        {{"m", {{{"open"}, true}}, std::nullopt}, {"a"}},
+        {{"m", {{{"open"}, "true"}}, std::nullopt}, {"b"}},
+        {{"m", {{{"roomId"}, "00001"}}, std::nullopt}, {"a"}},
+        {{"m", {{{"roomId"}, "00002"}}, std::nullopt}, {"c"}},
+        {{"m", {{{"roomId"}, "00003"}}, std::nullopt}, {}},
+        {{"m", {{{"roomId"}, "00009"}}, std::nullopt}, {}},
+        {{"m", {{{"roomId"}, 1}}, std::nullopt}, {"b"}},
+    };
+    for (const auto& [query, expected] : cases) {
+        EXPECT_EQ(Ids(query), expected) << query.filters.front().value.dump();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DocumentStoreTest, testing::Values("sqlite", "postgresql"),
                          [](const testing::TestParamInfo<std::string>& engine) {
                              return engine.param;

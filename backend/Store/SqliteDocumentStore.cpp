@@ -68,6 +68,9 @@ SqliteDocumentStore::SqliteDocumentStore(const QString& databaseFile)
     Execute(QStringLiteral("PRAGMA journal_mode=WAL"));
     Execute(QStringLiteral("PRAGMA synchronous=FULL"));
     Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+    // SQLite's default page cache (2 MB) is far smaller than the documents of a few thousand
+    // live matches: every read went to the kernel.
+    Execute(QStringLiteral("PRAGMA cache_size=-65536"));
     _flushTimer.setSingleShot(true);
     _flushTimer.setInterval(0);
     _flushTimer.callOnTimeout([this] { Flush(); });
@@ -94,6 +97,7 @@ SqliteDocumentStore::SqliteDocumentStore(const QString& databaseFile)
     _rollbackTo = Prepare(_database, QStringLiteral("ROLLBACK TO write"));
     _logChange = Prepare(_database, QStringLiteral("INSERT INTO external_changes (collection, id) "
                                                    "VALUES (?, ?)"));
+    _memberIndex = std::make_unique<SqliteMemberIndex>(_database);
 }
 
 qint64 SqliteDocumentStore::LastLoggedChange() {
@@ -146,6 +150,7 @@ SqliteDocumentStore::~SqliteDocumentStore() {
          {&_select, &_upsert, &_remove, &_savepoint, &_release, &_rollbackTo, &_logChange}) {
         *query = QSqlQuery();
     }
+    _memberIndex.reset();
     _database.close();
     _database = QSqlDatabase();
     QSqlDatabase::removeDatabase(_connectionName);
@@ -228,9 +233,14 @@ std::optional<Json> SqliteDocumentStore::Get(const DocumentKey& key) {
 }
 
 std::vector<StoredDocument> SqliteDocumentStore::Query(const DocumentQuery& documentQuery) {
-    auto query = Prepare(_database, QStringLiteral("SELECT id, CAST(body AS BLOB) FROM "
-                                                   "documents WHERE collection = ? ORDER BY id"));
-    query.addBindValue(QString::fromStdString(documentQuery.collection));
+    QVariantList values{QString::fromStdString(documentQuery.collection)};
+    const auto restriction = _memberIndex->Restriction(documentQuery, values);
+    auto query = Prepare(_database, QStringLiteral("SELECT id, CAST(body AS BLOB) FROM documents "
+                                                   "WHERE collection = ?") +
+                                        restriction + QStringLiteral(" ORDER BY id"));
+    for (const auto& value : values) {
+        query.addBindValue(value);
+    }
     Run(query);
     std::vector<StoredDocument> documents;
     while (query.next()) {
@@ -249,10 +259,19 @@ std::shared_ptr<const std::string> SqliteDocumentStore::Write(const DocumentKey&
     } else {
         RunPrepared(_remove, collection, id);
     }
+    _memberIndex->OnWrite(key, data);
     if (_logChanges) {
         RunPrepared(_logChange, collection, id);
     }
     return text;
+}
+
+void SqliteDocumentStore::DeclareQueriedMember(const std::string& collection,
+                                               const std::vector<std::string>& path) {
+    Transaction([&] {
+        _memberIndex->Declare(collection, path);
+        return 0;
+    });
 }
 
 void SqliteDocumentStore::Set(const DocumentKey& key, const Json& data, const WriteGuard& guard) {

@@ -8,6 +8,7 @@
 
 #include "Store/DocumentStore.h"
 #include "Store/SqliteCheckpointer.h"
+#include "Store/SqliteMemberIndex.h"
 
 namespace Zelbar::Backend::Store {
 
@@ -33,6 +34,8 @@ public:
     void WhenDurable(std::function<void(bool committed)> then) override;
     void Flush() override;
     void PollExternalChanges() override;
+    void DeclareQueriedMember(const std::string& collection,
+                              const std::vector<std::string>& path) override;
     // For a process beside the server (the admin command): its writes are logged so that the
     // server's PollExternalChanges finds them.
     void LogChangesForServer() { _logChanges = true; }
@@ -68,6 +71,7 @@ private:
     std::vector<DocumentChange> _pendingChanges;
     std::vector<std::function<void(bool)>> _waiters;
     std::unique_ptr<SqliteCheckpointer> _checkpointer;
+    std::unique_ptr<SqliteMemberIndex> _memberIndex;
 };
 
 }  // namespace Zelbar::Backend::Store

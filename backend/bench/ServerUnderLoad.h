@@ -19,6 +19,8 @@ public:
     QUrl Start();
     // The server's --data folder.
     QString DataDirectory() const { return _launcher.DataDirectory(); }
+    // The server's process id; 0 when it is not running.
+    qint64 Pid() const { return _launcher.Pid(); }
 
     // Every simulated player connects from loopback, so the per-address bound is lifted too.
     static constexpr const char* DefaultSettings =
