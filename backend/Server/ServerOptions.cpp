@@ -31,8 +31,15 @@ void WarnAboutUnknown(const Store::Json& object, const std::set<std::string>& kn
     }
 }
 
-const std::set<std::string> KnownSettings = {"accessTokenSeconds",    "testFunctions", "game",
-                                             "externalChangesPollMs", "storage",       "limits",
+const std::set<std::string> KnownSettings = {"accessTokenSeconds",
+                                             "testFunctions",
+                                             "testJobs",
+                                             "game",
+                                             "externalChangesPollMs",
+                                             "store",
+                                             "storage",
+                                             "signingKeyFile",
+                                             "limits",
                                              "identityProviders"};
 const std::set<std::string> KnownLimits = {
     "maxMessageBytes",           "maxDocumentBytes",         "maxDepth",          "maxMembers",
