@@ -220,12 +220,14 @@ std::shared_ptr<const std::string> PostgresDocumentStore::Transaction(const Docu
     const std::vector<PgConnection::Statement> undo = {{"ROLLBACK TO SAVEPOINT write", {}},
                                                        {"RELEASE SAVEPOINT write", {}}};
     std::optional<std::optional<Json>> after;
+    bool existed = false;
     try {
         const auto read =
             Send({{"SAVEPOINT write", {}},
                   {"SELECT body FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE",
                    {key.collection, key.id}}});
         const auto& rows = read[1];
+        existed = rows.Rows() > 0;
         after = decide(rows.Rows() == 0 ? std::nullopt : ParseBody(rows, 0, 0));
     } catch (...) {
         // This write alone fails (refused, or a deadlock); the batch goes on without it.
@@ -239,13 +241,20 @@ std::shared_ptr<const std::string> PostgresDocumentStore::Transaction(const Docu
         return nullptr;
     }
     auto text = std::make_shared<const std::string>(DocumentChange::TextOf(*after));
-    _deferred.push_back(WriteStatement(key, *after ? text.get() : nullptr));
+    _deferred.push_back(WriteStatement(key, *after ? text.get() : nullptr, existed));
     _deferred.push_back({"RELEASE SAVEPOINT write", {}});
     return text;
 }
 
 PgConnection::Statement PostgresDocumentStore::WriteStatement(const DocumentKey& key,
-                                                              const std::string* text) {
+                                                              const std::string* text,
+                                                              bool existed) {
+    // The row read is locked until the commit: it cannot go away meanwhile. A new one may
+    // be inserted by another instance at the same moment.
+    if (text && existed) {
+        return {"UPDATE documents SET body = $3 WHERE collection = $1 AND id = $2",
+                {key.collection, key.id, *text}};
+    }
     if (text) {
         return {
             "INSERT INTO documents (collection, id, body) VALUES ($1, $2, $3) "
@@ -511,20 +520,24 @@ void PostgresDocumentStore::Set(const DocumentKey& key, const Json& data, const 
 
 std::string PostgresDocumentStore::Add(const std::string& collection, const Json& data,
                                        const WriteGuard& guard) {
-    DocumentKey key{collection, DocumentIds::NewId()};
-    while (Read(key)) {
-        key.id = DocumentIds::NewId();
-    }
-    auto text = Transaction(key, [&](const std::optional<Json>& before) {
-        if (before) {
-            // Taken by another instance since the look above.
-            throw StoreError("internal", "the new document's id was taken");
+    // The look for a free id is the write's own read, saving a round trip.
+    for (;;) {
+        const DocumentKey key{collection, DocumentIds::NewId()};
+        bool taken = false;
+        auto text = Transaction(
+            key, [&](const std::optional<Json>& before) -> std::optional<std::optional<Json>> {
+                if (before) {
+                    taken = true;
+                    return std::nullopt;
+                }
+                guard(std::nullopt, data);
+                return std::optional(data);
+            });
+        if (!taken) {
+            _pendingChanges.push_back({key, std::move(text)});
+            return key.id;
         }
-        guard(std::nullopt, data);
-        return std::optional(std::optional(data));
-    });
-    _pendingChanges.push_back({key, std::move(text)});
-    return key.id;
+    }
 }
 
 Json PostgresDocumentStore::Update(const DocumentKey& key, const std::vector<FieldUpdate>& updates,

@@ -73,7 +73,8 @@ private:
     // A read, retried once on a fresh connection when the old one turns out to be gone.
     PgResult ExecRead(const std::string& sql, const PgConnection::Parameters& parameters);
     std::optional<Json> Read(const DocumentKey& key);
-    static PgConnection::Statement WriteStatement(const DocumentKey& key, const std::string* text);
+    static PgConnection::Statement WriteStatement(const DocumentKey& key, const std::string* text,
+                                                  bool existed);
     // The statements that log the batch's changes.
     std::vector<PgConnection::Statement> RecordChanges() const;
     // Tells the observer the committed changes after the last one told.
