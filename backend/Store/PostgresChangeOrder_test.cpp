@@ -81,11 +81,19 @@ TEST_F(PostgresChangeOrderTest, ALaterNumberWaitsForTheEarlierOnesCommit) {
     // Told neither yet: the earlier number may still commit. The reply waits with it.
     EXPECT_TRUE(changes.empty());
     EXPECT_FALSE(*acknowledged);
+    // A reply with nothing to commit still goes out after the ones before it.
+    bool answeredAfter = false;
+    store->WhenDurable([&](bool) {
+        EXPECT_TRUE(*acknowledged);
+        answeredAfter = true;
+    });
+    EXPECT_FALSE(answeredAfter);
     other->Exec("COMMIT");
     other->Exec("NOTIFY zelbar_changes");
     ASSERT_TRUE(WaitFor([&] { return changes.size() == 2; }));
     EXPECT_EQ(changes, (std::vector<std::string>{R"(early={"n":1})", R"(late={"n":2})"}));
     EXPECT_TRUE(*acknowledged);
+    EXPECT_TRUE(answeredAfter);
     EXPECT_EQ(store->ChangesSince(0).size(), 2u);
 }
 

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
 #include <algorithm>
 
@@ -345,8 +346,16 @@ void PostgresDocumentStore::CatchUp() {
         ReleaseAcknowledgments();
         return;
     }
+    // The observer may set off another catch-up (by a commit): the running one reads again.
+    if (_catchingUp) {
+        _catchUpAgain = true;
+        return;
+    }
+    _catchingUp = true;
+    const auto done = qScopeGuard([this] { _catchingUp = false; });
     _connection->TakeNotified();
-    for (;;) {
+    while (_connection && !_connection->Broken()) {
+        _catchUpAgain = false;
         const auto parameters = PgConnection::Parameters{std::to_string(_lastChange)};
         const auto rows = _inBatch ? std::move(Send({{CatchUpSql, parameters}})[0])
                                    : _connection->Exec(CatchUpSql, parameters);
@@ -365,7 +374,7 @@ void PostgresDocumentStore::CatchUp() {
             }
         }
         // A notification read along with this reply may be of a commit after it.
-        if (rows.Rows() < CatchUpBatch && !_connection->TakeNotified()) {
+        if (rows.Rows() < CatchUpBatch && !_connection->TakeNotified() && !_catchUpAgain) {
             break;
         }
     }

@@ -110,6 +110,8 @@ private:
     std::vector<std::function<void(bool)>> _waiters;
     std::deque<Acknowledgments> _acknowledgments;
     bool _releasing = false;
+    bool _catchingUp = false;
+    bool _catchUpAgain = false;
 };
 
 }  // namespace Zelbar::Backend::Store
