@@ -273,6 +273,7 @@ void PostgresDocumentStore::Flush() {
     _flushTimer.stop();
     bool committed = false;
     std::int64_t through = 0;
+    std::optional<PgResult> caughtUp;
     if (!_batchFailed) {
         auto statements = RecordChanges();
         const auto inserts = statements.size();
@@ -283,9 +284,12 @@ void PostgresDocumentStore::Flush() {
         if (inserts > 0) {
             statements.push_back({std::string("NOTIFY ") + ChangesChannel, {}});
         }
+        // The catch-up's first read rides along, saving a round trip.
+        statements.push_back({CatchUpSql, {std::to_string(_lastChange)}});
         try {
-            const auto results = Send(std::move(statements));
+            auto results = Send(std::move(statements));
             committed = true;
+            caughtUp = std::move(results.back());
             for (std::size_t i = 0; i < inserts; ++i) {
                 for (int row = 0; row < results[i].Rows(); ++row) {
                     through = std::max<std::int64_t>(through, std::stoll(results[i].Text(row, 0)));
@@ -312,7 +316,7 @@ void PostgresDocumentStore::Flush() {
     // The observer hears of these changes before their writers' replies go out.
     _acknowledgments.push_back({committed ? through : 0, committed, std::exchange(_waiters, {})});
     try {
-        CatchUp();
+        CatchUp(std::move(caughtUp));
     } catch (const StoreError& e) {
         qWarning().noquote() << "cannot read the changes:" << e.what();
         Disconnect();
@@ -341,7 +345,7 @@ std::vector<PgConnection::Statement> PostgresDocumentStore::RecordChanges() cons
     return statements;
 }
 
-void PostgresDocumentStore::CatchUp() {
+void PostgresDocumentStore::CatchUp(std::optional<PgResult> first) {
     if (!_connection || _connection->Broken()) {
         ReleaseAcknowledgments();
         return;
@@ -353,12 +357,16 @@ void PostgresDocumentStore::CatchUp() {
     }
     _catchingUp = true;
     const auto done = qScopeGuard([this] { _catchingUp = false; });
-    _connection->TakeNotified();
+    // A read made already may predate notifications that came in with its reply: kept.
+    if (!first) {
+        _connection->TakeNotified();
+    }
     while (_connection && !_connection->Broken()) {
         _catchUpAgain = false;
         const auto parameters = PgConnection::Parameters{std::to_string(_lastChange)};
-        const auto rows = _inBatch ? std::move(Send({{CatchUpSql, parameters}})[0])
-                                   : _connection->Exec(CatchUpSql, parameters);
+        const auto rows = first      ? std::move(*std::exchange(first, std::nullopt))
+                          : _inBatch ? std::move(Send({{CatchUpSql, parameters}})[0])
+                                     : _connection->Exec(CatchUpSql, parameters);
         const auto now = PgSnapshot::Parse(rows.Text(0, 0));
         for (int row = 0; row < rows.Rows() && !rows.IsNull(row, 1); ++row) {
             const auto number = std::stoll(rows.Text(row, 1));

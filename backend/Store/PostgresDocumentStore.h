@@ -77,8 +77,9 @@ private:
                                                   bool existed);
     // The statements that log the batch's changes.
     std::vector<PgConnection::Statement> RecordChanges() const;
-    // Tells the observer the committed changes after the last one told.
-    void CatchUp();
+    // Tells the observer the committed changes after the last one told; `first`, the reply to
+    // CatchUpSql read already.
+    void CatchUp(std::optional<PgResult> first = std::nullopt);
     // Whether the reader may pass the missing change after the last one told.
     bool GapClosed(const PgSnapshot& now);
     void ReleaseAcknowledgments();
