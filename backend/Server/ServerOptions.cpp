@@ -32,10 +32,16 @@ void WarnAboutUnknown(const Store::Json& object, const std::set<std::string>& kn
 }
 
 // Every member read above; the others are named in a warning, as a misspelt one would be.
-const std::set<std::string> KnownSettings = {
-    "accessTokenSeconds",    "testFunctions", "game",
-    "externalChangesPollMs", "storage",       "limits",
-    "identityProviders",     "store",         "signingKeyFile"};
+const std::set<std::string> KnownSettings = {"accessTokenSeconds",
+                                             "testFunctions",
+                                             "testJobs",
+                                             "game",
+                                             "externalChangesPollMs",
+                                             "storage",
+                                             "limits",
+                                             "identityProviders",
+                                             "store",
+                                             "signingKeyFile"};
 const std::set<std::string> KnownLimits = {
     "maxMessageBytes",           "maxDocumentBytes",         "maxDepth",          "maxMembers",
     "maxListenersPerConnection", "maxConnectionsPerAddress", "requestsPerSecond", "requestBurst",

@@ -82,7 +82,7 @@ using ChangeObserver = std::function<void(const DocumentChange&)>;
 
 // The document store every handler talks to. Writes may be grouped into one commit (one disk
 // sync for many writes); nothing is acknowledged before WhenDurable says so. Committed
-// changes go to the observer in commit order.
+// changes go to the observer once each, in one order: each document's in commit order.
 class DocumentStore {
 public:
     virtual ~DocumentStore() = default;

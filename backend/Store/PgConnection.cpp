@@ -101,11 +101,15 @@ std::vector<PgResult> PgConnection::Pipeline(const std::vector<Statement>& state
     PQpipelineSync(_connection);
     std::vector<PgResult> results;
     std::optional<std::string> failure;
+    std::size_t failed = 0;
     bool lost = false;
     for (std::size_t i = 0; i < statements.size() && !lost; ++i) {
         PGresult* raw = PQgetResult(_connection);
         if (!raw) {
-            failure = failure.value_or(std::string("PostgreSQL: ") + PQerrorMessage(_connection));
+            if (!failure) {
+                failure = std::string("PostgreSQL: ") + PQerrorMessage(_connection);
+                failed = i;
+            }
             lost = true;
             break;
         }
@@ -117,8 +121,13 @@ std::vector<PgResult> PgConnection::Pipeline(const std::vector<Statement>& state
         const auto status = results.back().Status();
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !failure) {
             failure = "PostgreSQL: " + results.back().ErrorMessage();
+            failed = i;
         }
         lost = Broken();
+    }
+    if (!failure && results.size() < statements.size()) {
+        failure = std::string("PostgreSQL: the connection was lost");
+        failed = results.size();
     }
     if (!lost) {
         if (PGresult* sync = PQgetResult(_connection)) {
@@ -128,7 +137,7 @@ std::vector<PgResult> PgConnection::Pipeline(const std::vector<Statement>& state
     PQexitPipelineMode(_connection);
     DrainNotifications();
     if (failure) {
-        throw StoreError("internal", *failure);
+        throw PipelineError(*failure, failed);
     }
     return results;
 }

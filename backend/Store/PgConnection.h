@@ -9,7 +9,22 @@
 #include <utility>
 #include <vector>
 
+#include "Store/StoreError.h"
+
 namespace Zelbar::Backend::Store {
+
+// A pipeline's failure, with the position of the statement that failed (those after it were
+// skipped).
+class PipelineError : public StoreError {
+public:
+    PipelineError(const std::string& message, std::size_t failed)
+        : StoreError("internal", message), _failed(failed) {}
+
+    std::size_t Failed() const { return _failed; }
+
+private:
+    std::size_t _failed;
+};
 
 // The rows of one statement; text format only.
 class PgResult {
@@ -50,7 +65,7 @@ public:
 
     PgResult Exec(const std::string& sql, const Parameters& parameters = {});
     // Sends the statements at once and then reads their replies: one round trip for all.
-    // After a statement fails the rest are skipped, and the first failure is thrown.
+    // After a statement fails the rest are skipped, and PipelineError tells which failed.
     std::vector<PgResult> Pipeline(const std::vector<Statement>& statements);
     bool Broken() const { return PQstatus(_connection) != CONNECTION_OK; }
     int Socket() const { return PQsocket(_connection); }

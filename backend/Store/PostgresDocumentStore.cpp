@@ -1,7 +1,11 @@
 #include "Store/PostgresDocumentStore.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QThread>
+#include <algorithm>
 
 #include "Store/DocumentIds.h"
 #include "Store/PostgresQuery.h"
@@ -11,10 +15,15 @@ namespace Zelbar::Backend::Store {
 namespace {
 // Advisory lock keys of the server (first half "Zelbar" in ASCII, roughly).
 constexpr const char* MigrationLock = "5a656c0001";
-constexpr const char* ChangeOrderLock = "5a656c0002";
 constexpr const char* ChangesChannel = "zelbar_changes";
 constexpr int CatchUpBatch = 1000;
 constexpr int RowsPerInsert = 500;
+// The snapshot is the statement's own, so it tells who ran when these rows were read.
+constexpr const char* CatchUpSql =
+    "SELECT s.snapshot, c.seq, c.collection, c.id, c.body "
+    "FROM (SELECT pg_current_snapshot()::text AS snapshot) s LEFT JOIN LATERAL "
+    "(SELECT seq, collection, id, body FROM changes WHERE seq > $1 ORDER BY seq LIMIT 1000) c "
+    "ON true ORDER BY c.seq";
 
 // Each step runs once, in order, recorded in schema_version; a new step goes at the end.
 const std::vector<std::vector<std::string>> Migrations = {
@@ -42,8 +51,7 @@ PostgresDocumentStore::PostgresDocumentStore(std::string connectionString)
     : _connectionString(std::move(connectionString)) {
     Connect();
     Migrate();
-    const auto last = _connection->Exec("SELECT COALESCE(MAX(seq), 0) FROM changes");
-    _lastChange = std::stoll(last.Text(0, 0));
+    AwaitEarlierWriters();
     _flushTimer.setSingleShot(true);
     _flushTimer.setInterval(0);
     _flushTimer.callOnTimeout([this] { Flush(); });
@@ -66,6 +74,29 @@ PostgresDocumentStore::PostgresDocumentStore(std::string connectionString)
         }
     });
     _pruneTimer.start();
+    // A missing change whose transaction still runs: its commit NOTIFYs, a rollback does not.
+    _gapTimer.setSingleShot(true);
+    _gapTimer.setInterval(2);
+    _gapTimer.callOnTimeout([this] {
+        if (!_inBatch) {
+            PollExternalChanges();
+        }
+    });
+}
+
+// Starts after the newest change. Changes numbered below it may still commit; waiting (a
+// little) for their transactions keeps them from slipping past ChangesSince.
+void PostgresDocumentStore::AwaitEarlierWriters() {
+    const auto start =
+        _connection->Exec("SELECT COALESCE(MAX(seq), 0), pg_current_snapshot()::text FROM changes");
+    _lastChange = std::stoll(start.Text(0, 0));
+    const auto startedAt = PgSnapshot::Parse(start.Text(0, 1));
+    const QDeadlineTimer deadline(std::chrono::seconds(5));
+    while (!startedAt.Idle() && !deadline.hasExpired() &&
+           startedAt.AnyStillRunningIn(PgSnapshot::Parse(
+               _connection->Exec("SELECT pg_current_snapshot()::text").Text(0, 0)))) {
+        QThread::msleep(2);
+    }
 }
 
 PostgresDocumentStore::~PostgresDocumentStore() {
@@ -155,8 +186,31 @@ void PostgresDocumentStore::EnsureBatch() {
     _flushTimer.start();
 }
 
-// Two round trips a write: the savepoint with the read (locking the row against other
-// instances' writers until the commit), then the write with the savepoint's release.
+std::vector<PgResult> PostgresDocumentStore::Send(std::vector<PgConnection::Statement> statements) {
+    const auto deferred = _deferred.size();
+    auto all = std::exchange(_deferred, {});
+    all.insert(all.end(), std::make_move_iterator(statements.begin()),
+               std::make_move_iterator(statements.end()));
+    try {
+        auto results = _connection->Pipeline(all);
+        results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(deferred));
+        return results;
+    } catch (const PipelineError& e) {
+        if (e.Failed() < deferred) {
+            // A write already reported done did not happen: nothing of the batch may commit.
+            _batchFailed = true;
+            throw PipelineError(e.what(), 0);
+        }
+        throw PipelineError(e.what(), e.Failed() - deferred);
+    } catch (const StoreError&) {
+        _batchFailed = _batchFailed || deferred > 0;
+        throw;
+    }
+}
+
+// One round trip a write: the savepoint with the read (locking the row against other
+// instances' writers until the commit). The write and the savepoint's release go out ahead
+// of the next statements; a failure of theirs fails the batch at its next round trip.
 template <typename Decide>
 std::shared_ptr<const std::string> PostgresDocumentStore::Transaction(const DocumentKey& key,
                                                                       Decide&& decide) {
@@ -164,35 +218,44 @@ std::shared_ptr<const std::string> PostgresDocumentStore::Transaction(const Docu
     if (_batchFailed) {
         throw StoreError("internal", "the database connection was lost");
     }
-    auto& db = *_connection;
+    const std::vector<PgConnection::Statement> undo = {{"ROLLBACK TO SAVEPOINT write", {}},
+                                                       {"RELEASE SAVEPOINT write", {}}};
+    std::optional<std::optional<Json>> after;
+    bool existed = false;
     try {
         const auto read =
-            db.Pipeline({{"SAVEPOINT write", {}},
-                         {"SELECT body FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE",
-                          {key.collection, key.id}}});
+            Send({{"SAVEPOINT write", {}},
+                  {"SELECT body FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE",
+                   {key.collection, key.id}}});
         const auto& rows = read[1];
-        const auto before = rows.Rows() == 0 ? std::nullopt : ParseBody(rows, 0, 0);
-        const std::optional<std::optional<Json>> after = decide(before);
-        if (!after) {
-            db.Exec("RELEASE SAVEPOINT write");
-            return nullptr;
-        }
-        auto text = std::make_shared<const std::string>(DocumentChange::TextOf(*after));
-        db.Pipeline(
-            {WriteStatement(key, *after ? text.get() : nullptr), {"RELEASE SAVEPOINT write", {}}});
-        return text;
+        existed = rows.Rows() > 0;
+        after = decide(rows.Rows() == 0 ? std::nullopt : ParseBody(rows, 0, 0));
     } catch (...) {
-        try {
-            db.Pipeline({{"ROLLBACK TO SAVEPOINT write", {}}, {"RELEASE SAVEPOINT write", {}}});
-        } catch (const StoreError&) {
-            _batchFailed = true;
+        // This write alone fails (refused, or a deadlock); the batch goes on without it.
+        if (!_batchFailed) {
+            _deferred = undo;
         }
         throw;
     }
+    if (!after) {
+        _deferred.push_back({"RELEASE SAVEPOINT write", {}});
+        return nullptr;
+    }
+    auto text = std::make_shared<const std::string>(DocumentChange::TextOf(*after));
+    _deferred.push_back(WriteStatement(key, *after ? text.get() : nullptr, existed));
+    _deferred.push_back({"RELEASE SAVEPOINT write", {}});
+    return text;
 }
 
 PgConnection::Statement PostgresDocumentStore::WriteStatement(const DocumentKey& key,
-                                                              const std::string* text) {
+                                                              const std::string* text,
+                                                              bool existed) {
+    // The row read is locked until the commit: it cannot go away meanwhile. A new one may
+    // be inserted by another instance at the same moment.
+    if (text && existed) {
+        return {"UPDATE documents SET body = $3 WHERE collection = $1 AND id = $2",
+                {key.collection, key.id, *text}};
+    }
     if (text) {
         return {
             "INSERT INTO documents (collection, id, body) VALUES ($1, $2, $3) "
@@ -209,16 +272,38 @@ void PostgresDocumentStore::Flush() {
     _inBatch = false;
     _flushTimer.stop();
     bool committed = false;
+    std::int64_t through = 0;
+    std::optional<PgResult> caughtUp;
     if (!_batchFailed) {
+        auto statements = RecordChanges();
+        const auto inserts = statements.size();
+        statements.push_back({"COMMIT", {}});
+        // Outside the transaction: a NOTIFY in it would hold the cluster-wide lock on the
+        // notification queue through the commit's WAL flush, queueing every instance's
+        // commits behind one another. Sent after the commit, it still comes after its rows.
+        if (inserts > 0) {
+            statements.push_back({std::string("NOTIFY ") + ChangesChannel, {}});
+        }
+        // The catch-up's first read rides along, saving a round trip.
+        statements.push_back({CatchUpSql, {std::to_string(_lastChange)}});
         try {
-            auto statements = RecordChanges();
-            statements.push_back({"COMMIT", {}});
-            _connection->Pipeline(statements);
+            auto results = Send(std::move(statements));
             committed = true;
+            caughtUp = std::move(results.back());
+            for (std::size_t i = 0; i < inserts; ++i) {
+                for (int row = 0; row < results[i].Rows(); ++row) {
+                    through = std::max<std::int64_t>(through, std::stoll(results[i].Text(row, 0)));
+                }
+            }
+        } catch (const PipelineError& e) {
+            // Only the notification failed: the others find the changes at their next poll.
+            committed = !_batchFailed && e.Failed() > inserts;
+            qWarning().noquote() << (committed ? "cannot notify:" : "commit failed:") << e.what();
         } catch (const StoreError& e) {
             qWarning().noquote() << "commit failed:" << e.what();
         }
     }
+    _deferred.clear();
     if (!committed) {
         try {
             if (!_connection->Broken()) {
@@ -228,23 +313,19 @@ void PostgresDocumentStore::Flush() {
         }
     }
     _pendingChanges.clear();
-    auto waiters = std::move(_waiters);
-    _waiters.clear();
-    CatchUp();
-    for (const auto& waiter : waiters) {
-        waiter(committed);
+    // The observer hears of these changes before their writers' replies go out.
+    _acknowledgments.push_back({committed ? through : 0, committed, std::exchange(_waiters, {})});
+    try {
+        CatchUp(std::move(caughtUp));
+    } catch (const StoreError& e) {
+        qWarning().noquote() << "cannot read the changes:" << e.what();
+        Disconnect();
+        ReleaseAcknowledgments();
     }
 }
 
 std::vector<PgConnection::Statement> PostgresDocumentStore::RecordChanges() const {
     std::vector<PgConnection::Statement> statements;
-    if (_pendingChanges.empty()) {
-        return statements;
-    }
-    // Held to the commit: a change gets its number only when no other commit can come between,
-    // so numbers follow commit order and a reader never skips one that commits late.
-    statements.push_back(
-        {"SELECT pg_advisory_xact_lock(x'" + std::string(ChangeOrderLock) + "'::bigint)", {}});
     for (std::size_t first = 0; first < _pendingChanges.size(); first += RowsPerInsert) {
         const auto last = std::min(_pendingChanges.size(), first + RowsPerInsert);
         PgConnection::Statement insert{"INSERT INTO changes (collection, id, body) VALUES ", {}};
@@ -258,45 +339,90 @@ std::vector<PgConnection::Statement> PostgresDocumentStore::RecordChanges() cons
             insert.parameters.push_back(*change.text == "null" ? std::nullopt
                                                                : std::optional(*change.text));
         }
+        insert.sql += " RETURNING seq";
         statements.push_back(std::move(insert));
     }
-    statements.push_back({std::string("NOTIFY ") + ChangesChannel, {}});
     return statements;
 }
 
-void PostgresDocumentStore::CatchUp() {
+void PostgresDocumentStore::CatchUp(std::optional<PgResult> first) {
     if (!_connection || _connection->Broken()) {
+        ReleaseAcknowledgments();
         return;
     }
-    _connection->TakeNotified();
-    for (;;) {
-        const auto rows = _connection->Exec(
-            "SELECT seq, collection, id, body FROM changes WHERE seq > $1 ORDER BY seq "
-            "LIMIT " +
-                std::to_string(CatchUpBatch),
-            {std::to_string(_lastChange)});
-        for (int row = 0; row < rows.Rows(); ++row) {
-            auto change = ChangeOf(rows, row);
-            _lastChange = static_cast<std::int64_t>(change.sequence);
+    // The observer may set off another catch-up (by a commit): the running one reads again.
+    if (_catchingUp) {
+        _catchUpAgain = true;
+        return;
+    }
+    _catchingUp = true;
+    const auto done = qScopeGuard([this] { _catchingUp = false; });
+    // A read made already may predate notifications that came in with its reply: kept.
+    if (!first) {
+        _connection->TakeNotified();
+    }
+    while (_connection && !_connection->Broken()) {
+        _catchUpAgain = false;
+        const auto parameters = PgConnection::Parameters{std::to_string(_lastChange)};
+        const auto rows = first      ? std::move(*std::exchange(first, std::nullopt))
+                          : _inBatch ? std::move(Send({{CatchUpSql, parameters}})[0])
+                                     : _connection->Exec(CatchUpSql, parameters);
+        const auto now = PgSnapshot::Parse(rows.Text(0, 0));
+        for (int row = 0; row < rows.Rows() && !rows.IsNull(row, 1); ++row) {
+            const auto number = std::stoll(rows.Text(row, 1));
+            if (number != _lastChange + 1 && !GapClosed(now)) {
+                _gapTimer.start();
+                ReleaseAcknowledgments();
+                return;
+            }
+            _gapSeenAt.reset();
+            _lastChange = number;
             if (_observer) {
-                _observer(change);
+                _observer(ChangeOf(rows, row, 1));
             }
         }
         // A notification read along with this reply may be of a commit after it.
-        if (rows.Rows() < CatchUpBatch && !_connection->TakeNotified()) {
-            return;
+        if (rows.Rows() < CatchUpBatch && !_connection->TakeNotified() && !_catchUpAgain) {
+            break;
         }
     }
+    ReleaseAcknowledgments();
 }
 
-DocumentChange PostgresDocumentStore::ChangeOf(const PgResult& rows, int row) {
-    auto data = ParseBody(rows, row, 3);
+bool PostgresDocumentStore::GapClosed(const PgSnapshot& now) {
+    // The missing numbers were drawn before a later one that had committed when the gap was
+    // first seen, so by transactions running then (or already ended). Once none of those
+    // runs, the numbers still missing were rolled back.
+    if (!_gapSeenAt) {
+        _gapSeenAt = now;
+    }
+    return !_gapSeenAt->AnyStillRunningIn(now);
+}
+
+void PostgresDocumentStore::ReleaseAcknowledgments() {
+    // A reply may lead to writes and their commit; theirs wait behind, in order.
+    if (_releasing) {
+        return;
+    }
+    _releasing = true;
+    while (!_acknowledgments.empty() && _acknowledgments.front().through <= _lastChange) {
+        const auto next = std::move(_acknowledgments.front());
+        _acknowledgments.pop_front();
+        for (const auto& waiter : next.waiters) {
+            waiter(next.committed);
+        }
+    }
+    _releasing = false;
+}
+
+DocumentChange PostgresDocumentStore::ChangeOf(const PgResult& rows, int row, int first) {
+    auto data = ParseBody(rows, row, first + 3);
     // The text as written: already compact.
-    auto text =
-        std::make_shared<const std::string>(rows.IsNull(row, 3) ? "null" : rows.Text(row, 3));
-    return {{rows.Text(row, 1), rows.Text(row, 2)},
+    auto text = std::make_shared<const std::string>(
+        rows.IsNull(row, first + 3) ? "null" : rows.Text(row, first + 3));
+    return {{rows.Text(row, first + 1), rows.Text(row, first + 2)},
             std::move(data),
-            std::stoull(rows.Text(row, 0)),
+            std::stoull(rows.Text(row, first)),
             std::move(text)};
 }
 
@@ -306,7 +432,7 @@ std::vector<DocumentChange> PostgresDocumentStore::ChangesSince(std::uint64_t ch
         {std::to_string(change), std::to_string(_lastChange)});
     std::vector<DocumentChange> changes;
     for (int row = 0; row < rows.Rows(); ++row) {
-        changes.push_back(ChangeOf(rows, row));
+        changes.push_back(ChangeOf(rows, row, 0));
     }
     return changes;
 }
@@ -353,6 +479,9 @@ void PostgresDocumentStore::PollExternalChanges() {
 void PostgresDocumentStore::WhenDurable(std::function<void(bool committed)> then) {
     if (_inBatch) {
         _waiters.push_back(std::move(then));
+    } else if (!_acknowledgments.empty()) {
+        // Behind the replies still waiting for the observer, to keep their order.
+        _acknowledgments.push_back({0, true, {std::move(then)}});
     } else {
         then(true);
     }
@@ -361,7 +490,7 @@ void PostgresDocumentStore::WhenDurable(std::function<void(bool committed)> then
 PgResult PostgresDocumentStore::ExecRead(const std::string& sql,
                                          const PgConnection::Parameters& parameters) {
     if (_inBatch) {
-        return _connection->Exec(sql, parameters);
+        return std::move(Send({{sql, parameters}})[0]);
     }
     try {
         return Connection().Exec(sql, parameters);
@@ -408,20 +537,24 @@ void PostgresDocumentStore::Set(const DocumentKey& key, const Json& data, const 
 
 std::string PostgresDocumentStore::Add(const std::string& collection, const Json& data,
                                        const WriteGuard& guard) {
-    DocumentKey key{collection, DocumentIds::NewId()};
-    while (Read(key)) {
-        key.id = DocumentIds::NewId();
-    }
-    auto text = Transaction(key, [&](const std::optional<Json>& before) {
-        if (before) {
-            // Taken by another instance since the look above.
-            throw StoreError("internal", "the new document's id was taken");
+    // The look for a free id is the write's own read, saving a round trip.
+    for (;;) {
+        const DocumentKey key{collection, DocumentIds::NewId()};
+        bool taken = false;
+        auto text = Transaction(
+            key, [&](const std::optional<Json>& before) -> std::optional<std::optional<Json>> {
+                if (before) {
+                    taken = true;
+                    return std::nullopt;
+                }
+                guard(std::nullopt, data);
+                return std::optional(data);
+            });
+        if (!taken) {
+            _pendingChanges.push_back({key, std::move(text)});
+            return key.id;
         }
-        guard(std::nullopt, data);
-        return std::optional(std::optional(data));
-    });
-    _pendingChanges.push_back({key, std::move(text)});
-    return key.id;
+    }
 }
 
 Json PostgresDocumentStore::Update(const DocumentKey& key, const std::vector<FieldUpdate>& updates,

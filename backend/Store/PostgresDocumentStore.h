@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Store/DocumentStore.h"
 #include "Store/PgConnection.h"
+#include "Store/PgSnapshot.h"
 
 namespace Zelbar::Backend::Store {
 
@@ -16,12 +18,14 @@ namespace Zelbar::Backend::Store {
 // embedded engine, the writes of one event-loop turn share one transaction, each in its own
 // savepoint, acknowledged only after COMMIT returns.
 //
-// Every commit also appends its changes to the change table under a transaction lock, so the
-// table's order is the commit order, and NOTIFYs the other instances. Each instance tells its
-// observer the changes by reading that table after the last change it reported: its own
-// writes, other instances' and the admin command's alike, in one order, none twice. A missed
-// notification or a lost connection only delays them; after reconnecting the reader catches
-// up from where it stopped.
+// Every commit also appends its changes to the change table, numbered from a sequence, and
+// then NOTIFYs the other instances. Each instance tells its observer the changes by reading
+// that table in number order after the last change it reported: its own writes, other
+// instances' and the admin command's alike, in one order, none twice. Numbers are drawn
+// before commit, so a commit may become visible before one with a lower number: the reader
+// stops at a missing number until the transactions that could hold it have ended (then it
+// was rolled back). A missed notification or a lost connection only delays the changes;
+// after reconnecting the reader catches up from where it stopped.
 class PostgresDocumentStore final : public DocumentStore {
 public:
     // Connects and brings the schema up to date. Throws StoreError when it cannot.
@@ -50,21 +54,36 @@ private:
         DocumentKey key;
         std::shared_ptr<const std::string> text;
     };
+    // Replies to run once the observer has been told every change up to `through`.
+    struct Acknowledgments {
+        std::int64_t through = 0;
+        bool committed = true;
+        std::vector<std::function<void(bool)>> waiters;
+    };
 
     PgConnection& Connection();
     void Connect();
     void Disconnect();
     void Migrate();
+    void AwaitEarlierWriters();
     void EnsureBatch();
+    // Sends the deferred statements and then these in one round trip; the replies of these.
+    // A deferred one failing fails the whole batch.
+    std::vector<PgResult> Send(std::vector<PgConnection::Statement> statements);
     // A read, retried once on a fresh connection when the old one turns out to be gone.
     PgResult ExecRead(const std::string& sql, const PgConnection::Parameters& parameters);
     std::optional<Json> Read(const DocumentKey& key);
-    static PgConnection::Statement WriteStatement(const DocumentKey& key, const std::string* text);
-    // The statements that log the batch's changes and tell the other instances.
+    static PgConnection::Statement WriteStatement(const DocumentKey& key, const std::string* text,
+                                                  bool existed);
+    // The statements that log the batch's changes.
     std::vector<PgConnection::Statement> RecordChanges() const;
-    // Tells the observer the committed changes after the last one told.
-    void CatchUp();
-    static DocumentChange ChangeOf(const PgResult& rows, int row);
+    // Tells the observer the committed changes after the last one told; `first`, the reply to
+    // CatchUpSql read already.
+    void CatchUp(std::optional<PgResult> first = std::nullopt);
+    // Whether the reader may pass the missing change after the last one told.
+    bool GapClosed(const PgSnapshot& now);
+    void ReleaseAcknowledgments();
+    static DocumentChange ChangeOf(const PgResult& rows, int row, int first);
     void OnNotification();
     void NoticeNotifications();
     // One write in its savepoint: decide gets the document before (locked) and returns what to
@@ -79,12 +98,21 @@ private:
     QTimer _catchUpSoon;
     QTimer _catchUpTimer;  // also reconnects after the database went away
     QTimer _pruneTimer;
+    QTimer _gapTimer;
     ChangeObserver _observer;
     std::int64_t _lastChange = 0;
+    // When the reader first found the missing change after _lastChange: who ran then.
+    std::optional<PgSnapshot> _gapSeenAt;
     bool _inBatch = false;
     bool _batchFailed = false;
     std::vector<PendingChange> _pendingChanges;
+    // Sent ahead of the next statements: their replies are needed by the commit only.
+    std::vector<PgConnection::Statement> _deferred;
     std::vector<std::function<void(bool)>> _waiters;
+    std::deque<Acknowledgments> _acknowledgments;
+    bool _releasing = false;
+    bool _catchingUp = false;
+    bool _catchUpAgain = false;
 };
 
 }  // namespace Zelbar::Backend::Store

@@ -60,6 +60,10 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("pause-ms"),
          QStringLiteral("Mean pause before each write of a pair (0: none, saturating)."),
          QStringLiteral("MS"), QStringLiteral("0")},
+        {QStringLiteral("rate"),
+         QStringLiteral("Offered writes per second in all (1..1000000): sets --pause-ms so that "
+                        "each pair writes its share."),
+         QStringLiteral("W")},
         {QStringLiteral("threads"), QStringLiteral("Driver threads (1..64)."), QStringLiteral("N"),
          QStringLiteral("4")},
         {QStringLiteral("instances"),
@@ -73,6 +77,12 @@ int main(int argc, char* argv[]) {
     options.connections = Option(parser, "connections", 2, 10000);
     options.writesPerPair = Option(parser, "writes", 1, 10000);
     options.pauseMs = Option(parser, "pause-ms", 0, 10000);
+    if (parser.isSet(QStringLiteral("rate"))) {
+        // Each pair has one write in flight; a pause this long between them, plus the few ms a
+        // write takes, offers about the rate asked.
+        const int rate = Option(parser, "rate", 1, 1000000);
+        options.pauseMs = std::clamp(options.connections / 2 * 1000 / rate, 1, 10000);
+    }
     options.threads = Option(parser, "threads", 1, 64);
 
     std::vector<std::unique_ptr<ServerUnderLoad>> servers;

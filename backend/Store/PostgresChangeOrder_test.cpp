@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include "PostgresServer.h"
+#include "Store/PgConnection.h"
+#include "Store/PostgresDocumentStore.h"
+#include "Store/StoreError.h"
+
+namespace Zelbar::Backend::Store {
+namespace {
+
+using Tests::PostgresServer;
+
+// Change numbers are drawn before commit, so commits can become visible out of number order;
+// another writer on the database stands for a second instance caught in between.
+class PostgresChangeOrderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariable("ZELBAR_TEST_STORE") != u"postgresql") {
+            GTEST_SKIP() << "runs in the PostgreSQL variant (ZELBAR_TEST_STORE=postgresql)";
+        }
+        postgres = PostgresServer::Shared();
+        ASSERT_NE(postgres, nullptr) << PostgresServer::Reason().toStdString();
+        database = postgres->CreateDatabase();
+        store = std::make_unique<PostgresDocumentStore>(database);
+        store->SetChangeObserver([this](const DocumentChange& change) {
+            changes.push_back(change.key.id + "=" + *change.dataText);
+        });
+        other = std::make_unique<PgConnection>(database);
+    }
+
+    void TearDown() override {
+        other.reset();
+        store.reset();
+        if (!database.empty()) {
+            postgres->DropDatabase(database);
+        }
+    }
+
+    // Another instance's transaction that has drawn its change number and not yet committed.
+    void BeginOtherWrite(const std::string& id) {
+        other->Exec("BEGIN");
+        other->Exec("INSERT INTO documents (collection, id, body) VALUES ('c', $1, '{\"n\":1}')",
+                    {id});
+        other->Exec("INSERT INTO changes (collection, id, body) VALUES ('c', $1, '{\"n\":1}')",
+                    {id});
+    }
+
+    // Writes one document and commits; true once its writer would be answered.
+    std::shared_ptr<bool> WriteAndCommit(const std::string& id) {
+        auto acknowledged = std::make_shared<bool>(false);
+        store->Set({"c", id}, Json::parse(R"({"n":2})"), Unguarded());
+        store->WhenDurable([acknowledged](bool committed) {
+            EXPECT_TRUE(committed);
+            *acknowledged = true;
+        });
+        store->Flush();
+        return acknowledged;
+    }
+
+    bool WaitFor(const std::function<bool()>& condition) {
+        const QDeadlineTimer deadline(5000);
+        while (!condition() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return condition();
+    }
+
+    PostgresServer* postgres = nullptr;
+    std::string database;
+    std::unique_ptr<PostgresDocumentStore> store;
+    std::unique_ptr<PgConnection> other;
+    std::vector<std::string> changes;
+};
+
+TEST_F(PostgresChangeOrderTest, ALaterNumberWaitsForTheEarlierOnesCommit) {
+    BeginOtherWrite("early");
+    const auto acknowledged = WriteAndCommit("late");
+    // Told neither yet: the earlier number may still commit. The reply waits with it.
+    EXPECT_TRUE(changes.empty());
+    EXPECT_FALSE(*acknowledged);
+    // A reply with nothing to commit still goes out after the ones before it.
+    bool answeredAfter = false;
+    store->WhenDurable([&](bool) {
+        EXPECT_TRUE(*acknowledged);
+        answeredAfter = true;
+    });
+    EXPECT_FALSE(answeredAfter);
+    other->Exec("COMMIT");
+    other->Exec("NOTIFY zelbar_changes");
+    ASSERT_TRUE(WaitFor([&] { return changes.size() == 2; }));
+    EXPECT_EQ(changes, (std::vector<std::string>{R"(early={"n":1})", R"(late={"n":2})"}));
+    EXPECT_TRUE(*acknowledged);
+    EXPECT_TRUE(answeredAfter);
+    EXPECT_EQ(store->ChangesSince(0).size(), 2u);
+}
+
+TEST_F(PostgresChangeOrderTest, ARolledBackNumberIsPassedOnceItsTransactionEnds) {
+    BeginOtherWrite("undone");
+    const auto acknowledged = WriteAndCommit("kept");
+    EXPECT_TRUE(changes.empty());
+    other->Exec("ROLLBACK");
+    ASSERT_TRUE(WaitFor([&] { return *acknowledged; }));
+    EXPECT_EQ(changes, (std::vector<std::string>{R"(kept={"n":2})"}));
+    // Later writes go on in order, none told twice.
+    WriteAndCommit("next");
+    EXPECT_EQ(changes.back(), R"(next={"n":2})");
+    EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(PostgresChangeOrderTest, AWriteFailingAfterItsReadFailsItsWholeBatch) {
+    // Only the commit learns that the write itself failed, and nothing of its batch commits.
+    other->Exec(
+        "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$BEGIN RAISE EXCEPTION 'refused'; END$$");
+    other->Exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON documents FOR EACH ROW "
+        "WHEN (NEW.id = 'bad') EXECUTE FUNCTION refuse()");
+    store->Set({"c", "good"}, Json::parse(R"({"n":1})"), Unguarded());
+    store->Set({"c", "bad"}, Json::parse(R"({"n":1})"), Unguarded());
+    EXPECT_THROW(store->Set({"c", "after"}, Json::parse(R"({"n":1})"), Unguarded()), StoreError);
+    std::optional<bool> committed;
+    store->WhenDurable([&](bool ok) { committed = ok; });
+    store->Flush();
+    ASSERT_TRUE(WaitFor([&] { return committed.has_value(); }));
+    EXPECT_FALSE(*committed);
+    EXPECT_FALSE(store->Get({"c", "good"}));
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(*WriteAndCommit("good"));
+    EXPECT_EQ(changes, (std::vector<std::string>{R"(good={"n":2})"}));
+}
+
+}  // namespace
+}  // namespace Zelbar::Backend::Store
