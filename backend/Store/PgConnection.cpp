@@ -101,6 +101,7 @@ std::vector<PgResult> PgConnection::Pipeline(const std::vector<Statement>& state
     PQpipelineSync(_connection);
     std::vector<PgResult> results;
     std::optional<std::string> failure;
+    std::string failedState;
     std::size_t failed = 0;
     bool lost = false;
     for (std::size_t i = 0; i < statements.size() && !lost; ++i) {
@@ -121,6 +122,7 @@ std::vector<PgResult> PgConnection::Pipeline(const std::vector<Statement>& state
         const auto status = results.back().Status();
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !failure) {
             failure = "PostgreSQL: " + results.back().ErrorMessage();
+            failedState = results.back().SqlState();
             failed = i;
         }
         lost = Broken();
@@ -137,7 +139,7 @@ std::vector<PgResult> PgConnection::Pipeline(const std::vector<Statement>& state
     PQexitPipelineMode(_connection);
     DrainNotifications();
     if (failure) {
-        throw PipelineError(*failure, failed);
+        throw PipelineError(*failure, failed, failedState);
     }
     return results;
 }

@@ -17,13 +17,16 @@ namespace Zelbar::Backend::Store {
 // skipped).
 class PipelineError : public StoreError {
 public:
-    PipelineError(const std::string& message, std::size_t failed)
-        : StoreError("internal", message), _failed(failed) {}
+    PipelineError(const std::string& message, std::size_t failed, std::string sqlState = {})
+        : StoreError("internal", message), _failed(failed), _sqlState(std::move(sqlState)) {}
 
     std::size_t Failed() const { return _failed; }
+    // The database's error code of the failed statement; empty when the connection failed.
+    const std::string& SqlState() const { return _sqlState; }
 
 private:
     std::size_t _failed;
+    std::string _sqlState;
 };
 
 // The rows of one statement; text format only.
@@ -33,6 +36,10 @@ public:
 
     ExecStatusType Status() const { return PQresultStatus(_result.get()); }
     std::string ErrorMessage() const { return PQresultErrorMessage(_result.get()); }
+    std::string SqlState() const {
+        const char* code = PQresultErrorField(_result.get(), PG_DIAG_SQLSTATE);
+        return code ? code : "";
+    }
     int Rows() const { return PQntuples(_result.get()); }
     bool IsNull(int row, int column) const { return PQgetisnull(_result.get(), row, column); }
     std::string Text(int row, int column) const {

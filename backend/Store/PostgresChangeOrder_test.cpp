@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 #include "PostgresServer.h"
 #include "Store/PgConnection.h"
@@ -130,6 +133,45 @@ TEST_F(PostgresChangeOrderTest, AWriteFailingAfterItsReadFailsItsWholeBatch) {
     EXPECT_TRUE(changes.empty());
     EXPECT_TRUE(*WriteAndCommit("good"));
     EXPECT_EQ(changes, (std::vector<std::string>{R"(good={"n":2})"}));
+}
+
+// Two instances whose batches each lock a row the other then wants would wait on each other
+// until the database breaks the cycle; a batch holding locks commits before it waits instead.
+TEST_F(PostgresChangeOrderTest, ABatchHoldingLocksCommitsBeforeItWaitsForAnotherInstancesRow) {
+    EXPECT_TRUE(*WriteAndCommit("held"));
+    other->Exec("BEGIN");
+    other->Exec("SELECT body FROM documents WHERE collection = 'c' AND id = 'held' FOR UPDATE");
+    bool acknowledged = false;
+    store->Set({"c", "mine"}, Json::parse(R"({"n":3})"), Unguarded());
+    store->WhenDurable([&](bool committed) { acknowledged = committed; });
+
+    std::atomic<bool> mineCommittedWhileWaiting = false;
+    std::thread otherInstance([&] {
+        PgConnection observer(database);
+        const QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired() && !mineCommittedWhileWaiting) {
+            mineCommittedWhileWaiting =
+                observer
+                    .Exec("SELECT count(*) FROM documents WHERE collection = 'c' AND id = 'mine'")
+                    .Text(0, 0) == "1";
+            QThread::msleep(10);
+        }
+        other->Exec("COMMIT");
+    });
+    try {
+        store->Set({"c", "held"}, Json::parse(R"({"n":4})"), Unguarded());
+    } catch (const StoreError& e) {
+        ADD_FAILURE() << e.what();
+    }
+    otherInstance.join();
+    store->Flush();
+    EXPECT_TRUE(mineCommittedWhileWaiting);
+    EXPECT_TRUE(acknowledged);
+    EXPECT_EQ(store->Get({"c", "held"})->dump(), R"({"n":4})");
+    EXPECT_EQ(store->Get({"c", "mine"})->dump(), R"({"n":3})");
+    EXPECT_TRUE(WaitFor([&] { return changes.size() == 3; }));
+    EXPECT_EQ(changes,
+              (std::vector<std::string>{R"(held={"n":2})", R"(mine={"n":3})", R"(held={"n":4})"}));
 }
 
 }  // namespace

@@ -183,6 +183,7 @@ void PostgresDocumentStore::EnsureBatch() {
     }
     _inBatch = true;
     _batchFailed = false;
+    _batchHoldsLocks = false;
     _flushTimer.start();
 }
 
@@ -201,7 +202,7 @@ std::vector<PgResult> PostgresDocumentStore::Send(std::vector<PgConnection::Stat
             _batchFailed = true;
             throw PipelineError(e.what(), 0);
         }
-        throw PipelineError(e.what(), e.Failed() - deferred);
+        throw PipelineError(e.what(), e.Failed() - deferred, e.SqlState());
     } catch (const StoreError&) {
         _batchFailed = _batchFailed || deferred > 0;
         throw;
@@ -223,13 +224,21 @@ std::shared_ptr<const std::string> PostgresDocumentStore::Transaction(const Docu
     std::optional<std::optional<Json>> after;
     bool existed = false;
     try {
-        const auto read =
-            Send({{"SAVEPOINT write", {}},
-                  {"SELECT body FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE",
-                   {key.collection, key.id}}});
-        const auto& rows = read[1];
-        existed = rows.Rows() > 0;
-        after = decide(rows.Rows() == 0 ? std::nullopt : ParseBody(rows, 0, 0));
+        auto rows = LockRow(key);
+        while (!rows) {
+            // Commit what this batch holds, then wait for the row holding nothing: a waiter
+            // without locks closes no cycle, so instances never deadlock on each other.
+            _deferred = undo;
+            Flush();
+            EnsureBatch();
+            if (_batchFailed) {
+                throw StoreError("internal", "the database connection was lost");
+            }
+            rows = LockRow(key);
+        }
+        _batchHoldsLocks = true;
+        existed = rows->Rows() > 0;
+        after = decide(rows->Rows() == 0 ? std::nullopt : ParseBody(*rows, 0, 0));
     } catch (...) {
         // This write alone fails (refused, or a deadlock); the batch goes on without it.
         if (!_batchFailed) {
@@ -245,6 +254,23 @@ std::shared_ptr<const std::string> PostgresDocumentStore::Transaction(const Docu
     _deferred.push_back(WriteStatement(key, *after ? text.get() : nullptr, existed));
     _deferred.push_back({"RELEASE SAVEPOINT write", {}});
     return text;
+}
+
+std::optional<PgResult> PostgresDocumentStore::LockRow(const DocumentKey& key) {
+    static const std::string Waiting =
+        "SELECT body FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE";
+    static const std::string NotWaiting = Waiting + " NOWAIT";
+    try {
+        auto read = Send({{"SAVEPOINT write", {}},
+                          {_batchHoldsLocks ? NotWaiting : Waiting, {key.collection, key.id}}});
+        return std::move(read[1]);
+    } catch (const PipelineError& e) {
+        constexpr auto LockNotAvailable = "55P03";
+        if (_batchHoldsLocks && e.Failed() == 1 && e.SqlState() == LockNotAvailable) {
+            return std::nullopt;
+        }
+        throw;
+    }
 }
 
 PgConnection::Statement PostgresDocumentStore::WriteStatement(const DocumentKey& key,

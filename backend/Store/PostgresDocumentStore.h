@@ -90,6 +90,9 @@ private:
     // write (nullopt: nothing; a null inner value: remove it). The text written, or null.
     template <typename Decide>
     std::shared_ptr<const std::string> Transaction(const DocumentKey& key, Decide&& decide);
+    // The row, locked for this batch; nullopt when another instance holds it and this batch
+    // holds locks of its own.
+    std::optional<PgResult> LockRow(const DocumentKey& key);
 
     std::string _connectionString;
     std::unique_ptr<PgConnection> _connection;
@@ -105,6 +108,8 @@ private:
     std::optional<PgSnapshot> _gapSeenAt;
     bool _inBatch = false;
     bool _batchFailed = false;
+    // The open batch holds row locks: its reads may not wait for another instance's.
+    bool _batchHoldsLocks = false;
     std::vector<PendingChange> _pendingChanges;
     // Sent ahead of the next statements: their replies are needed by the commit only.
     std::vector<PgConnection::Statement> _deferred;
