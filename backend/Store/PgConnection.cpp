@@ -88,9 +88,13 @@ void PgConnection::Send(const Statement& statement) {
 }
 
 std::vector<PgResult> PgConnection::Pipeline(const std::vector<Statement>& statements) {
-    // Prepared beforehand: a pipeline cannot wait for a preparation's reply.
-    for (const auto& statement : statements) {
-        Prepared(statement.sql);
+    // Prepared beforehand: a pipeline cannot wait for a preparation's reply. A transaction in
+    // error refuses preparations too; the pipeline's first statements roll it back to its
+    // savepoint, and the new statements after them go unprepared this once.
+    if (PQtransactionStatus(_connection) != PQTRANS_INERROR) {
+        for (const auto& statement : statements) {
+            Prepared(statement.sql);
+        }
     }
     if (!PQenterPipelineMode(_connection)) {
         throw StoreError("internal", std::string("PostgreSQL: ") + PQerrorMessage(_connection));

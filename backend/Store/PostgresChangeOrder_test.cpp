@@ -142,7 +142,10 @@ TEST_F(PostgresChangeOrderTest, ABatchHoldingLocksCommitsBeforeItWaitsForAnother
     other->Exec("BEGIN");
     other->Exec("SELECT body FROM documents WHERE collection = 'c' AND id = 'held' FOR UPDATE");
     bool acknowledged = false;
+    // Two writes: their record of changes is a statement the connection has not prepared yet,
+    // which a transaction in error would refuse to prepare.
     store->Set({"c", "mine"}, Json::parse(R"({"n":3})"), Unguarded());
+    store->Set({"c", "also mine"}, Json::parse(R"({"n":3})"), Unguarded());
     store->WhenDurable([&](bool committed) { acknowledged = committed; });
 
     std::atomic<bool> mineCommittedWhileWaiting = false;
@@ -169,9 +172,9 @@ TEST_F(PostgresChangeOrderTest, ABatchHoldingLocksCommitsBeforeItWaitsForAnother
     EXPECT_TRUE(acknowledged);
     EXPECT_EQ(store->Get({"c", "held"})->dump(), R"({"n":4})");
     EXPECT_EQ(store->Get({"c", "mine"})->dump(), R"({"n":3})");
-    EXPECT_TRUE(WaitFor([&] { return changes.size() == 3; }));
-    EXPECT_EQ(changes,
-              (std::vector<std::string>{R"(held={"n":2})", R"(mine={"n":3})", R"(held={"n":4})"}));
+    EXPECT_TRUE(WaitFor([&] { return changes.size() == 4; }));
+    EXPECT_EQ(changes, (std::vector<std::string>{R"(held={"n":2})", R"(mine={"n":3})",
+                                                 R"(also mine={"n":3})", R"(held={"n":4})"}));
 }
 
 }  // namespace
