@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "GroupThreads.h"
 #include "PairGroup.h"
 
 namespace Zelbar::Backend::Bench {
@@ -28,53 +29,34 @@ LoadResult LoadDriver::Run() {
     const int pairs = _options.connections / 2;
     const int instances = static_cast<int>(_urls.size());
     const int threads = std::clamp(std::max(_options.threads, instances), 1, std::max(pairs, 1));
-    std::vector<std::unique_ptr<QThread>> workers;
-    std::vector<PairGroup*> groups;
+    GroupThreads<PairGroup> groups;
     for (int t = 0; t < threads; ++t) {
         const int share = pairs / threads + (t < pairs % threads ? 1 : 0);
-        auto* group = new PairGroup(_urls[t % instances], _urls[(t + 1) % instances], share,
-                                    _options.writesPerPair, _options.pauseMs);
-        auto worker = std::make_unique<QThread>();
-        group->moveToThread(worker.get());
-        QObject::connect(worker.get(), &QThread::finished, group, &QObject::deleteLater);
-        worker->start();
-        QMetaObject::invokeMethod(group, &PairGroup::Open);
-        groups.push_back(group);
-        workers.push_back(std::move(worker));
+        groups.Start(new PairGroup(_urls[t % instances], _urls[(t + 1) % instances], share,
+                                   _options.writesPerPair, _options.pauseMs));
     }
-    const auto total = [&](std::atomic<int> PairGroup::*counter) {
-        int sum = 0;
-        for (auto* group : groups) {
-            sum += (group->*counter).load();
-        }
-        return sum;
-    };
     QElapsedTimer clock;
     clock.start();
     const qint64 deadline = _options.timeoutSeconds * 1000LL;
     LoadResult result;
-    if (WaitUntil([&] { return total(&PairGroup::listening) == pairs; }, clock, deadline)) {
+    if (WaitUntil([&] { return groups.Total(&PairGroup::listening) == pairs; }, clock, deadline)) {
         QElapsedTimer writing;
         writing.start();
-        for (auto* group : groups) {
+        for (auto* group : groups.Groups()) {
             QMetaObject::invokeMethod(group, &PairGroup::StartWriting);
         }
         result.complete =
-            WaitUntil([&] { return total(&PairGroup::finished) == pairs; }, clock, deadline);
+            WaitUntil([&] { return groups.Total(&PairGroup::finished) == pairs; }, clock, deadline);
         result.seconds = writing.nsecsElapsed() / 1e9;
     }
-    result.acknowledgedWrites = total(&PairGroup::acknowledged);
-    result.failedWrites = total(&PairGroup::failed);
+    result.acknowledgedWrites = groups.Total(&PairGroup::acknowledged);
+    result.failedWrites = groups.Total(&PairGroup::failed);
     // Once every pair has finished, no group touches its latencies again.
     if (result.complete) {
-        for (auto* group : groups) {
+        for (auto* group : groups.Groups()) {
             result.latenciesMs.insert(result.latenciesMs.end(), group->latenciesMs.begin(),
                                       group->latenciesMs.end());
         }
-    }
-    for (auto& worker : workers) {
-        worker->quit();  // deletes its group on the way out
-        worker->wait();
     }
     return result;
 }

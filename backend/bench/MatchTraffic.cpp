@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "GroupThreads.h"
 #include "MatchGroup.h"
 
 namespace Zelbar::Backend::Bench {
@@ -24,50 +25,37 @@ std::string NextLine() {
 int MatchTraffic::Run() {
     const int instances = static_cast<int>(_urls.size());
     const int threads = std::clamp(_options.threads, 1, std::max(_options.matches, 1));
-    std::vector<std::unique_ptr<QThread>> workers;
-    std::vector<MatchGroup*> groups;
+    GroupThreads<MatchGroup> groups;
     for (int t = 0; t < threads; ++t) {
         const int share = _options.matches / threads + (t < _options.matches % threads ? 1 : 0);
         const int first = (_options.instanceOffset + t) % instances;
-        auto* group = new MatchGroup(_urls[first], _urls[(first + 1) % instances], share,
-                                     _options.intervalMs);
-        auto worker = std::make_unique<QThread>();
-        group->moveToThread(worker.get());
-        QObject::connect(worker.get(), &QThread::finished, group, &QObject::deleteLater);
-        worker->start();
-        QMetaObject::invokeMethod(group, &MatchGroup::Open);
-        groups.push_back(group);
-        workers.push_back(std::move(worker));
+        groups.Start(new MatchGroup(_urls[first], _urls[(first + 1) % instances], share,
+                                    _options.intervalMs));
     }
-    const auto total = [&](std::atomic<int> MatchGroup::*counter) {
-        int sum = 0;
-        for (auto* group : groups) {
-            sum += (group->*counter).load();
-        }
-        return sum;
-    };
     QElapsedTimer clock;
     clock.start();
-    while (total(&MatchGroup::ready) + total(&MatchGroup::lost) < _options.matches &&
+    while (groups.Total(&MatchGroup::ready) + groups.Total(&MatchGroup::lost) < _options.matches &&
            clock.elapsed() < _options.setUpSeconds * 1000LL) {
         QThread::msleep(20);
     }
-    const int ready = total(&MatchGroup::ready);
-    std::printf("ready %d %d %.1f\n", ready, total(&MatchGroup::failed), clock.elapsed() / 1e3);
+    const int ready = groups.Total(&MatchGroup::ready);
+    std::printf("ready %d %d %.1f\n", ready, groups.Total(&MatchGroup::failed),
+                clock.elapsed() / 1e3);
     std::fflush(stdout);
     int code = ready == _options.matches ? 0 : 1;
     if (NextLine() == "go") {
-        for (auto* group : groups) {
+        for (auto* group : groups.Groups()) {
             QMetaObject::invokeMethod(group, &MatchGroup::StartMeasuring);
         }
-        const int failedBefore = total(&MatchGroup::failed);
+        const int failedBefore = groups.Total(&MatchGroup::failed);
         NextLine();  // "stop", or the end of the input
         std::vector<double> latencies;
-        for (auto* group : groups) {
+        for (auto* group : groups.Groups()) {
             const auto taken = group->TakeLatencies();
             latencies.insert(latencies.end(), taken.begin(), taken.end());
         }
-        std::printf("result %zu %d\n", latencies.size(), total(&MatchGroup::failed) - failedBefore);
+        std::printf("result %zu %d\n", latencies.size(),
+                    groups.Total(&MatchGroup::failed) - failedBefore);
         for (const double ms : latencies) {
             std::printf("%lld ", static_cast<long long>(ms * 1000));
         }
@@ -75,10 +63,6 @@ int MatchTraffic::Run() {
         std::fflush(stdout);
     } else {
         code = 1;
-    }
-    for (auto& worker : workers) {
-        worker->quit();  // deletes its group on the way out
-        worker->wait();
     }
     return code;
 }
