@@ -11,6 +11,13 @@
 
 namespace Zelbar::Testing {
 
+// An opponent with the helpers only: decisions belong to the real opponents.
+class ProbeAI : public Match::Solo::AIs::AIable {
+public:
+    using AIable::AIable;
+    void MakeDecision() override {}
+};
+
 // Arms an opponent with the match position, lets it decide and waits for its Behavior, whichever
 // thread raises it.
 inline Match::Solo::AIs::BehaviorResult DecideOnce(Match::Solo::AIs::AIable& ai,

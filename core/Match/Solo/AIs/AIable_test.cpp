@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "AiTestSupport.h"
 #include "Common/Errors.h"
 #include "Match/MatchFactory.h"
 #include "MatchBuilder.h"
@@ -13,12 +14,7 @@ namespace {
 
 using Testing::MatchBuilder;
 
-// The helpers only; decisions belong to the real opponents.
-class ProbeAI : public AIable {
-public:
-    using AIable::AIable;
-    void MakeDecision() override {}
-};
+using Testing::ProbeAI;
 
 struct Square {
     int x;

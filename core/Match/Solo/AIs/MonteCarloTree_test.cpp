@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "AiTestSupport.h"
 #include "Common/Errors.h"
 #include "Match/MatchFactory.h"
 #include "MatchBuilder.h"
@@ -18,11 +19,7 @@ namespace {
 
 using Testing::MatchBuilder;
 
-class ProbeAI : public AIable {
-public:
-    using AIable::AIable;
-    void MakeDecision() override {}
-};
+using Testing::ProbeAI;
 
 // A tree over a given position; the computer plays black, second (goal row 0).
 class MonteCarloTreeTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 
+#include "AiTestSupport.h"
 #include "Match/MatchFactory.h"
 #include "MatchBuilder.h"
 #include "RandomPositions.h"
@@ -17,11 +18,7 @@ namespace {
 
 using Testing::MatchBuilder;
 
-class ProbeAI : public AIable {
-public:
-    using AIable::AIable;
-    void MakeDecision() override {}
-};
+using Testing::ProbeAI;
 
 PlayoutBoard::Pick RandomStep(const PlayoutBoard& board, int side, SearchRandom& random) {
     return board.IsCompact() ? board.RandomStep<true>(side, random)

@@ -6,6 +6,7 @@
 
 #include <random>
 
+#include "AiTestSupport.h"
 #include "Common/Errors.h"
 #include "MatchBuilder.h"
 #include "RandomPositions.h"
@@ -15,11 +16,7 @@ namespace {
 
 using Testing::MatchBuilder;
 
-class ProbeAI : public AIable {
-public:
-    using AIable::AIable;
-    void MakeDecision() override {}
-};
+using Testing::ProbeAI;
 
 struct Placed {
     int x;
