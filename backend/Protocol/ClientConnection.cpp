@@ -10,51 +10,30 @@
 
 namespace Zelbar::Backend::Protocol {
 
-ClientConnection::ClientConnection(std::unique_ptr<QWebSocket> socket, BackendServices& services,
+ClientConnection::ClientConnection(SocketChannel* channel, BackendServices& services,
                                    RequestDispatcher& dispatcher, QObject* parent)
     : QObject(parent),
-      _socket(std::move(socket)),
+      _channel(channel),
       _services(services),
       _dispatcher(dispatcher),
       _rate(services.limits.requestsPerSecond, services.limits.requestBurst) {
-    // Frames a little over the message bound still get a readable error; far larger ones
-    // close the connection (code 1009) before they are buffered.
-    const auto hardLimit = static_cast<quint64>(services.limits.maxMessageBytes) * 2 + 1024;
-    _socket->setMaxAllowedIncomingFrameSize(hardLimit);
-    _socket->setMaxAllowedIncomingMessageSize(hardLimit);
-    connect(_socket.get(), &QWebSocket::textMessageReceived, this, &ClientConnection::OnText);
-    connect(_socket.get(), &QWebSocket::binaryMessageReceived, this, [this](const QByteArray&) {
-        _lastActivity.start();
-        ReplyError(nullptr, "bad-request", "binary frames are not accepted");
-    });
-    connect(_socket.get(), &QWebSocket::pong, this, [this] { _lastActivity.start(); });
-    connect(_socket.get(), &QWebSocket::disconnected, this, &ClientConnection::OnDisconnected);
-    const auto idleMs = static_cast<qint64>(services.limits.idleTimeoutSeconds * 1000);
-    _lastActivity.start();
-    _idle.setSingleShot(true);
-    connect(&_idle, &QTimer::timeout, this, [this, idleMs] { CheckIdle(idleMs); });
-    _idle.start(std::chrono::milliseconds(idleMs));
-    _keepalive.setInterval(std::chrono::milliseconds(std::max<qint64>(idleMs / 3, 1)));
-    connect(&_keepalive, &QTimer::timeout, this, [this] { _socket->ping(); });
-    _keepalive.start();
+    connect(_channel, &SocketChannel::TextReceived, this, &ClientConnection::OnText);
+    connect(_channel, &SocketChannel::BinaryReceived, this,
+            [this] { ReplyError(nullptr, "bad-request", "binary frames are not accepted"); });
+    connect(_channel, &SocketChannel::IdleTimedOut, this, [this] { Shut("idle"); });
+    connect(_channel, &SocketChannel::Disconnected, this, &ClientConnection::OnDisconnected);
     Push({{"op", "hello"}, {"protocol", 1}, {"server", "zelbar-backend"}});
 }
 
 ClientConnection::~ClientConnection() {
     _services.push.Unregister(_pushSink);
-    _socket->disconnect(this);
+    _channel->disconnect(this);
     _closed = true;
     EndListeners("closed");
-}
-
-// Frames only note the time: restarting a timer per frame costs a search of the event loop's
-// timer list, which holds two timers per connection.
-void ClientConnection::CheckIdle(qint64 idleMs) {
-    const auto remaining = idleMs - _lastActivity.elapsed();
-    if (remaining > 0) {
-        _idle.start(std::chrono::milliseconds(remaining));
+    if (_channel->thread() == thread()) {
+        delete _channel;
     } else {
-        Shut("idle");
+        _channel->deleteLater();  // on its own thread, after what was posted to it
     }
 }
 
@@ -70,7 +49,7 @@ void ClientConnection::Push(const Store::Json& message) {
 
 void ClientConnection::PushText(const std::string& text) {
     if (!_closed) {
-        _socket->sendTextMessage(QString::fromStdString(text));
+        _channel->Send(text);
     }
 }
 
@@ -114,8 +93,7 @@ void ClientConnection::ReplyError(const Store::Json& id, const std::string& code
         });
 }
 
-void ClientConnection::OnText(const QString& text) {
-    _lastActivity.start();
+void ClientConnection::OnText(const QByteArray& text) {
     const auto utf8 = text.toStdString();
     if (static_cast<std::int64_t>(utf8.size()) > _services.limits.maxMessageBytes) {
         ReplyError(nullptr, "message-too-large", "the message exceeds the size limit");
@@ -144,6 +122,15 @@ void ClientConnection::OnText(const QString& text) {
         qWarning().noquote() << "request failed:" << e.what();
         ReplyError(id, "internal", "the server could not complete the request");
     }
+}
+
+// Replies are sent from the store's durability callbacks, in order; this one comes after them.
+void ClientConnection::WhenRepliesSent(std::function<void()> action) {
+    _services.store.WhenDurable([self = QPointer(this), action = std::move(action)](bool) {
+        if (self) {
+            action();
+        }
+    });
 }
 
 std::string ClientConnection::AddListener(const Store::DocumentKey& key) {
@@ -196,17 +183,15 @@ void ClientConnection::EndListeners(const std::string& reason) {
 void ClientConnection::Shut(const std::string& reason) {
     EndListeners(reason);
     _closed = true;
-    _socket->close(reason == "shutdown" ? QWebSocketProtocol::CloseCodeGoingAway
-                                        : QWebSocketProtocol::CloseCodeNormal,
-                   QString::fromStdString(reason));
+    _channel->Close(reason == "shutdown" ? QWebSocketProtocol::CloseCodeGoingAway
+                                         : QWebSocketProtocol::CloseCodeNormal,
+                    reason);
 }
 
 void ClientConnection::OnDisconnected() {
     _services.push.Unregister(_pushSink);
     _closed = true;
     EndListeners("closed");
-    _idle.stop();
-    _keepalive.stop();
     emit Closed(this);
 }
 

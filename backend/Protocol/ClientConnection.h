@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QByteArray>
 #include <QObject>
-#include <QTimer>
-#include <QWebSocket>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,19 +10,22 @@
 
 #include "Protocol/BackendServices.h"
 #include "Protocol/RateLimiter.h"
+#include "Protocol/SocketChannel.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Protocol {
 
 class RequestDispatcher;
 
-// One client's WebSocket: reads requests, sends one reply per request and pushes listener
-// snapshots. Holds the signed-in user and the connection's listeners.
+// One client's requests: one reply per request, in order, and the listeners' snapshots. Holds
+// the signed-in user and the connection's listeners; runs on the store's thread and reaches its
+// socket through a channel that may poll it on another.
 class ClientConnection : public QObject {
     Q_OBJECT
 
 public:
-    ClientConnection(std::unique_ptr<QWebSocket> socket, BackendServices& services,
+    // Takes the channel over (deleted later on its own thread); start it after this is made.
+    ClientConnection(SocketChannel* channel, BackendServices& services,
                      RequestDispatcher& dispatcher, QObject* parent = nullptr);
     ~ClientConnection() override;
 
@@ -39,6 +40,8 @@ public:
     void PushSnapshot(const std::string& listenerId, const Store::DocumentChange& change);
     // Runs right after the current request's reply is sent (dropped if the request fails).
     void AfterReply(std::function<void()> action) { _afterReply.push_back(std::move(action)); }
+    // Runs once the replies to every request so far have been handed to the socket.
+    void WhenRepliesSent(std::function<void()> action);
     // Tells each listener why it ends and closes the socket.
     void Shut(const std::string& reason);
 
@@ -46,9 +49,8 @@ signals:
     void Closed(ClientConnection* connection);
 
 private:
-    void OnText(const QString& text);
+    void OnText(const QByteArray& text);
     void OnDisconnected();
-    void CheckIdle(qint64 idleMs);
     void Reply(const Store::Json& id, const Store::Json& result);
     static Store::Json Failure(const Store::Json& id, const std::string& code,
                                const std::string& message, const std::string& functionCode);
@@ -56,13 +58,10 @@ private:
                     const std::string& functionCode = {});
     void EndListeners(const std::string& reason);
 
-    std::unique_ptr<QWebSocket> _socket;
+    SocketChannel* _channel;
     BackendServices& _services;
     RequestDispatcher& _dispatcher;
     RateLimiter _rate;
-    QTimer _idle;
-    QElapsedTimer _lastActivity;
-    QTimer _keepalive;
     std::string _userId;
     std::map<std::string, Store::ChangeFeed::SubscriptionId> _listeners;
     std::uint64_t _nextListener = 1;

@@ -12,6 +12,7 @@
 #include "Push/OutboxTrigger.h"
 #include "Server/AcceptThrottle.h"
 #include "Server/FrontTcpServer.h"
+#include "Server/MaskCheckingSocket.h"
 
 namespace Zelbar::Backend::Server {
 
@@ -29,7 +30,9 @@ BackendServer::BackendServer(Settings settings, StoreBackend backend)
       _services{*_store, _feed, _auth, _policy, _functions, _push, _settings.limits},
       _dispatcher(_services),
       _http(_settings.storageDirectory),
-      _quota(_settings.limits.maxConnectionsPerAddress) {
+      _quota(_settings.limits.maxConnectionsPerAddress),
+      _socketThreads(_settings.socketThreads < 0 ? SocketThreads::DefaultCount()
+                                                 : _settings.socketThreads) {
     // Every instance tells its own listeners of every change; a trigger runs once, on the
     // instance holding the triggers.
     _store->SetChangeObserver([this](const Store::DocumentChange& change) {
@@ -105,6 +108,7 @@ BackendServer::~BackendServer() {
     for (auto* connection : connections) {
         delete connection;
     }
+    _socketThreads.Stop();
 }
 
 quint16 BackendServer::Listen() {
@@ -131,8 +135,30 @@ void BackendServer::Accept() {
             Refuse(std::move(socket));
             continue;
         }
-        auto* connection =
-            new Protocol::ClientConnection(std::move(socket), _services, _dispatcher);
+        // Frames a little over the message bound still get a readable error; far larger ones
+        // close the connection before they are buffered.
+        const auto frameLimit = static_cast<quint64>(_settings.limits.maxMessageBytes) * 2 + 1024;
+        const auto idleLimit = std::chrono::milliseconds(
+            static_cast<qint64>(_settings.limits.idleTimeoutSeconds * 1000));
+        // The TCP socket under it must move along to the socket thread; if it cannot be found,
+        // the connection stays on this thread.
+        auto* tcp = _http.TakeSocketOf(*socket);
+        if (tcp) {
+            tcp->setParent(socket.get());
+        }
+        auto* channel = new Protocol::SocketChannel(std::move(socket), idleLimit, frameLimit);
+        auto* connection = new Protocol::ClientConnection(channel, _services, _dispatcher);
+        if (auto* checking = qobject_cast<MaskCheckingSocket*>(tcp)) {
+            // The replies to the frames before an unmasked one go out before the refusal.
+            checking->DeferRefusal();
+            connect(checking, &MaskCheckingSocket::UnmaskedFrameSeen, connection,
+                    [connection, checking] {
+                        connection->WhenRepliesSent([checking] {
+                            QMetaObject::invokeMethod(checking, &MaskCheckingSocket::SendRefusal);
+                        });
+                    });
+        }
+        channel->StartOn(tcp ? _socketThreads.Next() : nullptr);
         _connections.insert(connection);
         connect(connection, &Protocol::ClientConnection::Closed, this,
                 [this, address](Protocol::ClientConnection* closed) {

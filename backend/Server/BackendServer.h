@@ -17,6 +17,7 @@
 #include "Server/ConnectionQuota.h"
 #include "Server/HttpFrontServer.h"
 #include "Server/Settings.h"
+#include "Server/SocketThreads.h"
 #include "Server/StoreBackend.h"
 #include "Store/ChangeFeed.h"
 #include "Store/DocumentStore.h"
@@ -66,6 +67,7 @@ private:
     Protocol::RequestDispatcher _dispatcher;
     HttpFrontServer _http;
     ConnectionQuota _quota;
+    SocketThreads _socketThreads;
     std::set<Protocol::ClientConnection*> _connections;
     std::unique_ptr<Game::GameModule> _game;
     bool _followingTriggers = false;

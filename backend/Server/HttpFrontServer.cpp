@@ -6,6 +6,8 @@
 #include <QHttpServerResponder>
 #include <QMimeDatabase>
 #include <QTcpSocket>
+#include <QWebSocket>
+#include <algorithm>
 
 #include "Server/MaskCheckingSocket.h"
 
@@ -43,6 +45,8 @@ bool HttpFrontServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
         if (auto* checking = qobject_cast<MaskCheckingSocket*>(socket)) {
             checking->ExpectUpgrade();
         }
+        std::erase_if(_upgrading, [](const auto& pending) { return pending.isNull(); });
+        _upgrading.emplace_back(socket);
         return true;
     }
     if (request.value("connection").toLower().contains("close")) {
@@ -85,6 +89,19 @@ void HttpFrontServer::AnswerAndClose(const QHttpServerRequest& request, QTcpSock
         }
     }
     socket->disconnectFromHost();  // after what is still buffered has been sent
+}
+
+QTcpSocket* HttpFrontServer::TakeSocketOf(const QWebSocket& webSocket) {
+    const auto found = std::find_if(_upgrading.begin(), _upgrading.end(), [&](const auto& tcp) {
+        return tcp && tcp->peerPort() == webSocket.peerPort() &&
+               tcp->peerAddress() == webSocket.peerAddress();
+    });
+    if (found == _upgrading.end()) {
+        return nullptr;
+    }
+    QTcpSocket* tcp = *found;
+    _upgrading.erase(found);
+    return tcp;
 }
 
 void HttpFrontServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

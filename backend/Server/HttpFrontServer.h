@@ -2,6 +2,10 @@
 
 #include <QAbstractHttpServer>
 #include <QDir>
+#include <QPointer>
+#include <vector>
+
+class QWebSocket;
 
 namespace Zelbar::Backend::Server {
 
@@ -16,6 +20,10 @@ public:
 
     static constexpr const char* FilesPrefix = "/files/";
 
+    // The TCP socket under a WebSocket just handed over (Qt does not make it the WebSocket's
+    // child), found among the upgrades not yet handed over by its peer; null if none matches.
+    QTcpSocket* TakeSocketOf(const QWebSocket& webSocket);
+
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -25,6 +33,7 @@ private:
     void AnswerAndClose(const QHttpServerRequest& request, QTcpSocket* socket);
 
     QString _storage;
+    std::vector<QPointer<QTcpSocket>> _upgrading;
 };
 
 }  // namespace Zelbar::Backend::Server

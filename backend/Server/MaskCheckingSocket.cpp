@@ -1,11 +1,14 @@
 #include "Server/MaskCheckingSocket.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace Zelbar::Backend::Server {
 
 MaskCheckingSocket::MaskCheckingSocket(std::unique_ptr<QTcpSocket> inner, QObject* parent)
     : QTcpSocket(parent), _inner(std::move(inner)) {
+    // A child moves with this socket when it is handed to another thread.
+    _inner->setParent(this);
     setPeerAddress(_inner->peerAddress());
     setPeerPort(_inner->peerPort());
     setPeerName(_inner->peerName());
@@ -25,7 +28,7 @@ MaskCheckingSocket::~MaskCheckingSocket() {
 
 void MaskCheckingSocket::RelaySignals() {
     auto* inner = _inner.get();
-    connect(inner, &QIODevice::readyRead, this, &QIODevice::readyRead);
+    connect(inner, &QIODevice::readyRead, this, &MaskCheckingSocket::OnInnerReadyRead);
     connect(inner, &QIODevice::bytesWritten, this, &QIODevice::bytesWritten);
     connect(inner, &QIODevice::readChannelFinished, this, &QIODevice::readChannelFinished);
     connect(inner, &QAbstractSocket::stateChanged, this, &MaskCheckingSocket::OnInnerStateChanged);
@@ -49,7 +52,9 @@ void MaskCheckingSocket::OnInnerStateChanged(QAbstractSocket::SocketState state)
 }
 
 qint64 MaskCheckingSocket::bytesAvailable() const {
-    return QIODevice::bytesAvailable() + _inner->bytesAvailable();
+    // A closed inner socket has nothing left, whatever was cleared of it.
+    const auto inner = _inner->bytesAvailable();
+    return QIODevice::bytesAvailable() + (_followingFrames ? std::min(_cleared, inner) : inner);
 }
 
 qint64 MaskCheckingSocket::bytesToWrite() const {
@@ -96,19 +101,56 @@ bool MaskCheckingSocket::waitForDisconnected(int msecs) {
     return _inner->waitForDisconnected(msecs);
 }
 
-qint64 MaskCheckingSocket::readData(char* data, qint64 maxSize) {
+// Frames are checked as they arrive, ahead of the reader, which is given only the bytes of the
+// frames before an unmasked one: it never sees a frame cut short.
+void MaskCheckingSocket::OnInnerReadyRead() {
+    ScanAhead();
+    emit readyRead();
+    // The reader has taken the frames before the unmasked one.
     if (_refused) {
+        if (_refusalDeferred) {
+            if (!_refusalAnnounced) {
+                _refusalAnnounced = true;
+                emit UnmaskedFrameSeen();
+            }
+        } else {
+            SendRefusal();
+        }
+    }
+}
+
+void MaskCheckingSocket::ScanAhead() {
+    if (!_followingFrames || _refused) {
+        return;
+    }
+    const auto available = _inner->bytesAvailable();
+    if (available <= _cleared) {
+        return;
+    }
+    const auto ahead = _inner->peek(available);
+    const auto fresh = ahead.size() - _cleared;
+    const auto passed = static_cast<qint64>(
+        _frames.Feed(ahead.constData() + _cleared, static_cast<std::size_t>(fresh)));
+    _cleared += passed;
+    if (_frames.SawUnmaskedFrame()) {
+        _refused = true;
+    }
+}
+
+qint64 MaskCheckingSocket::readData(char* data, qint64 maxSize) {
+    if (!_followingFrames) {
+        return _refusalSent ? 0 : _inner->read(data, maxSize);
+    }
+    ScanAhead();
+    _cleared = std::min(_cleared, _inner->bytesAvailable());
+    if (_cleared == 0) {
         return 0;
     }
-    const auto read = _inner->read(data, maxSize);
-    if (read <= 0 || !_followingFrames) {
-        return read;
+    const auto read = _inner->read(data, std::min(maxSize, _cleared));
+    if (read > 0) {
+        _cleared -= read;
     }
-    const auto passed = static_cast<qint64>(_frames.Feed(data, static_cast<std::size_t>(read)));
-    if (_frames.SawUnmaskedFrame()) {
-        RefuseUnmaskedFrame();
-    }
-    return passed;
+    return read;
 }
 
 // Line by line only for the HTTP part; still through readData() so every byte is seen once.
@@ -121,7 +163,7 @@ qint64 MaskCheckingSocket::skipData(qint64 maxSize) {
 }
 
 qint64 MaskCheckingSocket::writeData(const char* data, qint64 size) {
-    if (_refused) {
+    if (_refusalSent) {
         return -1;
     }
     // The upgrade's answer is written once its request has been taken and before the first
@@ -146,17 +188,18 @@ void MaskCheckingSocket::StartFollowingFrames() {
     const auto early = QIODevice::peek(buffered);
     _frames.Feed(early.constData(), static_cast<std::size_t>(early.size()));
     if (_frames.SawUnmaskedFrame()) {
-        RefuseUnmaskedFrame();
+        // Nothing read with the request may reach the reader, whatever frame it belongs to.
+        _refused = true;
+        QIODevice::skip(QIODevice::bytesAvailable());
+        SendRefusal();
     }
 }
 
-void MaskCheckingSocket::RefuseUnmaskedFrame() {
-    if (_refused) {
+void MaskCheckingSocket::SendRefusal() {
+    if (_refusalSent) {
         return;
     }
-    _refused = true;
-    // Nothing read but not yet taken may reach the reader, whatever frame it belongs to.
-    QIODevice::skip(QIODevice::bytesAvailable());
+    _refusalSent = true;
     static constexpr char Reason[] = "unmasked-frame";
     QByteArray close;
     close.append(static_cast<char>(0x88));  // FIN, close

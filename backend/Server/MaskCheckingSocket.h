@@ -8,10 +8,9 @@
 namespace Zelbar::Backend::Server {
 
 // The socket the HTTP server and Qt's WebSocket reader use, in front of the accepted one.
-// Qt 6.4's reader takes unmasked client frames, which a server must refuse; every byte passes
-// through readData() here exactly once (reads go straight into the reader's buffer, no copy
-// is added), so the frame headers are followed from the upgrade's answer on and an unmasked
-// frame closes the connection with 1002 before the reader sees it.
+// Qt 6.4's reader takes unmasked client frames, which a server must refuse. From the upgrade's
+// answer on, the frame headers of what arrives are followed ahead of the reader, which is given
+// only the frames before an unmasked one; the connection then closes with 1002.
 class MaskCheckingSocket : public QTcpSocket {
     Q_OBJECT
 
@@ -21,6 +20,11 @@ public:
 
     // The request is a WebSocket upgrade: frames follow the server's answer to it.
     void ExpectUpgrade() { _upgradeAnswerDue = true; }
+    // From now on an unmasked frame only stops the reading and emits UnmaskedFrameSeen, so the
+    // replies to the frames before it can still be written; SendRefusal then closes.
+    void DeferRefusal() { _refusalDeferred = true; }
+    // Writes the close frame (1002) and disconnects; nothing is written after it.
+    void SendRefusal();
 
     qint64 bytesAvailable() const override;
     qint64 bytesToWrite() const override;
@@ -35,6 +39,9 @@ public:
     bool waitForBytesWritten(int msecs) override;
     bool waitForDisconnected(int msecs) override;
 
+signals:
+    void UnmaskedFrameSeen();
+
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
     qint64 readLineData(char* data, qint64 maxSize) override;
@@ -45,13 +52,19 @@ private:
     void RelaySignals();
     void OnInnerStateChanged(QAbstractSocket::SocketState state);
     void StartFollowingFrames();
-    void RefuseUnmaskedFrame();
+    void OnInnerReadyRead();
+    // Checks the frames of what has arrived and not been checked yet.
+    void ScanAhead();
 
     std::unique_ptr<QTcpSocket> _inner;
     FrameHeaderTracker _frames;
     bool _upgradeAnswerDue = false;
     bool _followingFrames = false;
-    bool _refused = false;
+    qint64 _cleared = 0;    // bytes the inner socket holds, checked and passed, not yet read
+    bool _refused = false;  // an unmasked frame arrived: nothing from it on is read
+    bool _refusalDeferred = false;
+    bool _refusalAnnounced = false;
+    bool _refusalSent = false;
 };
 
 }  // namespace Zelbar::Backend::Server

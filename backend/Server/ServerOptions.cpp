@@ -13,6 +13,8 @@
 namespace Zelbar::Backend::Server {
 
 namespace {
+constexpr int MaxSocketThreads = 64;
+
 template <typename T>
 void Read(const Store::Json& object, const char* key, T& target) {
     if (object.contains(key)) {
@@ -41,7 +43,8 @@ const std::set<std::string> KnownSettings = {"accessTokenSeconds",
                                              "limits",
                                              "identityProviders",
                                              "store",
-                                             "signingKeyFile"};
+                                             "signingKeyFile",
+                                             "socketThreads"};
 const std::set<std::string> KnownLimits = {
     "maxMessageBytes",           "maxDocumentBytes",         "maxDepth",          "maxMembers",
     "maxListenersPerConnection", "maxConnectionsPerAddress", "requestsPerSecond", "requestBurst",
@@ -81,6 +84,12 @@ bool ServerOptions::ReadConfigFile(const QString& path, Settings& settings) {
         Read(config, "accessTokenSeconds", settings.accessTokenSeconds);
         Read(config, "testFunctions", settings.testFunctions);
         Read(config, "testJobs", settings.testJobs);
+        Read(config, "socketThreads", settings.socketThreads);
+        if (settings.socketThreads < -1 || settings.socketThreads > MaxSocketThreads) {
+            std::fprintf(stderr, "zelbar-backend: socketThreads must be -1 to %d\n",
+                         MaxSocketThreads);
+            return false;
+        }
         if (config.contains("game")) {
             if (!config["game"].is_object()) {
                 return false;

@@ -41,6 +41,9 @@ struct Settings {
     qint64 accessTokenSeconds = 3600;
     // How often changes written by other processes (the admin command) are looked for.
     std::chrono::milliseconds externalChangesPoll{250};
+    // Threads polling the clients' sockets besides the store's own; -1: one per further core,
+    // at most four. 0 keeps every socket on the store's thread.
+    int socketThreads = -1;
     bool testFunctions = false;  // registers the functions the protocol tests call
     bool testJobs = false;       // with testFunctions: a job the multi-instance tests watch
     Limits limits;
