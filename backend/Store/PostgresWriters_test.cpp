@@ -90,17 +90,27 @@ protected:
     std::unique_ptr<PgConnection> observer;
 };
 
-TEST_F(PostgresWritersTest, OfTwoInstancesCreatingOneNewKeyAtOnceOneIsRefused) {
+TEST_F(PostgresWritersTest, OfTwoInstancesCreatingOneKeyAtOnceOneIsRefused) {
     struct Case {
         std::string name;
         // The second instance's batch holds a lock already: it may not wait for the key while
         // holding it, so it commits first.
         bool holdsLocks;
+        // The key has a document, which the first removes before creating it anew: the second
+        // finds the document there, waits for its row and then finds the row gone.
+        bool recreated;
     };
-    for (const auto& [name, holdsLocks] : std::vector<Case>{{"fresh", false}, {"busy", true}}) {
+    const std::vector<Case> cases = {
+        {"fresh", false, false}, {"busy", true, false}, {"recreated", false, true}};
+    for (const auto& [name, holdsLocks, recreated] : cases) {
         SCOPED_TRACE(name);
         const DocumentKey key{"c", name};
         const DocumentKey earlier{"c", name + "-earlier"};
+        if (recreated) {
+            Outcome old;
+            store->Set(key, Json::parse(R"({"by":"old"})"), Unguarded());
+            ASSERT_TRUE(AwaitCommit(*store, old));
+        }
         Outcome first;
         Outcome second;
         std::latch secondReady(1);
@@ -120,6 +130,9 @@ TEST_F(PostgresWritersTest, OfTwoInstancesCreatingOneNewKeyAtOnceOneIsRefused) {
         otherInstance->start();
         secondReady.wait();
 
+        if (recreated) {
+            store->Delete(key, Unguarded());
+        }
         Create(*store, key, Json::parse(R"({"by":"first"})"), first);
         firstHasRead.release();
         // The first commits once the second has read the key too, or waits to.
