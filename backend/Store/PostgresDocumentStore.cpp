@@ -209,9 +209,10 @@ std::vector<PgResult> PostgresDocumentStore::Send(std::vector<PgConnection::Stat
     }
 }
 
-// One round trip a write: the savepoint with the read (locking the row against other
-// instances' writers until the commit). The write and the savepoint's release go out ahead
-// of the next statements; a failure of theirs fails the batch at its next round trip.
+// One round trip a write: the savepoint with the read (locking the row, or the key of a row
+// not there yet, against other instances' writers until the commit). The write and the
+// savepoint's release go out ahead of the next statements; a failure of theirs fails the batch
+// at its next round trip.
 template <typename Decide>
 std::shared_ptr<const std::string> PostgresDocumentStore::Transaction(const DocumentKey& key,
                                                                       Decide&& decide) {
@@ -256,28 +257,55 @@ std::shared_ptr<const std::string> PostgresDocumentStore::Transaction(const Docu
     return text;
 }
 
+// A row that exists is locked by reading it FOR UPDATE. One that does not exist yet has no
+// row to lock, so its key is locked instead: a transaction-level advisory lock on a hash of
+// (collection, id), taken only when the row is absent (advisory locks fill the database's
+// shared lock table, row locks do not). Every writer of an absent key waits for the key;
+// once it has it, the read (a statement of its own, with a fresh snapshot) sees what the
+// previous holder committed.
 std::optional<PgResult> PostgresDocumentStore::LockRow(const DocumentKey& key) {
+    static const std::string Absent =
+        " WHERE NOT EXISTS (SELECT FROM documents WHERE collection = $1 AND id = $2)";
+    static const std::string Hash = "(hashtextextended($2, hashtextextended($1, 0)))";
+    static const std::string WaitForKey = "SELECT pg_advisory_xact_lock" + Hash + Absent;
+    static const std::string TryKey = "SELECT pg_try_advisory_xact_lock" + Hash + Absent;
     static const std::string Waiting =
         "SELECT body FROM documents WHERE collection = $1 AND id = $2 FOR UPDATE";
     static const std::string NotWaiting = Waiting + " NOWAIT";
-    try {
-        auto read = Send({{"SAVEPOINT write", {}},
-                          {_batchHoldsLocks ? NotWaiting : Waiting, {key.collection, key.id}}});
-        return std::move(read[1]);
-    } catch (const PipelineError& e) {
-        constexpr auto LockNotAvailable = "55P03";
-        if (_batchHoldsLocks && e.Failed() == 1 && e.SqlState() == LockNotAvailable) {
-            return std::nullopt;
+    const bool wait = !_batchHoldsLocks;
+    std::vector<PgConnection::Statement> statements = {{"SAVEPOINT write", {}}};
+    for (;;) {
+        statements.push_back({wait ? WaitForKey : TryKey, {key.collection, key.id}});
+        statements.push_back({wait ? Waiting : NotWaiting, {key.collection, key.id}});
+        const auto read = statements.size() - 1;
+        std::vector<PgResult> results;
+        try {
+            results = Send(std::exchange(statements, {}));
+        } catch (const PipelineError& e) {
+            constexpr auto LockNotAvailable = "55P03";
+            if (!wait && e.Failed() == read && e.SqlState() == LockNotAvailable) {
+                return std::nullopt;
+            }
+            throw;
         }
-        throw;
+        const auto& keyLock = results[read - 1];
+        const bool keyLocked = keyLock.Rows() > 0 && (wait || keyLock.Text(0, 0) == "t");
+        if (keyLock.Rows() > 0 && !keyLocked) {
+            return std::nullopt;  // another instance is creating it
+        }
+        if (keyLocked || results[read].Rows() > 0) {
+            return std::move(results[read]);
+        }
+        // The row was there for the first statement and gone (deleted by a commit) for the
+        // second: nothing is locked yet, so its key must be.
     }
 }
 
 PgConnection::Statement PostgresDocumentStore::WriteStatement(const DocumentKey& key,
                                                               const std::string* text,
                                                               bool existed) {
-    // The row read is locked until the commit: it cannot go away meanwhile. A new one may
-    // be inserted by another instance at the same moment.
+    // The row read, or the key of a missing one, is locked until the commit: no other instance
+    // can remove or insert it meanwhile (only a writer outside the store could insert it).
     if (text && existed) {
         return {"UPDATE documents SET body = $3 WHERE collection = $1 AND id = $2",
                 {key.collection, key.id, *text}};

@@ -90,8 +90,8 @@ private:
     // write (nullopt: nothing; a null inner value: remove it). The text written, or null.
     template <typename Decide>
     std::shared_ptr<const std::string> Transaction(const DocumentKey& key, Decide&& decide);
-    // The row, locked for this batch; nullopt when another instance holds it and this batch
-    // holds locks of its own.
+    // The row, locked for this batch (its key, when there is no row); nullopt when another
+    // instance holds it and this batch holds locks of its own.
     std::optional<PgResult> LockRow(const DocumentKey& key);
 
     std::string _connectionString;

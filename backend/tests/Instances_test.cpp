@@ -2,6 +2,8 @@
 
 #include <QThread>
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "BackendTest.h"
 #include "GameClient.h"
@@ -279,6 +281,68 @@ TEST_F(InstancesTest, ChangesWhoseTriggersTheirDeadHolderMissedAreRunByTheNextOn
     update["updates"] = {{"ping", 2}};
     ASSERT_EQ(ErrorCode(onB->Request("update", update)), "ok");
     EXPECT_EQ(AwaitPong(*onB, key, 2), 2);
+}
+
+// Fewer room ids than creators, so every id is fought over by both instances in each round.
+TEST_F(InstancesTest, RoomsCreatedAtOnceOnTwoInstancesNeverShareAnId) {
+    constexpr int Ids = 6;
+    constexpr int Creators = 12;
+    StartInstances(2, {{"game", {{"rooms", {{"roomIdSpace", Ids}}}}}});
+    const Store::Json rules = {{"boardType", "5x6"},
+                               {"isFirst", true},
+                               {"timeLimit", 120},
+                               {"numberOfObstacles", 0},
+                               {"isSymmetricObstacles", true},
+                               {"firstHighJumpDice", 0},
+                               {"secondHighJumpDice", 0},
+                               {"firstLowJumpDice", 0},
+                               {"secondLowJumpDice", 0},
+                               {"firstTallDice", 0},
+                               {"secondTallDice", 0},
+                               {"season", 4},
+                               {"tokenMoveType", "Normal"},
+                               {"isShinyName", true}};
+    std::vector<std::unique_ptr<GameClient>> creators;
+    for (int i = 0; i < Creators; ++i) {
+        creators.push_back(std::make_unique<GameClient>(instances[i % 2]->WebSocketUrl()));
+    }
+    // Each round's creates abandon the creators' rooms of the round before, freeing their ids.
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<int> calls;
+        for (auto& creator : creators) {
+            calls.push_back(
+                creator->Protocol().Post("call", {{"name", "v5_roomCreate"}, {"params", rules}}));
+        }
+        std::map<std::string, std::string> created;  // match id: room id
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            const auto reply = creators[i]->Protocol().AwaitReply(calls[i]);
+            if (!reply.value("ok", false)) {
+                EXPECT_EQ(reply["error"].value("functionCode", ""), "resource-exhausted")
+                    << reply.dump();
+                continue;
+            }
+            const auto room = Store::Json::parse(reply["result"]["data"].get<std::string>());
+            created[room["MatchId"]] = room["RoomId"];
+        }
+        EXPECT_FALSE(created.empty());
+        const auto rooms = creators[0]->Protocol().Request(
+            "query",
+            {{"collection", "matches"}, {"where", {{{"field", "type"}, {"value", "room"}}}}});
+        std::map<std::string, std::string> open;
+        std::multiset<std::string> openIds;
+        for (const auto& room : rooms["result"]["documents"]) {
+            const auto& match = room["data"];
+            if (!match.value("isEnded", false) && !match.value("isInvalid", false)) {
+                open[room["id"]] = match["roomId"];
+                openIds.insert(match["roomId"].get<std::string>());
+            }
+        }
+        EXPECT_EQ(open, created) << "the open rooms are this round's";
+        for (const auto& id : std::set<std::string>(openIds.begin(), openIds.end())) {
+            EXPECT_EQ(openIds.count(id), 1u) << "room id " << id << " is open more than once";
+        }
+    }
 }
 
 // Its own cluster: restarting the shared one would cut every other test's connections.

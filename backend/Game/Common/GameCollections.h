@@ -12,5 +12,7 @@ inline constexpr const char* RecordSeasons = "recordSeasons";
 inline constexpr const char* RankingSeasons = "rankingSeasons";
 inline constexpr const char* SoloMatches = "soloMatches";
 inline constexpr const char* Seasons = "seasons";
+// Which room holds each room id; the server's own, no client reads or writes it.
+inline constexpr const char* RoomIds = "roomIds";
 
 }  // namespace Zelbar::Backend::Game::Common::Collections

@@ -45,20 +45,23 @@ Functions::FunctionResult RoomController::Create(const Functions::Caller& caller
         throw FunctionFailure("invalid-argument", "these rules leave a player without a move");
     }
     _directory.AbandonWaitingRoomsOf(caller.userId);
-    const auto roomId =
-        _picker.Pick(_rng, [this](const std::string& id) { return _directory.IsTaken(id); });
-    if (!roomId) {
-        throw FunctionFailure("resource-exhausted", "every room id is in use; try again later");
-    }
     const auto seat = Creation::SeatReader::Read(_store, caller.userId, choices.season, RoomType,
                                                  choices.tokenMoveType, choices.isShinyName);
     const bool creatorFirst = rules.isFirst.value_or(std::bernoulli_distribution(0.5)(_rng));
-    const Creation::MatchTerms terms{RoomType, choices.season, rules.timeLimit, roomId};
-    const auto match = Creation::MatchDocumentFactory::Build(terms, *plan, {{seat, creatorFirst}});
+    const Creation::MatchTerms terms{RoomType, choices.season, rules.timeLimit, std::nullopt};
+    auto match = Creation::MatchDocumentFactory::Build(terms, *plan, {{seat, creatorFirst}});
+    // An id no open room shows may still be taken by a room another instance is creating
+    // now: only the claim tells. Rooms stored before there were claims are found by the query.
+    match.roomId = _picker.Pick(_rng, [this, &match](const std::string& id) {
+        return _directory.IsTaken(id) || !_claims.Claim(id, match.id);
+    });
+    if (!match.roomId) {
+        throw FunctionFailure("resource-exhausted", "every room id is in use; try again later");
+    }
     auto document = Creation::MatchDocumentFactory::ToDocument(match);
     document[RoomLayoutCodec::Member] = RoomLayoutCodec::ToJson(*plan);
     _store.Set({Common::Collections::Matches, match.id}, document, Store::Unguarded());
-    return Store::Json{{"RoomId", *roomId}, {"MatchId", match.id}}.dump();
+    return Store::Json{{"RoomId", *match.roomId}, {"MatchId", match.id}}.dump();
 }
 
 Functions::FunctionResult RoomController::Join(const Functions::Caller& caller,

@@ -5,6 +5,7 @@
 #include "Functions/FunctionRegistry.h"
 #include "Game/Creation/SeatChoices.h"
 #include "Game/Rooms/RoomDirectory.h"
+#include "Game/Rooms/RoomIdClaims.h"
 #include "Game/Rooms/RoomIdPicker.h"
 #include "Store/DocumentStore.h"
 
@@ -15,7 +16,11 @@ namespace Zelbar::Backend::Game::Rooms {
 class RoomController {
 public:
     RoomController(Store::DocumentStore& store, RoomIdPicker picker)
-        : _store(store), _directory(store), _picker(picker), _rng(std::random_device{}()) {}
+        : _store(store),
+          _directory(store),
+          _claims(store),
+          _picker(picker),
+          _rng(std::random_device{}()) {}
 
     Functions::FunctionResult Create(const Functions::Caller& caller,
                                      const Store::Json& parameters);
@@ -28,6 +33,7 @@ private:
 
     Store::DocumentStore& _store;
     RoomDirectory _directory;
+    RoomIdClaims _claims;
     RoomIdPicker _picker;
     std::mt19937 _rng;
 };

@@ -15,12 +15,21 @@ const std::string RoomType(Zelbar::Common::Constants::RoomMatchType);
 std::optional<Store::StoredDocument> RoomDirectory::OpenRoom(const std::string& roomId) {
     for (auto& match :
          _store.Query({Common::Collections::Matches, {{{"roomId"}, roomId}}, std::nullopt})) {
-        if (Common::DocumentMembers::TextOf(match.data, "type") == RoomType &&
-            !Common::MatchDocuments::IsClosed(match.data)) {
+        if (IsOpen(match.data)) {
             return std::move(match);
         }
     }
     return std::nullopt;
+}
+
+bool RoomDirectory::IsOpenRoom(const std::string& matchId, const std::string& roomId) {
+    const auto match = _store.Get({Common::Collections::Matches, matchId});
+    return match && IsOpen(*match) && Common::DocumentMembers::TextOf(*match, "roomId") == roomId;
+}
+
+bool RoomDirectory::IsOpen(const Store::Json& match) {
+    return Common::DocumentMembers::TextOf(match, "type") == RoomType &&
+           !Common::MatchDocuments::IsClosed(match);
 }
 
 void RoomDirectory::AbandonWaitingRoomsOf(const std::string& playerId) {

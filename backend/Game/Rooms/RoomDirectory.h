@@ -14,11 +14,15 @@ public:
 
     std::optional<Store::StoredDocument> OpenRoom(const std::string& roomId);
     bool IsTaken(const std::string& roomId) { return OpenRoom(roomId).has_value(); }
+    // Whether the match is an open room with this id.
+    bool IsOpenRoom(const std::string& matchId, const std::string& roomId);
     // Rooms the player made that nobody joined: the creator has left them (a new room replaces
     // them), so they are marked invalid and their ids become free.
     void AbandonWaitingRoomsOf(const std::string& playerId);
 
 private:
+    static bool IsOpen(const Store::Json& match);
+
     Store::DocumentStore& _store;
 };
 

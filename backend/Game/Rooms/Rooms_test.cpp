@@ -178,6 +178,21 @@ TEST_F(RoomsTest, ANewRoomAbandonsTheCreatorsRoomThatNobodyJoined) {
     EXPECT_EQ(StoredDocument(*server, "matches", second.matchId)["isEnded"], false);
 }
 
+// A client writing a claim could hold an id for ever, or hand it to a second room.
+TEST_F(RoomsTest, ClientsCanNeitherReadNorWriteTheRoomIdClaims) {
+    auto alice = Player();
+    const auto room = Create(*alice);
+    EXPECT_EQ(StoredDocument(*server, "roomIds", room.roomId)["matchId"], room.matchId);
+    const Store::Json key{{"collection", "roomIds"}, {"docId", room.roomId}};
+    EXPECT_EQ(alice->Protocol().Request("get", key)["error"]["code"], "permission-denied");
+    EXPECT_EQ(alice->Protocol().Request("query", {{"collection", "roomIds"}})["error"]["code"],
+              "permission-denied");
+    EXPECT_EQ(alice->Set("roomIds", room.roomId, {{"matchId", "mine"}}), "permission-denied");
+    EXPECT_EQ(alice->Set("roomIds", "49999", {{"matchId", "mine"}}), "permission-denied");
+    EXPECT_EQ(alice->Delete("roomIds", room.roomId), "permission-denied");
+    EXPECT_EQ(StoredDocument(*server, "roomIds", room.roomId)["matchId"], room.matchId);
+}
+
 TEST_F(RoomsTest, RulesOutsideTheLimitsAreRefusedNamingTheFault) {
     auto player = Player();
     const std::vector<std::pair<Store::Json, std::string>> cases = {
