@@ -7,6 +7,7 @@
 #include "Functions/JobScheduler.h"
 #include "Functions/TriggerRegistry.h"
 #include "Push/PushService.h"
+#include "Store/ChangeFeed.h"
 #include "Store/DocumentStore.h"
 #include "Store/Json.h"
 
@@ -27,6 +28,8 @@ struct GameContext {
     // The settings file's "game" object.
     const Store::Json& settings;
     Results::MatchCloser& closer;
+    // Every change this instance's listeners are told of, whichever instance made it.
+    Store::ChangeFeed& feed;
 
     // One area's settings ("matchmaking", "liveness", ...); empty when not given.
     Store::Json Section(const std::string& name) const { return SectionOf(settings, name); }

@@ -16,9 +16,9 @@ namespace Zelbar::Backend::Game {
 GameModule::GameModule(Store::DocumentStore& store, Functions::FunctionRegistry& functions,
                        Functions::TriggerRegistry& triggers, Functions::JobScheduler& jobs,
                        Access::AccessPolicy& policy, Push::PushService& push,
-                       const Store::Json& settings)
+                       Store::ChangeFeed& feed, const Store::Json& settings)
     : _closer(std::make_unique<Results::MatchCloser>(store, settings)),
-      _context{store, functions, triggers, jobs, policy, push, settings, *_closer} {
+      _context{store, functions, triggers, jobs, policy, push, settings, *_closer, feed} {
     // The members the game's queries of matches ask for (rooms by id and by their creator,
     // the live match list).
     for (const auto& path : std::vector<std::vector<std::string>>{

@@ -30,7 +30,8 @@ class GameModule {
 public:
     GameModule(Store::DocumentStore& store, Functions::FunctionRegistry& functions,
                Functions::TriggerRegistry& triggers, Functions::JobScheduler& jobs,
-               Access::AccessPolicy& policy, Push::PushService& push, const Store::Json& settings);
+               Access::AccessPolicy& policy, Push::PushService& push, Store::ChangeFeed& feed,
+               const Store::Json& settings);
     ~GameModule();
 
 private:

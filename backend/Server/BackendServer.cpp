@@ -57,7 +57,7 @@ BackendServer::BackendServer(Settings settings, StoreBackend backend)
         _auth.AddProvider(Auth::IdTokenVerifier(provider, LoadKeys(provider)));
     }
     _game = std::make_unique<Game::GameModule>(*_store, _functions, _triggers, _jobs, _policy,
-                                               _push, _settings.game);
+                                               _push, _feed, _settings.game);
 }
 
 void BackendServer::RunTriggers(const Store::DocumentChange& change) {

@@ -116,6 +116,7 @@ int RunParent(const QCommandLineParser& parser) {
         const bool shared = parser.isSet(QStringLiteral("store"));
         const int instances = shared ? Option(parser, "instances", 1, 16) : 1;
         auto settings = Zelbar::Backend::Store::Json::parse(ServerUnderLoad::DefaultSettings);
+        ServerUnderLoad::ApplyOptions(parser, settings);
         if (shared) {
             settings["store"] = parser.value(QStringLiteral("store")).toStdString();
         }
@@ -213,6 +214,7 @@ int main(int argc, char* argv[]) {
     parser.addOptions({
         {QStringLiteral("server"), QStringLiteral("Start this zelbar-backend instead."),
          QStringLiteral("PATH")},
+        ServerUnderLoad::SocketThreadsOption(),
         {QStringLiteral("store"), QStringLiteral("With --server: the instances' --store URL."),
          QStringLiteral("URL")},
         {QStringLiteral("instances"),

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QString>
 #include <QUrl>
 
 #include "BackendLauncher.h"
+#include "Store/Json.h"
 
 namespace Zelbar::Backend::Bench {
 
@@ -26,6 +29,11 @@ public:
     static constexpr const char* DefaultSettings =
         R"({"limits": {"requestsPerSecond": 1000000, "requestBurst": 1000000,
                        "maxConnectionsPerAddress": 1000000}})";
+
+    // --socket-threads N: the servers' socketThreads setting (0: sockets on the store's thread).
+    static QCommandLineOption SocketThreadsOption();
+    // Writes what the command line asks of every server into its settings.
+    static void ApplyOptions(const QCommandLineParser& parser, Store::Json& settings);
 
 private:
     Testing::BackendLauncher _launcher;

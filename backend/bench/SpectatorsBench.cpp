@@ -107,6 +107,7 @@ int main(int argc, char* argv[]) {
          QStringLiteral("50")},
         {QStringLiteral("threads"), QStringLiteral("Driver threads."), QStringLiteral("N"),
          QStringLiteral("4")},
+        ServerUnderLoad::SocketThreadsOption(),
         {QStringLiteral("store"), QStringLiteral("The instances' --store URL."),
          QStringLiteral("URL")},
         {QStringLiteral("instances"), QStringLiteral("Instances with --store (1..16)."),
@@ -124,6 +125,7 @@ int main(int argc, char* argv[]) {
     const int instances =
         shared ? std::clamp(parser.value(QStringLiteral("instances")).toInt(), 1, 16) : 1;
     auto settings = Json::parse(ServerUnderLoad::DefaultSettings);
+    ServerUnderLoad::ApplyOptions(parser, settings);
     settings["limits"]["maxListenersPerConnection"] = 100;
     if (shared) {
         settings["store"] = parser.value(QStringLiteral("store")).toStdString();

@@ -69,6 +69,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("instances"),
          QStringLiteral("With --server and --store: instances on one database (1..16)."),
          QStringLiteral("N"), QStringLiteral("1")},
+        ServerUnderLoad::SocketThreadsOption(),
         {QStringLiteral("store"), QStringLiteral("With --server: the instances' --store URL."),
          QStringLiteral("URL")},
     });
@@ -91,6 +92,7 @@ int main(int argc, char* argv[]) {
         const int instances =
             parser.isSet(QStringLiteral("store")) ? Option(parser, "instances", 1, 16) : 1;
         auto settings = Zelbar::Backend::Store::Json::parse(ServerUnderLoad::DefaultSettings);
+        ServerUnderLoad::ApplyOptions(parser, settings);
         if (parser.isSet(QStringLiteral("store"))) {
             settings["store"] = parser.value(QStringLiteral("store")).toStdString();
         }

@@ -231,6 +231,14 @@ TEST_F(InstancesTest, AMatchIsPlayedByTwoPlayersOnTwoInstances) {
                 << player->LastError();
         }
     }
+    // Each instance keeps what a liveness call reads of the match; the other's writes must
+    // reach it.
+    const auto liveness = [&](GameClient& player, GameClient& opponent) {
+        return player.Call("v2_updateConnectionCheck",
+                           {{"matchId", matchId}, {"opponentId", opponent.Id()}});
+    };
+    ASSERT_EQ(liveness(a, b).data["IsAlreadyEnded"], false);
+    ASSERT_EQ(liveness(b, a).data["IsAlreadyEnded"], false);
     std::string winner;
     for (int moves = 0; moves < 400 && winner.empty(); ++moves) {
         const auto match = a.Get("matches", matchId);
@@ -259,6 +267,8 @@ TEST_F(InstancesTest, AMatchIsPlayedByTwoPlayersOnTwoInstances) {
         EXPECT_EQ(record["total"], 1);
         EXPECT_EQ(record["win"], player->Id() == winner ? 1 : 0);
     }
+    EXPECT_EQ(liveness(a, b).data["IsAlreadyEnded"], true);
+    EXPECT_EQ(liveness(b, a).data["IsAlreadyEnded"], true);
 }
 
 TEST_F(InstancesTest, ChangesWhoseTriggersTheirDeadHolderMissedAreRunByTheNextOne) {

@@ -18,11 +18,11 @@ Store::Json Ended(bool ended) {
     return {{"IsAlreadyEnded", ended}};
 }
 
-Store::Json LoadMatch(Store::DocumentStore& store, const std::string& matchId) {
+Store::Json LoadMatch(MatchSkeletonCache& matches, const std::string& matchId) {
     if (!Store::DocumentPath::IsValidId(matchId)) {
         throw Functions::FunctionFailure("invalid-argument", "matchId is not a match id");
     }
-    auto match = MatchDocuments::Load(store, matchId);
+    auto match = matches.Get(matchId);
     if (!match) {
         throw Functions::FunctionFailure("not-found", "there is no match " + matchId);
     }
@@ -35,7 +35,7 @@ Store::Json ConnectionCheckController::Record(const std::string& callerId,
     const Common::FunctionParameters read(parameters);
     const auto matchId = read.String("matchId");
     const auto opponentId = read.String("opponentId");
-    const auto match = LoadMatch(_store, matchId);
+    const auto match = LoadMatch(_matches, matchId);
     if (!MatchDocuments::IsPlayer(match, callerId)) {
         throw Functions::FunctionFailure("permission-denied",
                                          "the caller does not play this match");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Game/Liveness/MatchSkeletonCache.h"
 #include "Store/DocumentStore.h"
 #include "Store/Json.h"
 
@@ -10,7 +11,8 @@ namespace Zelbar::Backend::Game::Liveness {
 // "v2_updateConnectionCheck": one sign of life of the caller in a match it plays.
 class ConnectionCheckController {
 public:
-    explicit ConnectionCheckController(Store::DocumentStore& store) : _store(store) {}
+    ConnectionCheckController(Store::DocumentStore& store, MatchSkeletonCache& matches)
+        : _store(store), _matches(matches) {}
 
     // {"IsAlreadyEnded": bool}; an ended match is left as it is. Throws FunctionFailure for an
     // unknown match ("not-found"), a caller who does not play it ("permission-denied") and an
@@ -22,6 +24,7 @@ private:
                           const std::string& callerId, const std::string& opponentId);
 
     Store::DocumentStore& _store;
+    MatchSkeletonCache& _matches;
 };
 
 }  // namespace Zelbar::Backend::Game::Liveness

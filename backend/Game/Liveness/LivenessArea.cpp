@@ -4,11 +4,13 @@
 #include "Game/Liveness/ConnectionCheckController.h"
 #include "Game/Liveness/LivenessJob.h"
 #include "Game/Liveness/LivenessSettings.h"
+#include "Game/Liveness/MatchSkeletonCache.h"
 
 namespace Zelbar::Backend::Game::Liveness {
 
 LivenessArea::LivenessArea(GameContext& context)
-    : _checks(std::make_unique<ConnectionCheckController>(context.store)) {
+    : _matches(std::make_unique<MatchSkeletonCache>(context.store, context.feed)),
+      _checks(std::make_unique<ConnectionCheckController>(context.store, *_matches)) {
     const auto settings = LivenessSettings::From(context.Section("liveness"));
     _job = std::make_unique<LivenessJob>(context, settings);
     context.functions.Register("v2_updateConnectionCheck", [this](const Functions::Caller& caller,

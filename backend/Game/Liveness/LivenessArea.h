@@ -7,6 +7,7 @@
 namespace Zelbar::Backend::Game::Liveness {
 
 class ConnectionCheckController;
+class MatchSkeletonCache;
 class LivenessJob;
 
 // Signs of life of the players of a match ("v2_updateConnectionCheck") and the job that ends
@@ -17,6 +18,7 @@ public:
     ~LivenessArea();
 
 private:
+    std::unique_ptr<MatchSkeletonCache> _matches;
     std::unique_ptr<ConnectionCheckController> _checks;
     std::unique_ptr<LivenessJob> _job;
 };

@@ -146,6 +146,33 @@ TEST_F(LivenessTest, AnEndedMatchAnswersSoAndIsLeftAlone) {
     }
 }
 
+// The server keeps what a call reads of a match between calls; each way a match ends (a
+// winner, a repetition, a closing) must reach the next call.
+TEST_F(LivenessTest, AMatchThatEndsAfterACallAnswersEndedOnTheNextCall) {
+    const std::vector<Store::Json> endings = {
+        {{"winner", "first"}}, {{"isRepetition", true}}, {{"isEnded", true}, {"isInvalid", true}}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.dump());
+        auto first = Player();
+        auto second = Player();
+        const auto matchId = PutMatch(*first, *second);
+        ASSERT_EQ(Check(*first, matchId, second->Id()).data["IsAlreadyEnded"], false);
+        auto match = MatchFixtures::Stored(*server, "matches", matchId);
+        for (const auto& [member, value] : ending.items()) {
+            match[member] = value == "first" ? Store::Json(first->Id()) : value;
+        }
+        ASSERT_TRUE(MatchFixtures::Put(*server, "matches", matchId, match));
+        // The admin command's write reaches the server within its poll of outside writes.
+        QElapsedTimer waited;
+        waited.start();
+        bool ended = false;
+        while (!ended && waited.elapsed() < 5000) {
+            ended = Check(*second, matchId, first->Id()).data["IsAlreadyEnded"] == true;
+        }
+        EXPECT_TRUE(ended) << "the call still took the match for a live one";
+    }
+}
+
 // Short limits: a silent player is marked unstable at once and loses soon after.
 class DisconnectionTest : public LivenessFixture {
 protected:
