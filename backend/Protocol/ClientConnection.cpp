@@ -150,16 +150,14 @@ void ClientConnection::PushSnapshot(const std::string& listenerId,
             {{"op", "listenerEnded"}, {"listenerId", listenerId}, {"reason", "permission-denied"}});
         return;
     }
-    // The document's text is the one the store wrote, shared by every listener of the change;
-    // listener ids are "L" and digits, so they need no escaping.
-    std::string ownText;
-    const auto* data = change.dataText.get();
-    if (!data) {
-        ownText = Store::DocumentChange::TextOf(change.data);
-        data = &ownText;
+    // The document's text is the one the store wrote, shared by every listener of the change.
+    auto document = change.dataText;
+    if (!document) {
+        document = std::make_shared<const std::string>(Store::DocumentChange::TextOf(change.data));
     }
-    PushText(R"({"op":"snapshot","listenerId":")" + listenerId + R"(","exists":)" +
-             (change.data ? "true" : "false") + R"(,"data":)" + *data + "}");
+    if (!_closed) {
+        _channel->SendSnapshot(listenerId, change.data.has_value(), std::move(document));
+    }
 }
 
 bool ClientConnection::RemoveListener(const std::string& listenerId) {

@@ -75,6 +75,27 @@ void SocketChannel::Send(std::string text) {
     });
 }
 
+// Listener ids are "L" and digits, so they need no escaping.
+void SocketChannel::SendSnapshot(std::string listenerId, bool exists,
+                                 std::shared_ptr<const std::string> document) {
+    QMetaObject::invokeMethod(
+        this, [this, listenerId = std::move(listenerId), exists, document = std::move(document)] {
+            if (!_socket->isValid()) {
+                return;
+            }
+            std::string text;
+            text.reserve(document->size() + listenerId.size() + 64);
+            text.append(R"({"op":"snapshot","listenerId":")")
+                .append(listenerId)
+                .append(R"(","exists":)")
+                .append(exists ? "true" : "false")
+                .append(R"(,"data":)")
+                .append(*document)
+                .append("}");
+            _socket->sendTextMessage(QString::fromStdString(text));
+        });
+}
+
 void SocketChannel::Close(QWebSocketProtocol::CloseCode code, std::string reason) {
     QMetaObject::invokeMethod(this, [this, code, reason = std::move(reason)] {
         _socket->close(code, QString::fromStdString(reason));

@@ -29,6 +29,10 @@ public:
     // null) and starts the timers there.
     void StartOn(QThread* thread);
     void Send(std::string text);
+    // A listener's snapshot, its text put together on the socket's thread: the document's text
+    // is shared by every listener of the change.
+    void SendSnapshot(std::string listenerId, bool exists,
+                      std::shared_ptr<const std::string> document);
     void Close(QWebSocketProtocol::CloseCode code, std::string reason);
 
 signals:
