@@ -72,7 +72,10 @@ SqliteDocumentStore::SqliteDocumentStore(const QString& databaseFile)
     // live matches: every read went to the kernel.
     Execute(QStringLiteral("PRAGMA cache_size=-65536"));
     _flushTimer.setSingleShot(true);
-    _flushTimer.setInterval(0);
+    // A batch stays open a moment for the writes right behind it: under load each commit (its
+    // write-ahead log frames and its sync) then serves several writes instead of one or two.
+    _flushTimer.setTimerType(Qt::PreciseTimer);
+    _flushTimer.setInterval(GroupCommitWindow);
     _flushTimer.callOnTimeout([this] { Flush(); });
     Execute(
         QStringLiteral("CREATE TABLE IF NOT EXISTS documents (collection TEXT NOT NULL, "

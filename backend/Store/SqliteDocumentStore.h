@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QTimer>
+#include <chrono>
 #include <vector>
 
 #include "Store/DocumentStore.h"
@@ -19,6 +20,9 @@ namespace Zelbar::Backend::Store {
 // connection of their own.
 class SqliteDocumentStore final : public DocumentStore {
 public:
+    // How long a batch waits for more writes before it commits.
+    static constexpr std::chrono::milliseconds GroupCommitWindow{2};
+
     explicit SqliteDocumentStore(const QString& databaseFile);
     ~SqliteDocumentStore() override;
 

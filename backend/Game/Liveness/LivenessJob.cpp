@@ -31,8 +31,8 @@ std::vector<std::string> PlayersOf(const Store::Json& match) {
 
 void LivenessJob::Run() {
     const auto now = QDateTime::currentDateTimeUtc();
-    for (const auto& check :
-         _context.store.Query({Common::Collections::ConnectionChecks, {}, {}})) {
+    const auto quiet = [&](const Store::Json& check) { return AnyoneQuiet(check, now); };
+    for (const auto& check : _checks.Select(quiet)) {
         // One broken document must not stop the watch over the others.
         try {
             Watch(check, now);

@@ -3,20 +3,21 @@
 #include <QDateTime>
 
 #include "Game/GameContext.h"
+#include "Game/Liveness/ConnectionCheckMirror.h"
 #include "Game/Liveness/DisconnectionRule.h"
 #include "Game/Liveness/LivenessSettings.h"
 
 namespace Zelbar::Backend::Game::Liveness {
 
-// Each tick reads every liveness document once and, for a match still being played, marks
-// silent players unstable and ends the match as a disconnection of a player silent too long.
-// The liveness document of a closed (or vanished) match is deleted, so finished matches cost
-// nothing. A match that a move decided but nothing closed is closed once both players have
+// Each tick looks at every liveness document (kept between ticks) and, for a match still being
+// played, marks silent players unstable and ends the match as a disconnection of a player silent
+// too long. The liveness document of a closed (or vanished) match is deleted, so finished matches
+// cost nothing. A match that a move decided but nothing closed is closed once both players have
 // been silent past the disconnection limit, so it cannot hang open.
 class LivenessJob {
 public:
     LivenessJob(GameContext& context, const LivenessSettings& settings)
-        : _context(context), _settings(settings) {}
+        : _context(context), _settings(settings), _checks(context.store, context.feed) {}
 
     void Run();
 
@@ -35,6 +36,7 @@ private:
 
     GameContext& _context;
     LivenessSettings _settings;
+    ConnectionCheckMirror _checks;
 };
 
 }  // namespace Zelbar::Backend::Game::Liveness
