@@ -30,11 +30,7 @@ ClientConnection::~ClientConnection() {
     _channel->disconnect(this);
     _closed = true;
     EndListeners("closed");
-    if (_channel->thread() == thread()) {
-        delete _channel;
-    } else {
-        _channel->deleteLater();  // on its own thread, after what was posted to it
-    }
+    _channel->Retire(thread());
 }
 
 void ClientConnection::SignIn(const std::string& userId) {

@@ -96,6 +96,17 @@ void SocketChannel::SendSnapshot(std::string listenerId, bool exists,
         });
 }
 
+void SocketChannel::Retire(QThread* home) {
+    QMetaObject::invokeMethod(this, [this, home] {
+        _idle.stop();
+        _keepalive.stop();
+        if (thread() != home) {
+            moveToThread(home);
+        }
+        deleteLater();  // after what the socket's signals posted there before
+    });
+}
+
 void SocketChannel::Close(QWebSocketProtocol::CloseCode code, std::string reason) {
     QMetaObject::invokeMethod(this, [this, code, reason = std::move(reason)] {
         _socket->close(code, QString::fromStdString(reason));

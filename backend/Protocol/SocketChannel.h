@@ -34,6 +34,10 @@ public:
     void SendSnapshot(std::string listenerId, bool exists,
                       std::shared_ptr<const std::string> document);
     void Close(QWebSocketProtocol::CloseCode code, std::string reason);
+    // Deletes the channel on `home`, the thread the socket was accepted on: Qt's WebSocket
+    // server there still receives the socket's queued signals and reads their sender, so the
+    // socket must outlive them.
+    void Retire(QThread* home);
 
 signals:
     void TextReceived(const QByteArray& utf8);

@@ -7,7 +7,6 @@
 #include <QMimeDatabase>
 #include <QTcpSocket>
 #include <QWebSocket>
-#include <algorithm>
 
 #include "Server/MaskCheckingSocket.h"
 
@@ -45,8 +44,14 @@ bool HttpFrontServer::handleRequest(const QHttpServerRequest& request, QTcpSocke
         if (auto* checking = qobject_cast<MaskCheckingSocket*>(socket)) {
             checking->ExpectUpgrade();
         }
-        std::erase_if(_upgrading, [](const auto& pending) { return pending.isNull(); });
-        _upgrading.emplace_back(socket);
+        const auto peer = PeerOf(*socket);
+        _upgrading.insert(peer, socket);
+        // One whose handshake fails is never handed over.
+        connect(socket, &QObject::destroyed, this, [this, peer, socket] {
+            if (_upgrading.value(peer) == socket) {
+                _upgrading.remove(peer);
+            }
+        });
         return true;
     }
     if (request.value("connection").toLower().contains("close")) {
@@ -91,16 +96,15 @@ void HttpFrontServer::AnswerAndClose(const QHttpServerRequest& request, QTcpSock
     socket->disconnectFromHost();  // after what is still buffered has been sent
 }
 
+QPair<QHostAddress, quint16> HttpFrontServer::PeerOf(const QAbstractSocket& socket) {
+    return {socket.peerAddress(), socket.peerPort()};
+}
+
 QTcpSocket* HttpFrontServer::TakeSocketOf(const QWebSocket& webSocket) {
-    const auto found = std::find_if(_upgrading.begin(), _upgrading.end(), [&](const auto& tcp) {
-        return tcp && tcp->peerPort() == webSocket.peerPort() &&
-               tcp->peerAddress() == webSocket.peerAddress();
-    });
-    if (found == _upgrading.end()) {
-        return nullptr;
+    auto* tcp = _upgrading.take({webSocket.peerAddress(), webSocket.peerPort()});
+    if (tcp) {
+        tcp->disconnect(this);  // no longer looked for when it goes
     }
-    QTcpSocket* tcp = *found;
-    _upgrading.erase(found);
     return tcp;
 }
 

@@ -2,8 +2,9 @@
 
 #include <QAbstractHttpServer>
 #include <QDir>
-#include <QPointer>
-#include <vector>
+#include <QHash>
+#include <QHostAddress>
+#include <QPair>
 
 class QWebSocket;
 
@@ -32,8 +33,11 @@ private:
     QString ConfinedPath(const QString& urlPath) const;
     void AnswerAndClose(const QHttpServerRequest& request, QTcpSocket* socket);
 
+    static QPair<QHostAddress, quint16> PeerOf(const QAbstractSocket& socket);
+
     QString _storage;
-    std::vector<QPointer<QTcpSocket>> _upgrading;
+    // By peer; thousands may wait at once when clients reconnect together.
+    QHash<QPair<QHostAddress, quint16>, QTcpSocket*> _upgrading;
 };
 
 }  // namespace Zelbar::Backend::Server

@@ -1,5 +1,6 @@
 #include "Server/SocketThreads.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace Zelbar::Backend::Server {
@@ -9,6 +10,9 @@ SocketThreads::SocketThreads(int count) {
         auto thread = std::make_unique<QThread>();
         thread->setObjectName(QStringLiteral("sockets-%1").arg(i));
         thread->start();
+        auto anchor = std::make_unique<QObject>();
+        anchor->moveToThread(thread.get());
+        _anchors.push_back(std::move(anchor));
         _threads.push_back(std::move(thread));
     }
 }
@@ -27,12 +31,23 @@ QThread* SocketThreads::Next() {
 }
 
 void SocketThreads::Stop() {
+    if (_anchors.empty()) {
+        return;  // stopped already
+    }
+    for (std::size_t i = 0; i < _threads.size(); ++i) {
+        if (_threads[i]->isRunning()) {
+            QMetaObject::invokeMethod(
+                _anchors[i].get(), [] {}, Qt::BlockingQueuedConnection);
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const auto& thread : _threads) {
         thread->quit();
     }
     for (const auto& thread : _threads) {
         thread->wait();
     }
+    _anchors.clear();
 }
 
 int SocketThreads::DefaultCount() {

@@ -18,7 +18,8 @@ public:
 
     // The thread for the next connection, in turn; null when there are none.
     QThread* Next();
-    // Lets each thread run what was posted to it (the channels' deletions among it) and joins.
+    // Lets each thread run what was posted to it (the channels' retirements among it), then
+    // deletes what they handed back and joins them.
     void Stop();
 
     // One thread per core beyond the store's, at most four; none on a single core.
@@ -26,6 +27,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<QThread>> _threads;
+    std::vector<std::unique_ptr<QObject>> _anchors;  // one living in each thread
     std::size_t _next = 0;
 };
 
