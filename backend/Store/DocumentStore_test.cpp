@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "PostgresServer.h"
+#include "PostgresTest.h"
 #include "Store/PostgresDocumentStore.h"
 #include "Store/QueryEvaluator.h"
 #include "Store/SqliteDocumentStore.h"
@@ -19,8 +19,8 @@ protected:
         if (GetParam() == "sqlite") {
             store = std::make_unique<SqliteDocumentStore>(folder.filePath("test.sqlite"));
         } else {
-            if (qEnvironmentVariable("ZELBAR_TEST_STORE") != u"postgresql") {
-                GTEST_SKIP() << "runs in the PostgreSQL variant (ZELBAR_TEST_STORE=postgresql)";
+            if (!Tests::PostgresTest::InPostgresVariant()) {
+                GTEST_SKIP() << Tests::PostgresTest::SkipReason;
             }
             postgres = PostgresServer::Shared();
             ASSERT_NE(postgres, nullptr) << PostgresServer::Reason().toStdString();

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <thread>
 
-#include "PostgresServer.h"
+#include "PostgresTest.h"
 #include "Store/PgConnection.h"
 #include "Store/PostgresDocumentStore.h"
 #include "Store/StoreError.h"
@@ -15,17 +15,17 @@ namespace Zelbar::Backend::Store {
 namespace {
 
 using Tests::PostgresServer;
+using Tests::PostgresTest;
 
 // Change numbers are drawn before commit, so commits can become visible out of number order;
 // another writer on the database stands for a second instance caught in between.
-class PostgresChangeOrderTest : public testing::Test {
+class PostgresChangeOrderTest : public PostgresTest {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariable("ZELBAR_TEST_STORE") != u"postgresql") {
-            GTEST_SKIP() << "runs in the PostgreSQL variant (ZELBAR_TEST_STORE=postgresql)";
+        PostgresTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        postgres = PostgresServer::Shared();
-        ASSERT_NE(postgres, nullptr) << PostgresServer::Reason().toStdString();
         database = postgres->CreateDatabase();
         store = std::make_unique<PostgresDocumentStore>(database);
         store->SetChangeObserver([this](const DocumentChange& change) {
@@ -71,7 +71,6 @@ protected:
         return condition();
     }
 
-    PostgresServer* postgres = nullptr;
     std::string database;
     std::unique_ptr<PostgresDocumentStore> store;
     std::unique_ptr<PgConnection> other;

@@ -7,7 +7,7 @@
 #include <latch>
 #include <semaphore>
 
-#include "PostgresServer.h"
+#include "PostgresTest.h"
 #include "Store/PgConnection.h"
 #include "Store/PostgresDocumentStore.h"
 #include "Store/StoreError.h"
@@ -16,6 +16,7 @@ namespace Zelbar::Backend::Store {
 namespace {
 
 using Tests::PostgresServer;
+using Tests::PostgresTest;
 
 // What one instance's create of a key came to.
 struct Outcome {
@@ -54,14 +55,13 @@ bool AwaitCommit(DocumentStore& store, Outcome& outcome) {
 
 // Two instances (two stores, each with its own connection) writing one new key at the same
 // moment: the row does not exist yet, so there is no row for either to lock.
-class PostgresWritersTest : public testing::Test {
+class PostgresWritersTest : public PostgresTest {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariable("ZELBAR_TEST_STORE") != u"postgresql") {
-            GTEST_SKIP() << "runs in the PostgreSQL variant (ZELBAR_TEST_STORE=postgresql)";
+        PostgresTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        postgres = PostgresServer::Shared();
-        ASSERT_NE(postgres, nullptr) << PostgresServer::Reason().toStdString();
         database = postgres->CreateDatabase();
         store = std::make_unique<PostgresDocumentStore>(database);
         observer = std::make_unique<PgConnection>(database);
@@ -84,7 +84,6 @@ protected:
                    .Text(0, 0) != "0";
     }
 
-    PostgresServer* postgres = nullptr;
     std::string database;
     std::unique_ptr<PostgresDocumentStore> store;
     std::unique_ptr<PgConnection> observer;

@@ -8,20 +8,19 @@
 #include "BackendTest.h"
 #include "GameClient.h"
 #include "OnlineMoveWriter.h"
-#include "PostgresServer.h"
+#include "PostgresTest.h"
 
 namespace Zelbar::Backend::Tests {
 namespace {
 
 // Several server processes on one PostgreSQL database, as behind a load balancer.
-class InstancesTest : public testing::Test {
+class InstancesTest : public PostgresTest {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariable("ZELBAR_TEST_STORE") != u"postgresql") {
-            GTEST_SKIP() << "runs in the PostgreSQL variant (ZELBAR_TEST_STORE=postgresql)";
+        PostgresTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        postgres = PostgresServer::Shared();
-        ASSERT_NE(postgres, nullptr) << PostgresServer::Reason().toStdString();
     }
 
     void TearDown() override {
@@ -96,7 +95,6 @@ protected:
         return seen;
     }
 
-    PostgresServer* postgres = nullptr;
     std::string database;
     Store::Json shared;
     std::vector<std::unique_ptr<BackendProcess>> instances;
