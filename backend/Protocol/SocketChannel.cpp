@@ -36,18 +36,11 @@ SocketChannel::~SocketChannel() {
     _socket->disconnect(this);
 }
 
-// On the next turn of this thread's loop: Qt's hand-over of an upgraded socket leaves a read of
-// it queued here, which must run before the socket belongs to another thread.
 void SocketChannel::StartOn(QThread* thread) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, thread] {
-            if (thread && thread != this->thread()) {
-                moveToThread(thread);
-            }
-            QMetaObject::invokeMethod(this, &SocketChannel::Start, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    if (thread && thread != this->thread()) {
+        moveToThread(thread);
+    }
+    QMetaObject::invokeMethod(this, &SocketChannel::Start, Qt::QueuedConnection);
 }
 
 void SocketChannel::Start() {

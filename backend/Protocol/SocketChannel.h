@@ -26,7 +26,8 @@ public:
     ~SocketChannel() override;
 
     // Hands the channel, its socket and its timers to `thread` (stays on the current one when
-    // null) and starts the timers there.
+    // null) and starts the timers there. Not before Qt's queued read of the upgraded socket
+    // has run on the current thread.
     void StartOn(QThread* thread);
     void Send(std::string text);
     // A listener's snapshot, its text put together on the socket's thread: the document's text

@@ -158,7 +158,11 @@ void BackendServer::Accept() {
                         });
                     });
         }
-        channel->StartOn(tcp ? _socketThreads.Next() : nullptr);
+        if (tcp) {
+            _socketThreads.Adopt(channel);
+        } else {
+            channel->StartOn(nullptr);
+        }
         _connections.insert(connection);
         connect(connection, &Protocol::ClientConnection::Closed, this,
                 [this, address](Protocol::ClientConnection* closed) {

@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 namespace Zelbar::Backend::Server {
 
 SocketThreads::SocketThreads(int count) {
+    _handOver.setSingleShot(true);
+    _handOver.setInterval(0);
+    _handOver.callOnTimeout([this] { HandOver(); });
     for (int i = 0; i < count; ++i) {
         auto thread = std::make_unique<QThread>();
         thread->setObjectName(QStringLiteral("sockets-%1").arg(i));
@@ -21,6 +25,25 @@ SocketThreads::~SocketThreads() {
     Stop();
 }
 
+void SocketThreads::Adopt(Protocol::SocketChannel* channel) {
+    if (_threads.empty()) {
+        channel->StartOn(nullptr);
+        return;
+    }
+    _waiting.emplace_back(channel);
+    if (!_handOver.isActive()) {
+        _handOver.start();
+    }
+}
+
+void SocketThreads::HandOver() {
+    for (const auto& channel : std::exchange(_waiting, {})) {
+        if (channel) {  // closed meanwhile
+            channel->StartOn(Next());
+        }
+    }
+}
+
 QThread* SocketThreads::Next() {
     if (_threads.empty()) {
         return nullptr;
@@ -34,6 +57,8 @@ void SocketThreads::Stop() {
     if (_anchors.empty()) {
         return;  // stopped already
     }
+    _handOver.stop();
+    _waiting.clear();  // they stay on the store's thread
     for (std::size_t i = 0; i < _threads.size(); ++i) {
         if (_threads[i]->isRunning()) {
             QMetaObject::invokeMethod(

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 #include <vector>
+
+#include "Protocol/SocketChannel.h"
 
 namespace Zelbar::Backend::Server {
 
@@ -16,8 +20,11 @@ public:
     SocketThreads(const SocketThreads&) = delete;
     SocketThreads& operator=(const SocketThreads&) = delete;
 
-    // The thread for the next connection, in turn; null when there are none.
-    QThread* Next();
+    // Starts the channel on the next thread, in turn, once this turn of the store's loop is
+    // over, together with the others accepted in it: Qt queues a read of each upgraded socket
+    // here that must run first, and moving an object walks every event queued on this thread,
+    // thousands of them when clients reconnect together. Started at once when there are none.
+    void Adopt(Protocol::SocketChannel* channel);
     // Lets each thread run what was posted to it (the channels' retirements among it), then
     // deletes what they handed back and joins them.
     void Stop();
@@ -26,7 +33,12 @@ public:
     static int DefaultCount();
 
 private:
+    QThread* Next();
+    void HandOver();
+
     std::vector<std::unique_ptr<QThread>> _threads;
+    std::vector<QPointer<Protocol::SocketChannel>> _waiting;
+    QTimer _handOver;
     std::vector<std::unique_ptr<QObject>> _anchors;  // one living in each thread
     std::size_t _next = 0;
 };

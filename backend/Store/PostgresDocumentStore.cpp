@@ -184,6 +184,7 @@ void PostgresDocumentStore::EnsureBatch() {
     _inBatch = true;
     _batchFailed = false;
     _batchHoldsLocks = false;
+    _keyLocks = 0;
     _flushTimer.start();
 }
 
@@ -217,6 +218,12 @@ template <typename Decide>
 std::shared_ptr<const std::string> PostgresDocumentStore::Transaction(const DocumentKey& key,
                                                                       Decide&& decide) {
     EnsureBatch();
+    if (_keyLocks >= MaxKeyLocksPerBatch) {
+        // A burst of creates (rooms when thousands of players arrive at once) would otherwise
+        // fill the shared lock table, which fails every instance's batch.
+        Flush();
+        EnsureBatch();
+    }
     if (_batchFailed) {
         throw StoreError("internal", "the database connection was lost");
     }
@@ -294,6 +301,7 @@ std::optional<PgResult> PostgresDocumentStore::LockRow(const DocumentKey& key) {
             return std::nullopt;  // another instance is creating it
         }
         if (keyLocked || results[read].Rows() > 0) {
+            _keyLocks += keyLocked ? 1 : 0;
             return std::move(results[read]);
         }
         // The row was there for the first statement and gone (deleted by a commit) for the

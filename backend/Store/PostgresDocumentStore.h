@@ -28,6 +28,10 @@ namespace Zelbar::Backend::Store {
 // after reconnecting the reader catches up from where it stopped.
 class PostgresDocumentStore final : public DocumentStore {
 public:
+    // Creates a batch makes before it commits: the database's shared lock table has 64 slots
+    // per allowed connection by default, shared by every instance.
+    static constexpr int MaxKeyLocksPerBatch = 256;
+
     // Connects and brings the schema up to date. Throws StoreError when it cannot.
     explicit PostgresDocumentStore(std::string connectionString);
     ~PostgresDocumentStore() override;
@@ -110,6 +114,9 @@ private:
     bool _batchFailed = false;
     // The open batch holds row locks: its reads may not wait for another instance's.
     bool _batchHoldsLocks = false;
+    // Keys of absent rows locked by this batch; each takes a slot of the database's shared lock
+    // table until the commit.
+    int _keyLocks = 0;
     std::vector<PendingChange> _pendingChanges;
     // Sent ahead of the next statements: their replies are needed by the commit only.
     std::vector<PgConnection::Statement> _deferred;

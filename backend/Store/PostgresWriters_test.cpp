@@ -152,5 +152,25 @@ TEST_F(PostgresWritersTest, OfTwoInstancesCreatingOneKeyAtOnceOneIsRefused) {
     }
 }
 
+// Each create of an absent key holds a slot of the database's shared lock table until its
+// batch commits. A burst of creates (rooms when thousands of players arrive at once) filled
+// the table and failed every instance's batch, so a batch commits before it holds too many.
+TEST_F(PostgresWritersTest, ABurstOfCreatesHoldsABoundedShareOfTheLockTable) {
+    const int creates = 4 * PostgresDocumentStore::MaxKeyLocksPerBatch;
+    for (int i = 0; i < creates; ++i) {
+        store->Set({"burst", "k" + std::to_string(i)}, Json{{"n", i}}, Unguarded());
+    }
+    const auto held = std::stoi(
+        observer
+            ->Exec("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND database = "
+                   "(SELECT oid FROM pg_database WHERE datname = current_database())")
+            .Text(0, 0));
+    EXPECT_LE(held, PostgresDocumentStore::MaxKeyLocksPerBatch);
+    store->Flush();
+    EXPECT_EQ(
+        observer->Exec("SELECT count(*) FROM documents WHERE collection = 'burst'").Text(0, 0),
+        std::to_string(creates));
+}
+
 }  // namespace
 }  // namespace Zelbar::Backend::Store
