@@ -16,6 +16,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchStatistics.h"
 #include "Common/AnimationQueue.h"
 #include "Match/Board/BoardObject.h"
 #include "Match/Common/TokenMove/TokenMoveFactory.h"
@@ -30,12 +31,7 @@ using Zelbar::Match::Board::BoardObject;
 namespace TokenMove = Zelbar::Match::Common::TokenMove;
 
 namespace {
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto index =
-        static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
+using Zelbar::Tests::Percentile;
 
 // Plays one random legal move in its token's style; false when the match has none left.
 bool PlayMove(MatchEntity& match, BoardObject* board, std::mt19937& random,

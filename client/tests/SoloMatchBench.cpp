@@ -26,6 +26,7 @@
 
 #include "App/ClientApplication.h"
 #include "BackendProcess.h"
+#include "BenchStatistics.h"
 #include "Common/UserPreferences.h"
 #include "Match/Board/BoardObject.h"
 #include "Match/Board/TokenObject.h"
@@ -38,12 +39,7 @@ Q_IMPORT_QML_PLUGIN(ZelbarPlugin)
 using namespace Zelbar::Match;
 
 namespace {
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto index =
-        static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
+using Zelbar::Tests::Percentile;
 
 double Milliseconds(const QElapsedTimer& clock) {
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;

@@ -16,17 +16,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchStatistics.h"
 #include "Title/TitleBoardController.h"
 
 Q_IMPORT_QML_PLUGIN(ZelbarPlugin)
 
 namespace {
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto index =
-        static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
+using Zelbar::Tests::Percentile;
 }  // namespace
 
 int main(int argc, char** argv) {
