@@ -7,6 +7,7 @@
 #include "Admin/AdminCommand.h"
 #include "Admin/SeedDefaults.h"
 #include "Server/BackendServer.h"
+#include "Server/EpollEventDispatcher.h"
 #include "Server/ServerOptions.h"
 #include "Server/ShutdownSignals.h"
 #include "Server/StoreBackend.h"
@@ -81,12 +82,8 @@ int Serve(QCoreApplication& app, const Server::Settings& settings) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Qt's GLib event loop finds a socket notifier by walking all of them, which it does each
-    // time a socket starts or stops waiting to write: with thousands of connections that walk
-    // was a large share of every request. Qt's own loop keeps them in a hash.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) {
-        qputenv("QT_NO_GLIB", "1");
-    }
+    // Before the application, so that the main thread's loop is the epoll one (see its class).
+    QCoreApplication::setEventDispatcher(new Server::EpollEventDispatcher);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zelbar-backend"));
     auto arguments = QCoreApplication::arguments();

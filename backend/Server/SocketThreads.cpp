@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "Server/EpollEventDispatcher.h"
+
 namespace Zelbar::Backend::Server {
 
 SocketThreads::SocketThreads(int count) {
@@ -13,6 +15,7 @@ SocketThreads::SocketThreads(int count) {
     for (int i = 0; i < count; ++i) {
         auto thread = std::make_unique<QThread>();
         thread->setObjectName(QStringLiteral("sockets-%1").arg(i));
+        thread->setEventDispatcher(new EpollEventDispatcher);
         thread->start();
         auto anchor = std::make_unique<QObject>();
         anchor->moveToThread(thread.get());

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "Server/EpollEventDispatcher.h"
+
 namespace Zelbar::Backend::Bench {
 
 // A driver's groups of connections, each working on a thread of its own while the driver's
@@ -24,9 +26,12 @@ public:
         }
     }
 
-    // Moves the group to a new thread and opens it there.
+    // Moves the group to a new thread and opens it there. The thread waits on epoll, as the
+    // server's do: with poll() a driver thread's thousands of sockets made the driver, not the
+    // server, the slowest part of what was measured.
     void Start(Group* group) {
         auto worker = std::make_unique<QThread>();
+        worker->setEventDispatcher(new Server::EpollEventDispatcher);
         group->moveToThread(worker.get());
         QObject::connect(worker.get(), &QThread::finished, group, &QObject::deleteLater);
         worker->start();

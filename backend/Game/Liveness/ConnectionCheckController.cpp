@@ -8,6 +8,7 @@
 #include "Game/Liveness/ConnectionCheckDocuments.h"
 #include "Store/DocumentPath.h"
 #include "Store/DocumentStore.h"
+#include "Store/StoreError.h"
 
 namespace Zelbar::Backend::Game::Liveness {
 
@@ -57,6 +58,9 @@ void ConnectionCheckController::RecordSignOfLife(const std::string& matchId,
                                                  const std::string& opponentId) {
     const Store::DocumentKey key{Common::Collections::ConnectionChecks, matchId};
     const auto now = Common::ServerTime::Now();
+    if (RecordOnKnownDocument(key, callerId, opponentId, now)) {
+        return;
+    }
     const auto check = _store.Get(key);
     if (!check) {
         _store.Set(key, ConnectionCheckDocuments::Initial(matchId, match, now), Store::Unguarded());
@@ -64,6 +68,26 @@ void ConnectionCheckController::RecordSignOfLife(const std::string& matchId,
     }
     _store.Update(key, ConnectionCheckDocuments::SignOfLife(*check, callerId, opponentId, now),
                   Store::Unguarded());
+}
+
+bool ConnectionCheckController::RecordOnKnownDocument(const Store::DocumentKey& key,
+                                                      const std::string& callerId,
+                                                      const std::string& opponentId,
+                                                      const Store::Json& now) {
+    const auto* kept = _checks.Find(key.id);
+    if (kept == nullptr || ConnectionCheckDocuments::EntryOf(*kept, opponentId) == nullptr) {
+        return false;
+    }
+    try {
+        _store.Update(key, ConnectionCheckDocuments::SignOfLife(*kept, callerId, opponentId, now),
+                      Store::Unguarded());
+        return true;
+    } catch (const Store::StoreError& error) {
+        if (error.Code() != "not-found") {
+            throw;
+        }
+        return false;  // the tick deleted it, and this instance has not heard yet
+    }
 }
 
 }  // namespace Zelbar::Backend::Game::Liveness

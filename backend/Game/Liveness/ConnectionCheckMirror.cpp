@@ -1,6 +1,9 @@
 #include "Game/Liveness/ConnectionCheckMirror.h"
 
+#include <algorithm>
+
 #include "Game/Common/GameCollections.h"
+#include "Game/Liveness/ConnectionCheckDocuments.h"
 
 namespace Zelbar::Backend::Game::Liveness {
 
@@ -9,22 +12,49 @@ ConnectionCheckMirror::ConnectionCheckMirror(Store::DocumentStore& store, Store:
     feed.AddCollectionObserver([this](const Store::DocumentChange& change) { OnChange(change); });
 }
 
-std::vector<Store::StoredDocument> ConnectionCheckMirror::Select(
-    const std::function<bool(const Store::Json&)>& wanted) {
-    if (!_primed) {
-        for (auto& check : _store.Query({Common::Collections::ConnectionChecks, {}, {}})) {
-            _checks.insert_or_assign(check.id, std::move(check.data));
-        }
-        _primed = true;
-    }
+const Store::Json* ConnectionCheckMirror::Find(const std::string& matchId) {
+    Prime();
+    const auto kept = _checks.find(matchId);
+    return kept == _checks.end() ? nullptr : &kept->second.data;
+}
+
+std::vector<Store::StoredDocument> ConnectionCheckMirror::SilentBefore(const QDateTime& cutoff) {
+    Prime();
+    const qint64 cutoffMs = cutoff.toMSecsSinceEpoch();
     // Copies: what the caller then writes changes the kept documents.
     std::vector<Store::StoredDocument> selected;
-    for (const auto& [id, data] : _checks) {
-        if (wanted(data)) {
-            selected.push_back({id, data});
+    for (const auto& [id, kept] : _checks) {
+        if (kept.namesNoPlayer || (kept.earliestSeenMs && *kept.earliestSeenMs < cutoffMs)) {
+            selected.push_back({id, kept.data});
         }
     }
     return selected;
+}
+
+ConnectionCheckMirror::Kept ConnectionCheckMirror::Keep(Store::Json data) {
+    Kept kept;
+    const auto players = data.find("players");
+    kept.namesNoPlayer = players == data.end() || !players->is_object() || players->empty();
+    if (!kept.namesNoPlayer) {
+        for (const auto& [id, entry] : players->items()) {
+            if (const auto seen = ConnectionCheckDocuments::LastSeenOf(data, id)) {
+                const qint64 ms = seen->toMSecsSinceEpoch();
+                kept.earliestSeenMs = std::min(kept.earliestSeenMs.value_or(ms), ms);
+            }
+        }
+    }
+    kept.data = std::move(data);
+    return kept;
+}
+
+void ConnectionCheckMirror::Prime() {
+    if (_primed) {
+        return;
+    }
+    for (auto& check : _store.Query({Common::Collections::ConnectionChecks, {}, {}})) {
+        _checks.insert_or_assign(check.id, Keep(std::move(check.data)));
+    }
+    _primed = true;
 }
 
 void ConnectionCheckMirror::OnChange(const Store::DocumentChange& change) {
@@ -32,7 +62,7 @@ void ConnectionCheckMirror::OnChange(const Store::DocumentChange& change) {
         return;
     }
     if (change.data) {
-        _checks.insert_or_assign(change.key.id, *change.data);
+        _checks.insert_or_assign(change.key.id, Keep(*change.data));
     } else {
         _checks.erase(change.key.id);
     }

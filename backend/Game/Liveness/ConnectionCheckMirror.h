@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,21 +13,35 @@
 namespace Zelbar::Backend::Game::Liveness {
 
 // Every liveness document, read once and then kept as this instance's listeners are told of
-// its changes, whichever instance made them: a liveness tick then reads none of them from the
-// store. Nothing is kept until the first tick on this instance asks for them.
+// its changes, whichever instance made them: neither a liveness tick nor a sign of life then
+// reads them from the store. Nothing is kept until the first of them asks.
 class ConnectionCheckMirror {
 public:
     ConnectionCheckMirror(Store::DocumentStore& store, Store::ChangeFeed& feed);
 
-    // Those for which `wanted` holds, as they stand (read from the store the first time).
-    std::vector<Store::StoredDocument> Select(
-        const std::function<bool(const Store::Json&)>& wanted);
+    // The document as this instance last heard of it, or null when it knows of none. A write
+    // another instance committed a moment ago may not have arrived yet.
+    const Store::Json* Find(const std::string& matchId);
+
+    // Copies of the documents in which some player's last sign of life is before `cutoff`,
+    // and of those that name no player (not written by the liveness calls).
+    std::vector<Store::StoredDocument> SilentBefore(const QDateTime& cutoff);
 
 private:
+    struct Kept {
+        Store::Json data;
+        // The oldest of the players' last signs of life, parsed once per change rather than
+        // on every tick; unset when no player has one.
+        std::optional<qint64> earliestSeenMs;
+        bool namesNoPlayer = false;
+    };
+
+    static Kept Keep(Store::Json data);
+    void Prime();
     void OnChange(const Store::DocumentChange& change);
 
     Store::DocumentStore& _store;
-    std::map<std::string, Store::Json> _checks;
+    std::map<std::string, Kept> _checks;
     bool _primed = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Game/Common/GameCollections.h"
 #include "Game/Liveness/ConnectionCheckController.h"
+#include "Game/Liveness/ConnectionCheckMirror.h"
 #include "Game/Liveness/LivenessJob.h"
 #include "Game/Liveness/LivenessSettings.h"
 #include "Game/Liveness/MatchSkeletonCache.h"
@@ -10,9 +11,10 @@ namespace Zelbar::Backend::Game::Liveness {
 
 LivenessArea::LivenessArea(GameContext& context)
     : _matches(std::make_unique<MatchSkeletonCache>(context.store, context.feed)),
-      _checks(std::make_unique<ConnectionCheckController>(context.store, *_matches)) {
+      _kept(std::make_unique<ConnectionCheckMirror>(context.store, context.feed)),
+      _checks(std::make_unique<ConnectionCheckController>(context.store, *_matches, *_kept)) {
     const auto settings = LivenessSettings::From(context.Section("liveness"));
-    _job = std::make_unique<LivenessJob>(context, settings);
+    _job = std::make_unique<LivenessJob>(context, settings, *_kept);
     context.functions.Register("v2_updateConnectionCheck", [this](const Functions::Caller& caller,
                                                                   const Store::Json& parameters) {
         return _checks->Record(caller.userId, parameters).dump();

@@ -7,6 +7,7 @@
 namespace Zelbar::Backend::Game::Liveness {
 
 class ConnectionCheckController;
+class ConnectionCheckMirror;
 class MatchSkeletonCache;
 class LivenessJob;
 
@@ -19,6 +20,7 @@ public:
 
 private:
     std::unique_ptr<MatchSkeletonCache> _matches;
+    std::unique_ptr<ConnectionCheckMirror> _kept;
     std::unique_ptr<ConnectionCheckController> _checks;
     std::unique_ptr<LivenessJob> _job;
 };

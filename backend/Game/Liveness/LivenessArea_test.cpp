@@ -17,7 +17,7 @@ std::string NewMatchId() {
 class LivenessFixture : public GameTest {
 protected:
     static std::string PutMatch(const GameClient& first, const GameClient& second) {
-        const auto id = NewMatchId();
+        auto id = NewMatchId();
         EXPECT_TRUE(MatchFixtures::Put(
             *server, "matches", id,
             MatchFixtures::OnlineMatch(first.Id(), second.Id(), "2024-05-01T10:00:00Z")));
@@ -171,6 +171,27 @@ TEST_F(LivenessTest, AMatchThatEndsAfterACallAnswersEndedOnTheNextCall) {
         }
         EXPECT_TRUE(ended) << "the call still took the match for a live one";
     }
+}
+
+// The server keeps the liveness documents it has heard of, and a delete from outside reaches
+// it only at its next poll: a call right after must still write the document afresh.
+TEST_F(LivenessTest, ACallRightAfterTheDocumentWasDeletedFromOutsideWritesItAfresh) {
+    auto first = Player();
+    auto second = Player();
+    const auto matchId = PutMatch(*first, *second);
+    ASSERT_TRUE(Check(*first, matchId, second->Id()).ok);
+    ASSERT_TRUE(Check(*second, matchId, first->Id()).ok);
+    ASSERT_EQ(
+        server->RunAdmin({QStringLiteral("delete-document"), QStringLiteral("connectionChecks"),
+                          QString::fromStdString(matchId)}),
+        0);
+
+    const auto answer = Check(*first, matchId, second->Id());
+    ASSERT_TRUE(answer.ok) << answer.message;
+    const auto written = first->Get("connectionChecks", matchId);
+    ASSERT_TRUE(written.is_object());
+    EXPECT_TRUE(written["players"].contains(first->Id()));
+    EXPECT_TRUE(written["players"].contains(second->Id()));
 }
 
 // Short limits: a silent player is marked unstable at once and loses soon after.

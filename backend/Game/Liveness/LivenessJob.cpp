@@ -31,8 +31,8 @@ std::vector<std::string> PlayersOf(const Store::Json& match) {
 
 void LivenessJob::Run() {
     const auto now = QDateTime::currentDateTimeUtc();
-    const auto quiet = [&](const Store::Json& check) { return AnyoneQuiet(check, now); };
-    for (const auto& check : _checks.Select(quiet)) {
+    const auto limit = std::min(_settings.unstableAfter, _settings.disconnectAfter);
+    for (const auto& check : _checks.SilentBefore(now.addMSecs(-limit.count()))) {
         // One broken document must not stop the watch over the others.
         try {
             Watch(check, now);
@@ -81,6 +81,7 @@ void LivenessJob::Watch(const Store::StoredDocument& check, const QDateTime& now
         return;
     }
     std::vector<DisconnectionRule::Silence> silences;
+    silences.reserve(players.size());
     for (const auto& id : players) {
         silences.push_back({id, SilenceOf(check.data, id, now)});
     }

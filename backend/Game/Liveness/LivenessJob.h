@@ -16,8 +16,9 @@ namespace Zelbar::Backend::Game::Liveness {
 // been silent past the disconnection limit, so it cannot hang open.
 class LivenessJob {
 public:
-    LivenessJob(GameContext& context, const LivenessSettings& settings)
-        : _context(context), _settings(settings), _checks(context.store, context.feed) {}
+    LivenessJob(GameContext& context, const LivenessSettings& settings,
+                ConnectionCheckMirror& checks)
+        : _context(context), _settings(settings), _checks(checks) {}
 
     void Run();
 
@@ -36,7 +37,7 @@ private:
 
     GameContext& _context;
     LivenessSettings _settings;
-    ConnectionCheckMirror _checks;
+    ConnectionCheckMirror& _checks;
 };
 
 }  // namespace Zelbar::Backend::Game::Liveness
