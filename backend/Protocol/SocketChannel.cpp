@@ -29,7 +29,12 @@ SocketChannel::SocketChannel(std::unique_ptr<QWebSocket> socket,
     _idle.setSingleShot(true);
     connect(&_idle, &QTimer::timeout, this, &SocketChannel::CheckIdle);
     _keepalive.setInterval(std::max(_idleLimit / 3, std::chrono::milliseconds(1)));
-    connect(&_keepalive, &QTimer::timeout, this, [this] { _socket->ping(); });
+    connect(&_keepalive, &QTimer::timeout, this, [this] {
+        // Its device can be closed a moment before the socket reports the disconnection.
+        if (_socket->isValid()) {
+            _socket->ping();
+        }
+    });
 }
 
 SocketChannel::~SocketChannel() {
