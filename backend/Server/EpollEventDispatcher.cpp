@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -34,8 +35,7 @@ EpollEventDispatcher::EpollEventDispatcher(QObject* parent)
     : QAbstractEventDispatcher(parent),
       _epoll(Checked(epoll_create1(EPOLL_CLOEXEC), "epoll_create1")),
       _wakeOnly(Checked(epoll_create1(EPOLL_CLOEXEC), "epoll_create1")),
-      _wakeFd(Checked(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd")),
-      _events(std::make_unique<epoll_event[]>(MaxEvents)) {
+      _wakeFd(Checked(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK), "eventfd")) {
     Add(_epoll, _wakeFd, EPOLLIN);
     Add(_wakeOnly, _wakeFd, EPOLLIN);
 }
@@ -61,10 +61,13 @@ bool EpollEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
     if (_interrupted.load()) {
         return false;
     }
-    const int ready = Wait(withSockets ? _epoll : _wakeOnly, block, withTimers);
+    // On the stack, so that a handler running a nested loop cannot overwrite what this one is
+    // still working through.
+    std::array<epoll_event, MaxEvents> events;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled by the wait
+    const int ready = Wait(withSockets ? _epoll : _wakeOnly, block, withTimers, events.data());
     int handled = 0;
     if (withSockets) {
-        handled += ActivateSockets(ready);
+        handled += ActivateSockets(events.data(), ready);
     } else if (ready > 0 && TakeWakeUp()) {
         ++handled;
     }
@@ -74,7 +77,7 @@ bool EpollEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
     return handled > 0;
 }
 
-int EpollEventDispatcher::Wait(int epoll, bool block, bool withTimers) {
+int EpollEventDispatcher::Wait(int epoll, bool block, bool withTimers, epoll_event* events) {
     const auto untilTimer = withTimers ? _timers.UntilNext() : std::nullopt;
     timespec timeout{};
     const timespec* wait = &timeout;
@@ -88,7 +91,7 @@ int EpollEventDispatcher::Wait(int epoll, bool block, bool withTimers) {
     int ready = -1;
     do {
         if (_haveWaitWithTimespec) {
-            ready = epoll_pwait2(epoll, _events.get(), MaxEvents, wait, nullptr);
+            ready = epoll_pwait2(epoll, events, MaxEvents, wait, nullptr);
             if (ready < 0 && errno == ENOSYS) {
                 _haveWaitWithTimespec = false;
                 continue;
@@ -99,7 +102,7 @@ int EpollEventDispatcher::Wait(int epoll, bool block, bool withTimers) {
                 wait == nullptr
                     ? -1
                     : static_cast<int>(wait->tv_sec * 1000 + (wait->tv_nsec + 999'999) / 1'000'000);
-            ready = epoll_wait(epoll, _events.get(), MaxEvents, ms);
+            ready = epoll_wait(epoll, events, MaxEvents, ms);
         }
     } while (ready < 0 && (errno == EINTR || errno == ENOSYS));
     return std::max(ready, 0);
@@ -112,24 +115,24 @@ bool EpollEventDispatcher::TakeWakeUp() {
     return woken;
 }
 
-int EpollEventDispatcher::ActivateSockets(int ready) {
+int EpollEventDispatcher::ActivateSockets(const epoll_event* events, int ready) {
     int handled = 0;
     for (int i = 0; i < ready; ++i) {
-        const int fd = _events[i].data.fd;
-        const uint32_t events = _events[i].events;
+        const int fd = events[i].data.fd;
+        const uint32_t what = events[i].events;
         if (fd == _wakeFd) {
             handled += TakeWakeUp() ? 1 : 0;
             continue;
         }
         // Each notifier is looked up again before it is told: the one before may have removed
         // it, or closed its socket.
-        if ((events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0U) {
+        if ((what & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0U) {
             handled += Notify(fd, &Watched::read) ? 1 : 0;
         }
-        if ((events & (EPOLLOUT | EPOLLHUP | EPOLLERR)) != 0U) {
+        if ((what & (EPOLLOUT | EPOLLHUP | EPOLLERR)) != 0U) {
             handled += Notify(fd, &Watched::write) ? 1 : 0;
         }
-        if ((events & EPOLLPRI) != 0U) {
+        if ((what & EPOLLPRI) != 0U) {
             handled += Notify(fd, &Watched::exception) ? 1 : 0;
         }
     }

@@ -2,7 +2,6 @@
 
 #include <QAbstractEventDispatcher>
 #include <atomic>
-#include <memory>
 #include <unordered_map>
 
 #include "Server/DispatcherTimers.h"
@@ -44,9 +43,9 @@ private:
 
     // Waits on `epoll` until an event or the next timer (forever without one, not at all
     // unless `block`); how many events it returned.
-    int Wait(int epoll, bool block, bool withTimers);
+    int Wait(int epoll, bool block, bool withTimers, epoll_event* events);
     bool TakeWakeUp();
-    int ActivateSockets(int ready);
+    int ActivateSockets(const epoll_event* events, int ready);
     bool Notify(int fd, QSocketNotifier* Watched::*slot);
     void Watch(int fd, const Watched& watched, bool known);
 
@@ -58,7 +57,6 @@ private:
     std::unordered_map<int, Watched> _sockets;
     DispatcherTimers _timers;
     bool _haveWaitWithTimespec = true;
-    std::unique_ptr<epoll_event[]> _events;
 };
 
 }  // namespace Zelbar::Backend::Server
