@@ -63,7 +63,8 @@ bool EpollEventDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
     }
     // On the stack, so that a handler running a nested loop cannot overwrite what this one is
     // still working through.
-    std::array<epoll_event, MaxEvents> events;  // NOLINT(cppcoreguidelines-pro-type-member-init): filled by the wait
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the wait fills what it returns
+    std::array<epoll_event, MaxEvents> events;
     const int ready = Wait(withSockets ? _epoll : _wakeOnly, block, withTimers, events.data());
     int handled = 0;
     if (withSockets) {
