@@ -89,24 +89,28 @@ int EpollEventDispatcher::Wait(int epoll, bool block, bool withTimers, epoll_eve
     } else if (block) {
         wait = nullptr;
     }
-    int ready = -1;
-    do {
-        if (_haveWaitWithTimespec) {
-            ready = epoll_pwait2(epoll, events, MaxEvents, wait, nullptr);
-            if (ready < 0 && errno == ENOSYS) {
-                _haveWaitWithTimespec = false;
-                continue;
-            }
-        } else {
-            // Whole milliseconds, rounded up, so a wait never ends just before its timer.
-            const int ms =
-                wait == nullptr
-                    ? -1
-                    : static_cast<int>(wait->tv_sec * 1000 + (wait->tv_nsec + 999'999) / 1'000'000);
-            ready = epoll_wait(epoll, events, MaxEvents, ms);
+    for (;;) {
+        const int ready = WaitOnce(epoll, events, wait);
+        if (ready >= 0 || errno != EINTR) {
+            return std::max(ready, 0);
         }
-    } while (ready < 0 && (errno == EINTR || errno == ENOSYS));
-    return std::max(ready, 0);
+    }
+}
+
+int EpollEventDispatcher::WaitOnce(int epoll, epoll_event* events, const timespec* wait) {
+    if (_haveWaitWithTimespec) {
+        const int ready = epoll_pwait2(epoll, events, MaxEvents, wait, nullptr);
+        if (ready >= 0 || errno != ENOSYS) {
+            return ready;
+        }
+        _haveWaitWithTimespec = false;  // a kernel before 5.11
+    }
+    // Whole milliseconds, rounded up, so a wait never ends just before its timer.
+    const int ms =
+        wait == nullptr
+            ? -1
+            : static_cast<int>(wait->tv_sec * 1000 + (wait->tv_nsec + 999'999) / 1'000'000);
+    return epoll_wait(epoll, events, MaxEvents, ms);
 }
 
 bool EpollEventDispatcher::TakeWakeUp() {

@@ -7,6 +7,7 @@
 #include "Server/DispatcherTimers.h"
 
 struct epoll_event;
+struct timespec;
 
 namespace Zelbar::Backend::Server {
 
@@ -44,6 +45,8 @@ private:
     // Waits on `epoll` until an event or the next timer (forever without one, not at all
     // unless `block`); how many events it returned.
     int Wait(int epoll, bool block, bool withTimers, epoll_event* events);
+    // One wait for at most `wait` (forever when null); the wait's own result.
+    int WaitOnce(int epoll, epoll_event* events, const timespec* wait);
     bool TakeWakeUp();
     int ActivateSockets(const epoll_event* events, int ready);
     bool Notify(int fd, QSocketNotifier* Watched::*slot);

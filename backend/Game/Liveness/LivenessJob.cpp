@@ -31,6 +31,8 @@ std::vector<std::string> PlayersOf(const Store::Json& match) {
 
 void LivenessJob::Run() {
     const auto now = QDateTime::currentDateTimeUtc();
+    // Until someone in a liveness document has been silent longer than a limit, the tick has
+    // nothing to do for its match and leaves the match unread.
     const auto limit = std::min(_settings.unstableAfter, _settings.disconnectAfter);
     for (const auto& check : _checks.SilentBefore(now.addMSecs(-limit.count()))) {
         // One broken document must not stop the watch over the others.
@@ -50,26 +52,9 @@ std::chrono::milliseconds LivenessJob::SilenceOf(const Store::Json& check,
     return std::chrono::milliseconds(lastSeen ? lastSeen->msecsTo(now) : 0);
 }
 
-bool LivenessJob::AnyoneQuiet(const Store::Json& check, const QDateTime& now) const {
-    const auto limit = std::min(_settings.unstableAfter, _settings.disconnectAfter);
-    const auto players = check.find("players");
-    if (players == check.end() || !players->is_object() || players->empty()) {
-        return true;  // not a document this job wrote: look at its match
-    }
-    for (const auto& [id, entry] : players->items()) {
-        if (SilenceOf(check, id, now) > limit) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Reading every match on every tick made the tick grow with the matches being played; a
 // closed match's document now goes once its players have stopped calling.
 void LivenessJob::Watch(const Store::StoredDocument& check, const QDateTime& now) {
-    if (!AnyoneQuiet(check.data, now)) {
-        return;
-    }
     const auto match = MatchDocuments::Load(_context.store, check.id);
     if (!match || MatchDocuments::IsClosed(*match)) {
         _context.store.Delete({Common::Collections::ConnectionChecks, check.id},

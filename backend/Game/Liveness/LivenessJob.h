@@ -24,9 +24,6 @@ public:
 
 private:
     void Watch(const Store::StoredDocument& check, const QDateTime& now);
-    // Someone in the liveness document has been silent longer than a limit; until then the
-    // tick has nothing to do for the match and leaves its document unread.
-    bool AnyoneQuiet(const Store::Json& check, const QDateTime& now) const;
     void MarkUnstable(const Store::StoredDocument& check,
                       const std::vector<DisconnectionRule::Silence>& silences,
                       const QDateTime& now);
