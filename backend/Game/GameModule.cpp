@@ -25,6 +25,8 @@ GameModule::GameModule(Store::DocumentStore& store, Functions::FunctionRegistry&
              {"roomId"}, {"type"}, {"isEnded"}, {"players", "", "playerId"}}) {
         store.DeclareQueriedMember(Common::Collections::Matches, path);
     }
+    // Rewritten by every liveness call of both players, read only by key.
+    store.DeclareUnindexedCollection(Common::Collections::ConnectionChecks);
     Rules::GameAccessRules::RegisterInto(_context);
     _players = std::make_unique<Players::PlayerArea>(_context);
     _results = std::make_unique<Results::ResultsArea>(_context);

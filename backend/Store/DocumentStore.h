@@ -121,6 +121,12 @@ public:
         static_cast<void>(collection);
         static_cast<void>(path);
     }
+    // A collection written often and searched by its contents rarely or never (the liveness
+    // documents): an engine that indexes every document's contents leaves this one's out, so
+    // its writes cost no index upkeep. Queries of it stay right; they read the whole collection.
+    virtual void DeclareUnindexedCollection(const std::string& collection) {
+        static_cast<void>(collection);
+    }
 };
 
 }  // namespace Zelbar::Backend::Store

@@ -121,9 +121,12 @@ TEST_P(DocumentStoreTest, QueriesFilterAndOrderAsTheEvaluatorDoes) {
         {"o", R"({"v":2,"k":"x"})"},
         {"p", R"({"v":-3,"k":"z","m":{"t":2}})"},
     };
+    // "u" holds the same documents, left out of the content index where there is one.
+    store->DeclareUnindexedCollection("u");
     std::vector<StoredDocument> stored;
     for (const auto& [id, text] : documents) {
         store->Set({"q", id}, Json::parse(text), Unguarded());
+        store->Set({"u", id}, Json::parse(text), Unguarded());
         store->Set({"other", id}, Json::parse(text), Unguarded());
         stored.push_back({id, Json::parse(text)});
     }
@@ -149,6 +152,9 @@ TEST_P(DocumentStoreTest, QueriesFilterAndOrderAsTheEvaluatorDoes) {
             expected.push_back(document.id);
         }
         EXPECT_EQ(Ids(queries[i]), expected) << "query " << i;
+        auto unindexed = queries[i];
+        unindexed.collection = "u";
+        EXPECT_EQ(Ids(unindexed), expected) << "query " << i << " of the unindexed collection";
     }
 }
 

@@ -37,6 +37,15 @@ const std::vector<std::vector<std::string>> Migrations = {
      "CREATE INDEX changes_at ON changes (at)",
      "CREATE TABLE secrets (name text PRIMARY KEY, value text NOT NULL)",
      "CREATE TABLE job_progress (job text PRIMARY KEY, position bigint NOT NULL)"},
+    // Rows whose doc stays null cost the index nothing, and their updates, touching no
+    // indexed column, can stay on their page (HOT) given the free room fillfactor leaves.
+    // Writers that know nothing of it keep indexing. Rewrites the table once.
+    {"ALTER TABLE documents ADD COLUMN indexed boolean NOT NULL DEFAULT true",
+     "ALTER TABLE documents DROP COLUMN doc",
+     "ALTER TABLE documents ADD COLUMN doc jsonb "
+     "GENERATED ALWAYS AS (CASE WHEN indexed THEN body::jsonb END) STORED",
+     "CREATE INDEX documents_doc ON documents USING gin (doc jsonb_path_ops)",
+     "ALTER TABLE documents SET (fillfactor = 90)"},
 };
 
 std::optional<Json> ParseBody(const PgResult& rows, int row, int column) {
@@ -311,18 +320,20 @@ std::optional<PgResult> PostgresDocumentStore::LockRow(const DocumentKey& key) {
 
 PgConnection::Statement PostgresDocumentStore::WriteStatement(const DocumentKey& key,
                                                               const std::string* text,
-                                                              bool existed) {
+                                                              bool existed) const {
     // The row read, or the key of a missing one, is locked until the commit: no other instance
     // can remove or insert it meanwhile (only a writer outside the store could insert it).
+    const std::string indexed = _unindexed.contains(key.collection) ? "f" : "t";
     if (text && existed) {
-        return {"UPDATE documents SET body = $3 WHERE collection = $1 AND id = $2",
-                {key.collection, key.id, *text}};
+        return {"UPDATE documents SET body = $3, indexed = $4 WHERE collection = $1 AND id = $2",
+                {key.collection, key.id, *text, indexed}};
     }
     if (text) {
         return {
-            "INSERT INTO documents (collection, id, body) VALUES ($1, $2, $3) "
-            "ON CONFLICT (collection, id) DO UPDATE SET body = EXCLUDED.body",
-            {key.collection, key.id, *text}};
+            "INSERT INTO documents (collection, id, body, indexed) VALUES ($1, $2, $3, $4) "
+            "ON CONFLICT (collection, id) DO UPDATE "
+            "SET body = EXCLUDED.body, indexed = EXCLUDED.indexed",
+            {key.collection, key.id, *text, indexed}};
     }
     return {"DELETE FROM documents WHERE collection = $1 AND id = $2", {key.collection, key.id}};
 }
@@ -578,7 +589,8 @@ std::optional<Json> PostgresDocumentStore::Get(const DocumentKey& key) {
 }
 
 std::vector<StoredDocument> PostgresDocumentStore::Query(const DocumentQuery& documentQuery) {
-    const auto query = PostgresQuery::For(documentQuery);
+    const auto query =
+        PostgresQuery::For(documentQuery, !_unindexed.contains(documentQuery.collection));
     const auto rows = ExecRead(query.sql, query.parameters);
     NoticeNotifications();
     std::vector<StoredDocument> documents;
@@ -638,6 +650,10 @@ void PostgresDocumentStore::Delete(const DocumentKey& key, const WriteGuard& gua
     if (text) {
         _pendingChanges.push_back({key, std::move(text)});
     }
+}
+
+void PostgresDocumentStore::DeclareUnindexedCollection(const std::string& collection) {
+    _unindexed.insert(collection);
 }
 
 void PostgresDocumentStore::SetChangeObserver(ChangeObserver observer) {

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
     void Flush() override;
     void PollExternalChanges() override;
     std::vector<DocumentChange> ChangesSince(std::uint64_t change) override;
+    void DeclareUnindexedCollection(const std::string& collection) override;
 
     // A secret every instance shares (created by whichever asks first): 32 random bytes.
     QByteArray SharedSecret(const std::string& name);
@@ -77,8 +79,8 @@ private:
     // A read, retried once on a fresh connection when the old one turns out to be gone.
     PgResult ExecRead(const std::string& sql, const PgConnection::Parameters& parameters);
     std::optional<Json> Read(const DocumentKey& key);
-    static PgConnection::Statement WriteStatement(const DocumentKey& key, const std::string* text,
-                                                  bool existed);
+    PgConnection::Statement WriteStatement(const DocumentKey& key, const std::string* text,
+                                           bool existed) const;
     // The statements that log the batch's changes.
     std::vector<PgConnection::Statement> RecordChanges() const;
     // Tells the observer the committed changes after the last one told; `first`, the reply to
@@ -107,6 +109,7 @@ private:
     QTimer _pruneTimer;
     QTimer _gapTimer;
     ChangeObserver _observer;
+    std::set<std::string, std::less<>> _unindexed;  // collections
     std::int64_t _lastChange = 0;
     // When the reader first found the missing change after _lastChange: who ran then.
     std::optional<PgSnapshot> _gapSeenAt;

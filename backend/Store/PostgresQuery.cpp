@@ -5,6 +5,8 @@ namespace Zelbar::Backend::Store {
 namespace {
 class Builder {
 public:
+    explicit Builder(bool inIndex) : indexed(inIndex) {}
+
     std::string Parameter(std::string value) {
         parameters.push_back(std::move(value));
         return "$" + std::to_string(parameters.size());
@@ -12,7 +14,7 @@ public:
 
     // doc -> 'a' -> 'b', each segment a parameter.
     std::string Member(const std::vector<std::string>& field) {
-        std::string expression = "doc";
+        std::string expression = indexed ? "doc" : "(body::jsonb)";
         for (const auto& segment : field) {
             expression += " -> " + Parameter(segment) + "::text";
         }
@@ -27,6 +29,7 @@ public:
         return nested;
     }
 
+    bool indexed;
     PgConnection::Parameters parameters;
 };
 
@@ -52,13 +55,16 @@ std::string OrderBy(const std::string& v, bool descending) {
 }
 }  // namespace
 
-PostgresQuery PostgresQuery::For(const DocumentQuery& query) {
-    Builder builder;
+PostgresQuery PostgresQuery::For(const DocumentQuery& query, bool indexed) {
+    Builder builder(indexed);
     std::string sql =
         "SELECT id, body FROM documents WHERE collection = " + builder.Parameter(query.collection);
     for (const auto& filter : query.filters) {
-        sql += " AND doc @> " +
-               builder.Parameter(Builder::Nested(filter.field, filter.value).dump()) + "::jsonb";
+        if (indexed) {
+            sql += " AND doc @> " +
+                   builder.Parameter(Builder::Nested(filter.field, filter.value).dump()) +
+                   "::jsonb";
+        }
         sql += " AND " + builder.Member(filter.field) + " = " +
                builder.Parameter(filter.value.dump()) + "::jsonb";
     }

@@ -9,13 +9,14 @@ namespace Zelbar::Backend::Store {
 
 // The SQL of one equality query with its parameters. Filtering and ordering happen in the
 // database: each filter is a containment test the documents' GIN index answers, rechecked by
-// exact equality; the ordering follows DocumentValues::Compare (null, booleans, numbers,
+// exact equality (in a collection left out of the index, the equality alone, on each
+// document's text); the ordering follows DocumentValues::Compare (null, booleans, numbers,
 // timestamps, strings, lists, maps), ties by id.
 struct PostgresQuery {
     std::string sql;
     PgConnection::Parameters parameters;
 
-    static PostgresQuery For(const DocumentQuery& query);
+    static PostgresQuery For(const DocumentQuery& query, bool indexed = true);
 };
 
 }  // namespace Zelbar::Backend::Store

@@ -1,5 +1,6 @@
 #include "MatchGroup.h"
 
+#include <QDebug>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QWebSocket>
@@ -71,7 +72,9 @@ void MatchGroup::Open() {
         for (Player* player : {&m->creator, &m->joiner}) {
             connect(&player->socket, &QWebSocket::textMessageReceived, this,
                     [this, m, player](const QString& text) { OnMessage(*m, *player, text); });
-            connect(&player->socket, &QWebSocket::disconnected, this, [this, m] {
+            connect(&player->socket, &QWebSocket::disconnected, this, [this, m, player] {
+                Report("disconnected: " + std::to_string(player->socket.closeCode()) + " " +
+                       player->socket.closeReason().toStdString());
                 ++failed;
                 if (!m->creator.answered || !m->joiner.answered) {
                     ++lost;
@@ -93,6 +96,8 @@ void MatchGroup::OnMessage(Match& match, Player& player, const QString& text) {
     }
     const int id = message.value("id", 0);
     if (message.value("ok", false) != true) {
+        Report("request " + std::to_string(id) +
+               " refused: " + message.value("error", Json()).dump());
         ++failed;
         if (id < FirstCall) {
             ++lost;  // a match whose set-up failed is left out
@@ -120,6 +125,15 @@ void MatchGroup::OnMessage(Match& match, Player& player, const QString& text) {
     }
 }
 
+void MatchGroup::Report(const std::string& failure) {
+    // The first few tell what went wrong; the counters tell how often.
+    constexpr int Reported = 5;
+    if (_reported < Reported) {
+        ++_reported;
+        qWarning().noquote() << "set-up or call failed:" << QString::fromStdString(failure);
+    }
+}
+
 void MatchGroup::OnSignedIn(Match& match, Player& player) {
     if (player.creator) {
         Send(player.socket, CallMessage(SetUp, "v5_roomCreate", RoomRules));
@@ -140,6 +154,7 @@ void MatchGroup::OnSetUpReply(Match& match, Player& player, const Json& reply) {
         return;
     }
     if (reply.value("MatchId", "") != match.matchId || match.matchId.empty()) {
+        Report("joined another match: " + reply.dump());
         ++failed;
         ++lost;
         return;

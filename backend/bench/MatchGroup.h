@@ -43,6 +43,7 @@ private:
     void OnSignedIn(Match& match, Player& player);
     void OnSetUpReply(Match& match, Player& player, const Store::Json& reply);
     void Call(Match& match, Player& player);
+    void Report(const std::string& failure);
     void ScheduleCall(Match& match, Player& player);
 
     QUrl _creatorUrl;
@@ -50,6 +51,7 @@ private:
     int _matchCount;
     int _intervalMs;
     bool _measuring = false;
+    int _reported = 0;
     std::vector<std::unique_ptr<Match>> _matches;
     std::mutex _latenciesLock;
     std::vector<double> _latencies;
