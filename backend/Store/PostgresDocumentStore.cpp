@@ -39,13 +39,16 @@ const std::vector<std::vector<std::string>> Migrations = {
      "CREATE TABLE job_progress (job text PRIMARY KEY, position bigint NOT NULL)"},
     // Rows whose doc stays null cost the index nothing, and their updates, touching no
     // indexed column, can stay on their page (HOT) given the free room fillfactor leaves.
-    // Writers that know nothing of it keep indexing. Rewrites the table once.
-    {"ALTER TABLE documents ADD COLUMN indexed boolean NOT NULL DEFAULT true",
+    // Writers that know nothing of it keep indexing. Without the pending list, no write has
+    // to merge it into the index (0.5 s inside one UPDATE, holding up every instance waiting
+    // on that writer's rows). Rewrites the table once.
+    {"ALTER TABLE documents SET (fillfactor = 90)",
+     "ALTER TABLE documents ADD COLUMN indexed boolean NOT NULL DEFAULT true",
      "ALTER TABLE documents DROP COLUMN doc",
      "ALTER TABLE documents ADD COLUMN doc jsonb "
      "GENERATED ALWAYS AS (CASE WHEN indexed THEN body::jsonb END) STORED",
-     "CREATE INDEX documents_doc ON documents USING gin (doc jsonb_path_ops)",
-     "ALTER TABLE documents SET (fillfactor = 90)"},
+     "CREATE INDEX documents_doc ON documents USING gin (doc jsonb_path_ops) "
+     "WITH (fastupdate = off)"},
 };
 
 std::optional<Json> ParseBody(const PgResult& rows, int row, int column) {

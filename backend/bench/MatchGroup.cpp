@@ -62,7 +62,13 @@ MatchGroup::MatchGroup(QUrl creatorUrl, QUrl joinerUrl, int matches, int interva
       _matchCount(matches),
       _intervalMs(intervalMs) {}
 
-MatchGroup::~MatchGroup() = default;
+MatchGroup::~MatchGroup() {
+    // Sockets closing as their matches go would otherwise report to a half-destroyed group.
+    for (const auto& match : _matches) {
+        match->creator.socket.disconnect(this);
+        match->joiner.socket.disconnect(this);
+    }
+}
 
 void MatchGroup::Open() {
     for (int i = 0; i < _matchCount; ++i) {
@@ -126,9 +132,10 @@ void MatchGroup::OnMessage(Match& match, Player& player, const QString& text) {
 }
 
 void MatchGroup::Report(const std::string& failure) {
-    // The first few tell what went wrong; the counters tell how often.
+    // The first few tell what went wrong; the counters tell how often. Once the run is over
+    // the servers stop, and the closes that follow are not failures.
     constexpr int Reported = 5;
-    if (_reported < Reported) {
+    if (!_over && _reported < Reported) {
         ++_reported;
         qWarning().noquote() << "set-up or call failed:" << QString::fromStdString(failure);
     }
@@ -190,6 +197,7 @@ void MatchGroup::StartMeasuring() {
 }
 
 std::vector<double> MatchGroup::TakeLatencies() {
+    _over = true;
     const std::lock_guard lock(_latenciesLock);
     return std::exchange(_latencies, {});
 }

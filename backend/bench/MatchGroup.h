@@ -33,7 +33,8 @@ public:
     std::atomic<int> lost{0};    // matches that cannot be set up any more (counted per loss)
     std::atomic<int> calls{0};   // calls answered while measuring
 
-    // Call sent -> its reply, in ms, since StartMeasuring; moved out (any thread).
+    // Call sent -> its reply, in ms, since StartMeasuring; moved out (any thread), which ends
+    // the run.
     std::vector<double> TakeLatencies();
 
 private:
@@ -52,6 +53,7 @@ private:
     int _intervalMs;
     bool _measuring = false;
     int _reported = 0;
+    std::atomic<bool> _over{false};
     std::vector<std::unique_ptr<Match>> _matches;
     std::mutex _latenciesLock;
     std::vector<double> _latencies;
