@@ -39,7 +39,10 @@ LoadResult LoadDriver::Run() {
     clock.start();
     const qint64 deadline = _options.timeoutSeconds * 1000LL;
     LoadResult result;
-    if (WaitUntil([&] { return groups.Total(&PairGroup::listening) == pairs; }, clock, deadline)) {
+    const bool listening =
+        WaitUntil([&] { return groups.Total(&PairGroup::listening) == pairs; }, clock, deadline);
+    result.setUpSeconds = clock.elapsed() / 1e3;
+    if (listening) {
         QElapsedTimer writing;
         writing.start();
         for (auto* group : groups.Groups()) {
@@ -50,6 +53,7 @@ LoadResult LoadDriver::Run() {
         result.seconds = writing.nsecsElapsed() / 1e9;
     }
     result.acknowledgedWrites = groups.Total(&PairGroup::acknowledged);
+    result.seenWrites = groups.Total(&PairGroup::seen);
     result.failedWrites = groups.Total(&PairGroup::failed);
     // Once every pair has finished, no group touches its latencies again.
     if (result.complete) {

@@ -16,6 +16,8 @@ struct LoadOptions {
 struct LoadResult {
     std::vector<double> latenciesMs;  // write sent -> the listener's snapshot of it
     int acknowledgedWrites = 0;
+    int seenWrites = 0;
+    double setUpSeconds = 0;  // until every listener had its first snapshot
     int failedWrites = 0;
     double seconds = 0;  // from the first write to the last snapshot
     bool complete = false;

@@ -90,6 +90,7 @@ void PairGroup::OnListenerMessage(Pair& pair, const QString& text) {
             return;
         }
         latenciesMs.push_back(NowMs() - pair.sentAtMs[static_cast<std::size_t>(n - 1)]);
+        seen += n - pair.seen;
         pair.seen = n;
         CheckFinished(pair);
     }

@@ -27,6 +27,7 @@ public:
     std::atomic<int> listening{0};  // pairs whose listener has its first snapshot
     std::atomic<int> finished{0};   // pairs with every write acknowledged and seen
     std::atomic<int> acknowledged{0};
+    std::atomic<int> seen{0};  // writes whose snapshot reached the pair's listener
     std::atomic<int> failed{0};
     // Write sent -> its snapshot, in ms; read only once `finished` reached the pair count.
     std::vector<double> latenciesMs;

@@ -26,8 +26,11 @@ bool IsLoopback(const QUrl& url) {
 int Report(const LoadOptions& options, LoadResult result) {
     auto& latencies = result.latenciesMs;
     if (!result.complete || latencies.empty()) {
-        std::fprintf(stderr, "the run did not complete in %d s (%d writes acknowledged)\n",
-                     options.timeoutSeconds, result.acknowledgedWrites);
+        std::fprintf(stderr,
+                     "the run did not complete in %d s (set-up %.1f s; %d writes acknowledged, "
+                     "%d seen by their listeners)\n",
+                     options.timeoutSeconds, result.setUpSeconds, result.acknowledgedWrites,
+                     result.seenWrites);
         return 1;
     }
     std::sort(latencies.begin(), latencies.end());
