@@ -26,6 +26,7 @@ constexpr const char* CatchUpSql =
     "ON true ORDER BY c.seq";
 
 // Each step runs once, in order, recorded in schema_version; a new step goes at the end.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma): long statements span lines
 const std::vector<std::vector<std::string>> Migrations = {
     // body is the text as written (members keep their order); doc, its jsonb form, serves
     // the queries and their index.
@@ -50,6 +51,7 @@ const std::vector<std::vector<std::string>> Migrations = {
      "CREATE INDEX documents_doc ON documents USING gin (doc jsonb_path_ops) "
      "WITH (fastupdate = off)"},
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 std::optional<Json> ParseBody(const PgResult& rows, int row, int column) {
     if (rows.IsNull(row, column)) {
@@ -174,7 +176,7 @@ QByteArray PostgresDocumentStore::SharedSecret(const std::string& name) {
     Flush();
     QByteArray fresh(32, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(fresh.data()),
-                                          fresh.size() / sizeof(quint32));
+                                          static_cast<qsizetype>(fresh.size() / sizeof(quint32)));
     auto& db = Connection();
     db.Exec("INSERT INTO secrets (name, value) VALUES ($1, $2) ON CONFLICT (name) DO NOTHING",
             {name, fresh.toHex().toStdString()});
@@ -507,6 +509,7 @@ std::vector<DocumentChange> PostgresDocumentStore::ChangesSince(std::uint64_t ch
         "SELECT seq, collection, id, body FROM changes WHERE seq > $1 AND seq <= $2 ORDER BY seq",
         {std::to_string(change), std::to_string(_lastChange)});
     std::vector<DocumentChange> changes;
+    changes.reserve(static_cast<std::size_t>(rows.Rows()));
     for (int row = 0; row < rows.Rows(); ++row) {
         changes.push_back(ChangeOf(rows, row, 0));
     }

@@ -33,6 +33,7 @@ protected:
             "SELECT collection || '/' || id || ':' || (doc IS NOT NULL)::text FROM documents "
             "ORDER BY collection, id");
         std::vector<std::string> all;
+        all.reserve(static_cast<std::size_t>(rows.Rows()));
         for (int row = 0; row < rows.Rows(); ++row) {
             all.push_back(rows.Text(row, 0));
         }
@@ -41,6 +42,7 @@ protected:
 
     static std::vector<std::string> Ids(const std::vector<StoredDocument>& documents) {
         std::vector<std::string> ids;
+        ids.reserve(documents.size());
         for (const auto& document : documents) {
             ids.push_back(document.id);
         }

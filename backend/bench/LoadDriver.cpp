@@ -41,7 +41,7 @@ LoadResult LoadDriver::Run() {
     LoadResult result;
     const bool listening =
         WaitUntil([&] { return groups.Total(&PairGroup::listening) == pairs; }, clock, deadline);
-    result.setUpSeconds = clock.elapsed() / 1e3;
+    result.setUpSeconds = static_cast<double>(clock.elapsed()) / 1e3;
     if (listening) {
         QElapsedTimer writing;
         writing.start();
@@ -50,7 +50,7 @@ LoadResult LoadDriver::Run() {
         }
         result.complete =
             WaitUntil([&] { return groups.Total(&PairGroup::finished) == pairs; }, clock, deadline);
-        result.seconds = writing.nsecsElapsed() / 1e9;
+        result.seconds = static_cast<double>(writing.nsecsElapsed()) / 1e9;
     }
     result.acknowledgedWrites = groups.Total(&PairGroup::acknowledged);
     result.seenWrites = groups.Total(&PairGroup::seen);

@@ -34,7 +34,9 @@ int Report(const LoadOptions& options, LoadResult result) {
         return 1;
     }
     std::sort(latencies.begin(), latencies.end());
-    const auto at = [&](double q) { return latencies[std::size_t(q * (latencies.size() - 1))]; };
+    const auto at = [&](double q) {
+        return latencies[std::size_t(q * static_cast<double>(latencies.size() - 1))];
+    };
     std::printf(
         "connections=%d pause_ms=%d writes=%d failed=%d p50=%.2fms p99=%.2fms max=%.2fms "
         "acknowledged_writes_per_second=%.0f\n",
