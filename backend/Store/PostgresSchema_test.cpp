@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PostgresTest.h"
 #include "Store/PgConnection.h"
 #include "Store/PostgresDocumentStore.h"
@@ -31,7 +33,7 @@ protected:
     std::vector<std::string> Rows() {
         const auto rows = sql->Exec(
             "SELECT collection || '/' || id || ':' || (doc IS NOT NULL)::text FROM documents "
-            "ORDER BY collection, id");
+            "ORDER BY collection COLLATE \"C\", id COLLATE \"C\"");
         std::vector<std::string> all;
         all.reserve(static_cast<std::size_t>(rows.Rows()));
         for (int row = 0; row < rows.Rows(); ++row) {
@@ -65,8 +67,10 @@ TEST_F(PostgresSchemaTest, AnUnindexedCollectionStaysOutOfTheIndexThroughEveryKi
     // A writer that knows nothing of the declaration (another program) keeps indexing.
     sql->Exec("INSERT INTO documents (collection, id, body) VALUES ('q', 'outside', '{\"k\":2}')");
     store.Flush();
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"q/outside:true", "q/set:true",
-                                                "u/" + added + ":false", "u/set:false"}));
+    std::vector<std::string> expected = {"q/outside:true", "q/set:true", "u/" + added + ":false",
+                                         "u/set:false"};
+    std::sort(expected.begin(), expected.end());  // the added id is random
+    EXPECT_EQ(Rows(), expected);
     EXPECT_EQ(Ids(store.Query({"q", {{{"k"}, 2}}, std::nullopt})),
               (std::vector<std::string>{"outside", "set"}));
     EXPECT_EQ(Ids(store.Query({"u", {{{"k"}, 2}}, Ordering{{"k"}, false}})).size(), 2U);
