@@ -38,10 +38,8 @@ PgSnapshot PgSnapshot::Parse(const std::string& text) {
     return snapshot;
 }
 
-bool PgSnapshot::AnyStillRunningIn(const PgSnapshot& later) const {
-    // A transaction running at a later snapshot is in its list; xids are never reused.
-    return std::any_of(_running.begin(), _running.end(),
-                       [&](std::uint64_t xid) { return later._running.contains(xid); });
+bool PgSnapshot::AnyRunningBelow(std::uint64_t xid) const {
+    return !_running.empty() && *_running.begin() < xid;
 }
 
 }  // namespace Zelbar::Backend::Store

@@ -13,9 +13,9 @@ public:
     // Throws StoreError on a text that is not a snapshot.
     static PgSnapshot Parse(const std::string& text);
 
-    bool Idle() const { return _running.empty(); }
-    // Whether one of the transactions this snapshot saw running still runs in `later`.
-    bool AnyStillRunningIn(const PgSnapshot& later) const;
+    // Whether a transaction numbered below `xid` ran. Complete only for a snapshot taken after
+    // `xid` ended: a snapshot lists none at or above the newest transaction ended before it.
+    bool AnyRunningBelow(std::uint64_t xid) const;
 
 private:
     std::set<std::uint64_t> _running;

@@ -8,13 +8,11 @@ namespace Zelbar::Backend::Store {
 namespace {
 
 TEST(PgSnapshotTest, ReadsTheRunningTransactions) {
-    EXPECT_TRUE(PgSnapshot::Parse("740:740:").Idle());
-    const auto snapshot = PgSnapshot::Parse("740:752:741,745,750");
-    EXPECT_FALSE(snapshot.Idle());
-    EXPECT_TRUE(snapshot.AnyStillRunningIn(PgSnapshot::Parse("745:760:745,758")));
-    EXPECT_FALSE(snapshot.AnyStillRunningIn(PgSnapshot::Parse("752:760:753,758")));
-    EXPECT_FALSE(snapshot.AnyStillRunningIn(PgSnapshot::Parse("760:760:")));
-    EXPECT_FALSE(PgSnapshot::Parse("740:740:").AnyStillRunningIn(snapshot));
+    EXPECT_FALSE(PgSnapshot::Parse("740:740:").AnyRunningBelow(1000));
+    const auto snapshot = PgSnapshot::Parse("741:752:750,745,741");
+    EXPECT_TRUE(snapshot.AnyRunningBelow(742));
+    EXPECT_FALSE(snapshot.AnyRunningBelow(741));
+    EXPECT_TRUE(PgSnapshot::Parse("745:760:758,745").AnyRunningBelow(746));
 }
 
 TEST(PgSnapshotTest, RefusesWhatIsNoSnapshot) {

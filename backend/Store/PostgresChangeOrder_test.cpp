@@ -14,19 +14,17 @@
 namespace Zelbar::Backend::Store {
 namespace {
 
-using Tests::PostgresServer;
-using Tests::PostgresTest;
+using Tests::PostgresDatabaseTest;
 
 // Change numbers are drawn before commit, so commits can become visible out of number order;
 // another writer on the database stands for a second instance caught in between.
-class PostgresChangeOrderTest : public PostgresTest {
+class PostgresChangeOrderTest : public PostgresDatabaseTest {
 protected:
     void SetUp() override {
-        PostgresTest::SetUp();
+        PostgresDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        database = postgres->CreateDatabase();
         store = std::make_unique<PostgresDocumentStore>(database);
         store->SetChangeObserver([this](const DocumentChange& change) {
             changes.push_back(change.key.id + "=" + *change.dataText);
@@ -37,9 +35,7 @@ protected:
     void TearDown() override {
         other.reset();
         store.reset();
-        if (!database.empty()) {
-            postgres->DropDatabase(database);
-        }
+        PostgresDatabaseTest::TearDown();
     }
 
     // Another instance's transaction that has drawn its change number and not yet committed.
@@ -63,15 +59,14 @@ protected:
         return acknowledged;
     }
 
-    bool WaitFor(const std::function<bool()>& condition) {
-        const QDeadlineTimer deadline(5000);
+    bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
+        const QDeadlineTimer deadline(timeoutMs);
         while (!condition() && !deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
         return condition();
     }
 
-    std::string database;
     std::unique_ptr<PostgresDocumentStore> store;
     std::unique_ptr<PgConnection> other;
     std::vector<std::string> changes;
@@ -97,6 +92,29 @@ TEST_F(PostgresChangeOrderTest, ALaterNumberWaitsForTheEarlierOnesCommit) {
     EXPECT_TRUE(*acknowledged);
     EXPECT_TRUE(answeredAfter);
     EXPECT_EQ(store->ChangesSince(0).size(), 2u);
+}
+
+// The earlier number's transaction got its own number after the later one's: when the later
+// commits, that is the newest ended transaction, and a snapshot then lists no transaction
+// numbered above it, running or not.
+TEST_F(PostgresChangeOrderTest, ALaterNumberWaitsForAnEarlierOneHeldByAYoungerTransaction) {
+    PgConnection older(database);
+    older.Exec("BEGIN");
+    older.Exec("SELECT pg_current_xact_id()");
+    other->Exec("BEGIN");
+    other->Exec("SELECT pg_current_xact_id()");
+    other->Exec("INSERT INTO changes (collection, id, body) VALUES ('c', 'early', '{\"n\":1}')");
+    older.Exec("INSERT INTO changes (collection, id, body) VALUES ('c', 'late', '{\"n\":2}')");
+    older.Exec("COMMIT");
+    // Read at once: a NOTIFY is a transaction of its own, newer than both, and once it ends
+    // the snapshot lists the earlier number's holder again.
+    store->PollExternalChanges();
+    WaitFor([&] { return !changes.empty(); }, 300);  // long enough for several looks
+    EXPECT_TRUE(changes.empty());
+    other->Exec("COMMIT");
+    other->Exec("NOTIFY zelbar_changes");
+    ASSERT_TRUE(WaitFor([&] { return changes.size() == 2; }));
+    EXPECT_EQ(changes, (std::vector<std::string>{R"(early={"n":1})", R"(late={"n":2})"}));
 }
 
 TEST_F(PostgresChangeOrderTest, ARolledBackNumberIsPassedOnceItsTransactionEnds) {

@@ -101,14 +101,14 @@ PostgresDocumentStore::PostgresDocumentStore(std::string connectionString)
 // Starts after the newest change. Changes numbered below it may still commit; waiting (a
 // little) for their transactions keeps them from slipping past ChangesSince.
 void PostgresDocumentStore::AwaitEarlierWriters() {
-    const auto start =
-        _connection->Exec("SELECT COALESCE(MAX(seq), 0), pg_current_snapshot()::text FROM changes");
-    _lastChange = std::stoll(start.Text(0, 0));
-    const auto startedAt = PgSnapshot::Parse(start.Text(0, 1));
+    _lastChange =
+        std::stoll(_connection->Exec("SELECT COALESCE(MAX(seq), 0) FROM changes").Text(0, 0));
+    // As with a gap: whoever holds a lower number is numbered below a transaction begun now.
+    const auto horizon = NewestTransaction();
     const QDeadlineTimer deadline(std::chrono::seconds(5));
-    while (!startedAt.Idle() && !deadline.hasExpired() &&
-           startedAt.AnyStillRunningIn(PgSnapshot::Parse(
-               _connection->Exec("SELECT pg_current_snapshot()::text").Text(0, 0)))) {
+    while (!deadline.hasExpired() &&
+           PgSnapshot::Parse(_connection->Exec("SELECT pg_current_snapshot()::text").Text(0, 0))
+               .AnyRunningBelow(horizon)) {
         QThread::msleep(2);
     }
 }
@@ -453,7 +453,7 @@ void PostgresDocumentStore::CatchUp(std::optional<PgResult> first) {
                 ReleaseAcknowledgments();
                 return;
             }
-            _gapSeenAt.reset();
+            _gapHorizon.reset();
             _lastChange = number;
             if (_observer) {
                 _observer(ChangeOf(rows, row, 1));
@@ -469,12 +469,22 @@ void PostgresDocumentStore::CatchUp(std::optional<PgResult> first) {
 
 bool PostgresDocumentStore::GapClosed(const PgSnapshot& now) {
     // The missing numbers were drawn before a later one that had committed when the gap was
-    // first seen, so by transactions running then (or already ended). Once none of those
+    // first seen, so by transactions running then. Such a transaction may be numbered above
+    // every one that had ended, and a snapshot lists none of those: the gap's snapshot can
+    // miss it. A transaction numbered afterwards is above all of them, so once none below it
     // runs, the numbers still missing were rolled back.
-    if (!_gapSeenAt) {
-        _gapSeenAt = now;
+    if (!_gapHorizon) {
+        if (_inBatch) {
+            return false;  // the batch's own number may be older; asked again after its commit
+        }
+        _gapHorizon = NewestTransaction();
+        return false;  // `now` predates it
     }
-    return !_gapSeenAt->AnyStillRunningIn(now);
+    return !now.AnyRunningBelow(*_gapHorizon);
+}
+
+std::uint64_t PostgresDocumentStore::NewestTransaction() {
+    return std::stoull(_connection->Exec("SELECT pg_current_xact_id()::text").Text(0, 0));
 }
 
 void PostgresDocumentStore::ReleaseAcknowledgments() {

@@ -88,6 +88,8 @@ private:
     void CatchUp(std::optional<PgResult> first = std::nullopt);
     // Whether the reader may pass the missing change after the last one told.
     bool GapClosed(const PgSnapshot& now);
+    // A transaction number the database assigns now: above every transaction running.
+    std::uint64_t NewestTransaction();
     void ReleaseAcknowledgments();
     static DocumentChange ChangeOf(const PgResult& rows, int row, int first);
     void OnNotification();
@@ -111,8 +113,9 @@ private:
     ChangeObserver _observer;
     std::set<std::string, std::less<>> _unindexed;  // collections
     std::int64_t _lastChange = 0;
-    // When the reader first found the missing change after _lastChange: who ran then.
-    std::optional<PgSnapshot> _gapSeenAt;
+    // Assigned once the reader found the change after _lastChange missing: every transaction
+    // that could hold it is numbered below.
+    std::optional<std::uint64_t> _gapHorizon;
     bool _inBatch = false;
     bool _batchFailed = false;
     // The open batch holds row locks: its reads may not wait for another instance's.

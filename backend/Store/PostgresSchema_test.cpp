@@ -9,24 +9,19 @@
 namespace Zelbar::Backend::Store {
 namespace {
 
-using Tests::PostgresTest;
-
-class PostgresSchemaTest : public PostgresTest {
+class PostgresSchemaTest : public Tests::PostgresDatabaseTest {
 protected:
     void SetUp() override {
-        PostgresTest::SetUp();
+        PostgresDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        database = postgres->CreateDatabase();
         sql = std::make_unique<PgConnection>(database);
     }
 
     void TearDown() override {
         sql.reset();
-        if (!database.empty()) {
-            postgres->DropDatabase(database);
-        }
+        PostgresDatabaseTest::TearDown();
     }
 
     // "collection/id:indexed" for every row, in key order.
@@ -51,7 +46,6 @@ protected:
         return ids;
     }
 
-    std::string database;
     std::unique_ptr<PgConnection> sql;
 };
 

@@ -15,8 +15,7 @@
 namespace Zelbar::Backend::Store {
 namespace {
 
-using Tests::PostgresServer;
-using Tests::PostgresTest;
+using Tests::PostgresDatabaseTest;
 
 // What one instance's create of a key came to.
 struct Outcome {
@@ -55,14 +54,13 @@ bool AwaitCommit(DocumentStore& store, Outcome& outcome) {
 
 // Two instances (two stores, each with its own connection) writing one new key at the same
 // moment: the row does not exist yet, so there is no row for either to lock.
-class PostgresWritersTest : public PostgresTest {
+class PostgresWritersTest : public PostgresDatabaseTest {
 protected:
     void SetUp() override {
-        PostgresTest::SetUp();
+        PostgresDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        database = postgres->CreateDatabase();
         store = std::make_unique<PostgresDocumentStore>(database);
         observer = std::make_unique<PgConnection>(database);
     }
@@ -70,9 +68,7 @@ protected:
     void TearDown() override {
         observer.reset();
         store.reset();
-        if (!database.empty()) {
-            postgres->DropDatabase(database);
-        }
+        PostgresDatabaseTest::TearDown();
     }
 
     // Whether some connection to the database waits for a lock.
@@ -84,7 +80,6 @@ protected:
                    .Text(0, 0) != "0";
     }
 
-    std::string database;
     std::unique_ptr<PostgresDocumentStore> store;
     std::unique_ptr<PgConnection> observer;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <string>
 
 #include "PostgresServer.h"
 
@@ -29,6 +30,27 @@ protected:
     }
 
     PostgresServer* postgres = nullptr;
+};
+
+// A PostgresTest with a database of its own. A subclass lets go of its connections to it in
+// its TearDown before calling this one's, which drops it.
+class PostgresDatabaseTest : public PostgresTest {
+protected:
+    void SetUp() override {
+        PostgresTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        database = postgres->CreateDatabase();
+    }
+
+    void TearDown() override {
+        if (!database.empty()) {
+            postgres->DropDatabase(database);
+        }
+    }
+
+    std::string database;
 };
 
 }  // namespace Zelbar::Backend::Tests
