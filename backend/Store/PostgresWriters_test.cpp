@@ -98,6 +98,7 @@ TEST_F(PostgresWritersTest, OfTwoInstancesCreatingOneKeyAtOnceOneIsRefused) {
         {"fresh", false, false}, {"busy", true, false}, {"recreated", false, true}};
     for (const auto& [name, holdsLocks, recreated] : cases) {
         SCOPED_TRACE(name);
+        const bool secondHoldsLocks = holdsLocks;  // clang 14 cannot capture a binding
         const DocumentKey key{"c", name};
         const DocumentKey earlier{"c", name + "-earlier"};
         if (recreated) {
@@ -114,7 +115,7 @@ TEST_F(PostgresWritersTest, OfTwoInstancesCreatingOneKeyAtOnceOneIsRefused) {
             PostgresDocumentStore other(database);
             secondReady.count_down();
             firstHasRead.acquire();
-            if (holdsLocks) {
+            if (secondHoldsLocks) {
                 other.Set(earlier, Json::parse(R"({"by":"second"})"), Unguarded());
             }
             Create(other, key, Json::parse(R"({"by":"second"})"), second);
