@@ -16,7 +16,7 @@ struct PostgresQuery {
     std::string sql;
     PgConnection::Parameters parameters;
 
-    static PostgresQuery For(const DocumentQuery& query, bool indexed = true);
+    static PostgresQuery For(const DocumentQuery& query, bool indexed);
 };
 
 }  // namespace Zelbar::Backend::Store

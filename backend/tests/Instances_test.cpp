@@ -14,24 +14,14 @@ namespace Zelbar::Backend::Tests {
 namespace {
 
 // Several server processes on one PostgreSQL database, as behind a load balancer.
-class InstancesTest : public PostgresTest {
+class InstancesTest : public PostgresDatabaseTest {
 protected:
-    void SetUp() override {
-        PostgresTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-    }
-
     void TearDown() override {
         instances.clear();
-        if (!database.empty()) {
-            postgres->DropDatabase(database);
-        }
+        PostgresDatabaseTest::TearDown();
     }
 
     void StartInstances(int count, Store::Json settings = Store::Json::object()) {
-        database = postgres->CreateDatabase();
         settings["store"] = database;
         shared = settings;
         for (int i = 0; i < count; ++i) {
@@ -95,7 +85,6 @@ protected:
         return seen;
     }
 
-    std::string database;
     Store::Json shared;
     std::vector<std::unique_ptr<BackendProcess>> instances;
 };
@@ -311,6 +300,7 @@ TEST_F(InstancesTest, RoomsCreatedAtOnceOnTwoInstancesNeverShareAnId) {
                                {"tokenMoveType", "Normal"},
                                {"isShinyName", true}};
     std::vector<std::unique_ptr<GameClient>> creators;
+    creators.reserve(Creators);
     for (int i = 0; i < Creators; ++i) {
         creators.push_back(std::make_unique<GameClient>(instances[i % 2]->WebSocketUrl()));
     }
@@ -318,6 +308,7 @@ TEST_F(InstancesTest, RoomsCreatedAtOnceOnTwoInstancesNeverShareAnId) {
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::vector<int> calls;
+        calls.reserve(creators.size());
         for (auto& creator : creators) {
             calls.push_back(
                 creator->Protocol().Post("call", {{"name", "v5_roomCreate"}, {"params", rules}}));
