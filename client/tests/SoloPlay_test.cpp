@@ -21,6 +21,7 @@
 #include "Match/Board/GoalObject.h"
 #include "Match/Board/SquareObject.h"
 #include "Match/Board/TokenObject.h"
+#include "Match/Common/Camera/MatchCameraRotator.h"
 #include "Match/MatchRules.h"
 #include "Match/Result/ResultBaseController.h"
 #include "Match/Solo/SoloMatchController.h"
@@ -127,6 +128,23 @@ class SoloPlayTest : public QObject {
 
     // Selects the token of the best move whose destination can be seen, and clicks that
     // destination; a move hidden from the camera is skipped (its token deselected again).
+    // A die that a stack in front hides from one side shows from another: as a player would,
+    // turn the board and look again.
+    bool ClickSomeMoveFromAnySide(Solo::SoloMatchController& controller) {
+        for (int side = 0; side < 4; ++side) {
+            if (ClickSomeMove(controller)) {
+                return true;
+            }
+            if (!ClickItem(QStringLiteral("rotateLeftButton"))) {
+                return false;
+            }
+            // The camera's turn, with a frame's margin.
+            QTest::qWait(Common::Camera::MatchCameraRotator::MoveDuration + 100);
+            WaitForFrames(2);
+        }
+        return false;
+    }
+
     bool ClickSomeMove(Solo::SoloMatchController& controller) {
         auto* vm = controller.SoloViewModel();
         auto* board = controller.BoardObject();
@@ -241,7 +259,7 @@ class SoloPlayTest : public QObject {
                 Screenshot(prefix + "-nothing-to-move.png");
                 return Retire(*vm);
             }
-            if (!ClickSomeMove(*controller)) {
+            if (!ClickSomeMoveFromAnySide(*controller)) {
                 Screenshot(prefix + "-no-clickable-move.png");
                 qWarning("No move could be made by clicks");
                 return false;
