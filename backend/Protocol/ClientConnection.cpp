@@ -57,13 +57,13 @@ void ClientConnection::Reply(const Store::Json& id, const Store::Json& result) {
             if (!self) {
                 return;
             }
-            if (!committed) {
+            if (committed) {
+                self->Push({{"id", id}, {"ok", true}, {"result", result}});
+            } else {
                 self->Push(Failure(id, "internal", "the write could not be committed", {}));
-                return;
             }
-            self->Push({{"id", id}, {"ok", true}, {"result", result}});
             for (const auto& action : actions) {
-                action();
+                action(committed);
             }
         });
     _afterReply.clear();
@@ -129,13 +129,39 @@ void ClientConnection::WhenRepliesSent(std::function<void()> action) {
     });
 }
 
-std::string ClientConnection::AddListener(const Store::DocumentKey& key) {
-    const auto listenerId = "L" + std::to_string(_nextListener++);
-    _listeners[listenerId] =
+std::string ClientConnection::AddListener(const Store::DocumentKey& key,
+                                          std::function<bool(const Store::DocumentChange&)> shows) {
+    auto listenerId = "L" + std::to_string(_nextListener++);
+    const auto subscription =
         _services.feed.Subscribe(key, [this, listenerId](const Store::DocumentChange& change) {
-            PushSnapshot(listenerId, change);
+            OnListenedChange(listenerId, change);
         });
+    _listeners.emplace(listenerId, Listener{subscription, ListenerStart(std::move(shows))});
     return listenerId;
+}
+
+void ClientConnection::StartListener(const std::string& listenerId,
+                                     const Store::DocumentChange& first) {
+    auto found = _listeners.find(listenerId);
+    if (found == _listeners.end()) {
+        return;
+    }
+    PushSnapshot(listenerId, first);
+    for (const auto& change : found->second.start.Open()) {
+        // A snapshot the reader may no longer see ends the listener.
+        if (!_listeners.contains(listenerId)) {
+            return;
+        }
+        PushSnapshot(listenerId, change);
+    }
+}
+
+void ClientConnection::OnListenedChange(const std::string& listenerId,
+                                        const Store::DocumentChange& change) {
+    const auto found = _listeners.find(listenerId);
+    if (found != _listeners.end() && found->second.start.Admit(change)) {
+        PushSnapshot(listenerId, change);
+    }
 }
 
 void ClientConnection::PushSnapshot(const std::string& listenerId,
@@ -161,14 +187,14 @@ bool ClientConnection::RemoveListener(const std::string& listenerId) {
     if (found == _listeners.end()) {
         return false;
     }
-    _services.feed.Unsubscribe(found->second);
+    _services.feed.Unsubscribe(found->second.subscription);
     _listeners.erase(found);
     return true;
 }
 
 void ClientConnection::EndListeners(const std::string& reason) {
-    for (const auto& [listenerId, subscription] : _listeners) {
-        _services.feed.Unsubscribe(subscription);
+    for (const auto& [listenerId, listener] : _listeners) {
+        _services.feed.Unsubscribe(listener.subscription);
         Push({{"op", "listenerEnded"}, {"listenerId", listenerId}, {"reason", reason}});
     }
     _listeners.clear();

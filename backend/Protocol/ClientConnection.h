@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Protocol/BackendServices.h"
+#include "Protocol/ListenerStart.h"
 #include "Protocol/RateLimiter.h"
 #include "Protocol/SocketChannel.h"
 #include "Store/Json.h"
@@ -34,12 +35,19 @@ public:
     void Push(const Store::Json& message);
     void PushText(const std::string& text);
 
-    std::string AddListener(const Store::DocumentKey& key);
+    // A listener whose changes wait until StartListener has sent its first state; those that
+    // state shows (`shows`, when set) are dropped.
+    std::string AddListener(const Store::DocumentKey& key,
+                            std::function<bool(const Store::DocumentChange&)> shows);
+    void StartListener(const std::string& listenerId, const Store::DocumentChange& first);
     bool RemoveListener(const std::string& listenerId);
     std::size_t ListenerCount() const { return _listeners.size(); }
     void PushSnapshot(const std::string& listenerId, const Store::DocumentChange& change);
-    // Runs right after the current request's reply is sent (dropped if the request fails).
-    void AfterReply(std::function<void()> action) { _afterReply.push_back(std::move(action)); }
+    // Runs right after the current request's reply is sent, told whether the reply was a
+    // success (dropped if the request fails before its reply).
+    void AfterReply(std::function<void(bool replied)> action) {
+        _afterReply.push_back(std::move(action));
+    }
     // Runs once the replies to every request so far have been handed to the socket.
     void WhenRepliesSent(std::function<void()> action);
     // Tells each listener why it ends and closes the socket.
@@ -57,15 +65,21 @@ private:
     void ReplyError(const Store::Json& id, const std::string& code, const std::string& message,
                     const std::string& functionCode = {});
     void EndListeners(const std::string& reason);
+    void OnListenedChange(const std::string& listenerId, const Store::DocumentChange& change);
+
+    struct Listener {
+        Store::ChangeFeed::SubscriptionId subscription = 0;
+        ListenerStart start;
+    };
 
     SocketChannel* _channel;
     BackendServices& _services;
     RequestDispatcher& _dispatcher;
     RateLimiter _rate;
     std::string _userId;
-    std::map<std::string, Store::ChangeFeed::SubscriptionId> _listeners;
+    std::map<std::string, Listener> _listeners;
     std::uint64_t _nextListener = 1;
-    std::vector<std::function<void()>> _afterReply;
+    std::vector<std::function<void(bool)>> _afterReply;
     Push::PushService::SinkId _pushSink = 0;
     bool _closed = false;
 };

@@ -13,19 +13,24 @@ Store::Json ListenerRequests::Listen(ClientConnection& connection, const Store::
         throw RequestError("too-many-listeners", "this connection has too many listeners");
     }
     // Pending writes are committed and other processes' writes taken in (and their changes sent
-    // out) first, so the state read here is committed state, the listener's changes start
-    // right after it, and a write from before the listen does not come again as a change.
+    // out) first, so the state read here is committed state and the listener's changes start
+    // right after it. Where other processes write, the feed may still bring commits this state
+    // shows; the listener drops those.
     _services.store.PollExternalChanges();
-    const auto document = _services.store.Get(key);
-    if (!_services.policy.AllowsRead(connection.UserId(), key, document)) {
+    auto state = _services.store.GetState(key);
+    if (!_services.policy.AllowsRead(connection.UserId(), key, state.data)) {
         throw RequestError("permission-denied", "not allowed");
     }
-    const auto listenerId = connection.AddListener(key);
-    // Sent right behind the reply, before the event loop runs anything else, so no commit can
-    // fall between this state and the changes the subscription reports.
-    const Store::DocumentChange current{key, document, 0};
-    connection.AfterReply(
-        [&connection, listenerId, current] { connection.PushSnapshot(listenerId, current); });
+    const auto listenerId = connection.AddListener(key, std::move(state.shows));
+    // The first state goes out right behind the reply; changes meanwhile wait for it.
+    const Store::DocumentChange first{key, std::move(state.data), 0};
+    connection.AfterReply([&connection, listenerId, first](bool replied) {
+        if (replied) {
+            connection.StartListener(listenerId, first);
+        } else {
+            connection.RemoveListener(listenerId);
+        }
+    });
     return {{"listenerId", listenerId}};
 }
 

@@ -37,12 +37,14 @@ struct DocumentQuery {
 
 // One committed change; data is empty when the document no longer exists. dataText, when the
 // store provides it, is data's compact JSON ("null" for none), serialised once for every
-// listener of the change.
+// listener of the change. transaction is the number of the database transaction that wrote
+// it, where the store has one (0: none known).
 struct DocumentChange {
     DocumentKey key;
     std::optional<Json> data;
     std::uint64_t sequence = 0;
     std::shared_ptr<const std::string> dataText;
+    std::uint64_t transaction = 0;
 
     static std::string TextOf(const std::optional<Json>& data) {
         return data ? data->dump() : std::string("null");
@@ -80,6 +82,14 @@ inline Json UpdatedDocument(const DocumentKey& key, const std::optional<Json>& b
 
 using ChangeObserver = std::function<void(const DocumentChange&)>;
 
+// A document's committed state as a new listener starts from it. Where other processes write
+// too, the changes the observer is told of next may include some this state already shows;
+// `shows` tells them (none when empty).
+struct DocumentState {
+    std::optional<Json> data;
+    std::function<bool(const DocumentChange&)> shows;
+};
+
 // The document store every handler talks to. Writes may be grouped into one commit (one disk
 // sync for many writes); nothing is acknowledged before WhenDurable says so. Committed
 // changes go to the observer once each, in one order: each document's in commit order.
@@ -88,6 +98,9 @@ public:
     virtual ~DocumentStore() = default;
 
     virtual std::optional<Json> Get(const DocumentKey& key) = 0;
+    // Get for a listener that starts from the state: called after PollExternalChanges, which
+    // tells the observer of every change this process has taken in.
+    virtual DocumentState GetState(const DocumentKey& key) { return {Get(key), {}}; }
     // Documents lacking the ordering field are left out, as an ordered query cannot place them.
     virtual std::vector<StoredDocument> Query(const DocumentQuery& query) = 0;
     virtual void Set(const DocumentKey& key, const Json& data, const WriteGuard& guard) = 0;

@@ -28,8 +28,8 @@ PgSnapshot PgSnapshot::Parse(const std::string& text) {
         throw StoreError("internal", "PostgreSQL sent a snapshot that cannot be read: " + text);
     }
     ParseXid(text, 0, firstColon);
-    ParseXid(text, firstColon + 1, secondColon);
     PgSnapshot snapshot;
+    snapshot._end = ParseXid(text, firstColon + 1, secondColon);
     for (auto begin = secondColon + 1; begin < text.size();) {
         const auto comma = std::min(text.find(',', begin), text.size());
         snapshot._running.insert(ParseXid(text, begin, comma));
@@ -40,6 +40,10 @@ PgSnapshot PgSnapshot::Parse(const std::string& text) {
 
 bool PgSnapshot::AnyRunningBelow(std::uint64_t xid) const {
     return !_running.empty() && *_running.begin() < xid;
+}
+
+bool PgSnapshot::Saw(std::uint64_t xid) const {
+    return xid < _end && !_running.contains(xid);
 }
 
 }  // namespace Zelbar::Backend::Store

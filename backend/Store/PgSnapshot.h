@@ -16,8 +16,11 @@ public:
     // Whether a transaction numbered below `xid` ran. Complete only for a snapshot taken after
     // `xid` ended: a snapshot lists none at or above the newest transaction ended before it.
     bool AnyRunningBelow(std::uint64_t xid) const;
+    // Whether a transaction that committed had done so when the snapshot was taken.
+    bool Saw(std::uint64_t xid) const;
 
 private:
+    std::uint64_t _end = 0;  // xmax: this one and every later one had not ended
     std::set<std::uint64_t> _running;
 };
 

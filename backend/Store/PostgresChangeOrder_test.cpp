@@ -28,6 +28,7 @@ protected:
         store = std::make_unique<PostgresDocumentStore>(database);
         store->SetChangeObserver([this](const DocumentChange& change) {
             changes.push_back(change.key.id + "=" + *change.dataText);
+            told.push_back(change);
         });
         other = std::make_unique<PgConnection>(database);
     }
@@ -70,6 +71,7 @@ protected:
     std::unique_ptr<PostgresDocumentStore> store;
     std::unique_ptr<PgConnection> other;
     std::vector<std::string> changes;
+    std::vector<DocumentChange> told;
 };
 
 TEST_F(PostgresChangeOrderTest, ALaterNumberWaitsForTheEarlierOnesCommit) {
@@ -115,6 +117,25 @@ TEST_F(PostgresChangeOrderTest, ALaterNumberWaitsForAnEarlierOneHeldByAYoungerTr
     other->Exec("NOTIFY zelbar_changes");
     ASSERT_TRUE(WaitFor([&] { return changes.size() == 2; }));
     EXPECT_EQ(changes, (std::vector<std::string>{R"(early={"n":1})", R"(late={"n":2})"}));
+}
+
+// Read while the reader waits at a gap, a state can show commits the reader has yet to tell.
+TEST_F(PostgresChangeOrderTest, AStateReadBehindTheReaderTellsWhichLaterChangesItShows) {
+    BeginOtherWrite("early");
+    WriteAndCommit("late");
+    const auto state = store->GetState({"c", "late"});
+    ASSERT_TRUE(state.data);
+    EXPECT_EQ(state.data->dump(), R"({"n":2})");
+    other->Exec("COMMIT");
+    other->Exec("NOTIFY zelbar_changes");
+    ASSERT_TRUE(WaitFor([&] { return told.size() == 2; }));
+    store->Set({"c", "late"}, Json::parse(R"({"n":3})"), Unguarded());
+    store->Flush();
+    ASSERT_EQ(told.size(), 3u);
+    ASSERT_TRUE(state.shows);
+    EXPECT_FALSE(state.shows(told[0])) << "committed after the state was read";
+    EXPECT_TRUE(state.shows(told[1]));
+    EXPECT_FALSE(state.shows(told[2]));
 }
 
 TEST_F(PostgresChangeOrderTest, ARolledBackNumberIsPassedOnceItsTransactionEnds) {

@@ -20,10 +20,10 @@ constexpr int CatchUpBatch = 1000;
 constexpr int RowsPerInsert = 500;
 // The snapshot is the statement's own, so it tells who ran when these rows were read.
 constexpr const char* CatchUpSql =
-    "SELECT s.snapshot, c.seq, c.collection, c.id, c.body "
+    "SELECT s.snapshot, c.seq, c.collection, c.id, c.body, c.xact::text "
     "FROM (SELECT pg_current_snapshot()::text AS snapshot) s LEFT JOIN LATERAL "
-    "(SELECT seq, collection, id, body FROM changes WHERE seq > $1 ORDER BY seq LIMIT 1000) c "
-    "ON true ORDER BY c.seq";
+    "(SELECT seq, collection, id, body, xact FROM changes WHERE seq > $1 ORDER BY seq "
+    "LIMIT 1000) c ON true ORDER BY c.seq";
 
 // Each step runs once, in order, recorded in schema_version; a new step goes at the end.
 // NOLINTBEGIN(bugprone-suspicious-missing-comma): long statements span lines
@@ -50,6 +50,11 @@ const std::vector<std::vector<std::string>> Migrations = {
      "GENERATED ALWAYS AS (CASE WHEN indexed THEN body::jsonb END) STORED",
      "CREATE INDEX documents_doc ON documents USING gin (doc jsonb_path_ops) "
      "WITH (fastupdate = off)"},
+    // Each change's writer, so that a listener starting from a state read while the reader
+    // is behind can tell the changes that state already shows. A default, so every writer
+    // records it; the rows before keep none.
+    {"ALTER TABLE changes ADD COLUMN xact xid8",
+     "ALTER TABLE changes ALTER COLUMN xact SET DEFAULT pg_current_xact_id()"},
 };
 // NOLINTEND(bugprone-suspicious-missing-comma)
 
@@ -511,12 +516,14 @@ DocumentChange PostgresDocumentStore::ChangeOf(const PgResult& rows, int row, in
     return {{rows.Text(row, first + 1), rows.Text(row, first + 2)},
             std::move(data),
             std::stoull(rows.Text(row, first)),
-            std::move(text)};
+            std::move(text),
+            rows.IsNull(row, first + 4) ? 0 : std::stoull(rows.Text(row, first + 4))};
 }
 
 std::vector<DocumentChange> PostgresDocumentStore::ChangesSince(std::uint64_t change) {
     const auto rows = ExecRead(
-        "SELECT seq, collection, id, body FROM changes WHERE seq > $1 AND seq <= $2 ORDER BY seq",
+        "SELECT seq, collection, id, body, xact::text FROM changes WHERE seq > $1 AND seq <= $2 "
+        "ORDER BY seq",
         {std::to_string(change), std::to_string(_lastChange)});
     std::vector<DocumentChange> changes;
     changes.reserve(static_cast<std::size_t>(rows.Rows()));
@@ -602,6 +609,20 @@ std::optional<Json> PostgresDocumentStore::Read(const DocumentKey& key) {
 
 std::optional<Json> PostgresDocumentStore::Get(const DocumentKey& key) {
     return Read(key);
+}
+
+// Another instance's commit may be in this state and still ahead of the reader (behind a gap,
+// or not yet notified); the statement's snapshot tells which commits the state shows.
+DocumentState PostgresDocumentStore::GetState(const DocumentKey& key) {
+    const auto rows = ExecRead(
+        "SELECT pg_current_snapshot()::text, "
+        "(SELECT body FROM documents WHERE collection = $1 AND id = $2)",
+        {key.collection, key.id});
+    NoticeNotifications();
+    auto snapshot = std::make_shared<const PgSnapshot>(PgSnapshot::Parse(rows.Text(0, 0)));
+    return {ParseBody(rows, 0, 1), [snapshot](const DocumentChange& change) {
+                return change.transaction != 0 && snapshot->Saw(change.transaction);
+            }};
 }
 
 std::vector<StoredDocument> PostgresDocumentStore::Query(const DocumentQuery& documentQuery) {

@@ -38,6 +38,7 @@ public:
     ~PostgresDocumentStore() override;
 
     std::optional<Json> Get(const DocumentKey& key) override;
+    DocumentState GetState(const DocumentKey& key) override;
     std::vector<StoredDocument> Query(const DocumentQuery& query) override;
     void Set(const DocumentKey& key, const Json& data, const WriteGuard& guard) override;
     std::string Add(const std::string& collection, const Json& data,

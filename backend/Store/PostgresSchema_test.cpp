@@ -70,7 +70,8 @@ TEST_F(PostgresSchemaTest, AnUnindexedCollectionStaysOutOfTheIndexThroughEveryKi
     EXPECT_EQ(Ids(store.Query({"u", {{{"k"}, 2}}, Ordering{{"k"}, false}})).size(), 2U);
 }
 
-// A database the server made before the index flag: its documents and queries carry over.
+// A database the server made before the index flag and the changes' writers: its documents,
+// queries and changes carry over.
 TEST_F(PostgresSchemaTest, ADatabaseOfTheFirstSchemaIsMigratedWithItsDocuments) {
     for (const auto* statement : {
              "CREATE TABLE schema_version (version integer NOT NULL)",
@@ -86,6 +87,8 @@ TEST_F(PostgresSchemaTest, ADatabaseOfTheFirstSchemaIsMigratedWithItsDocuments) 
              "INSERT INTO schema_version (version) VALUES (1)",
              "INSERT INTO documents (collection, id, body) VALUES ('m', 'old', "
              "'{\"roomId\":\"00001\",\"b\":1,\"a\":2}')",
+             "INSERT INTO changes (collection, id, body) VALUES ('m', 'old', "
+             "'{\"roomId\":\"00001\",\"b\":1,\"a\":2}')",
          }) {
         sql->Exec(statement);
     }
@@ -99,7 +102,14 @@ TEST_F(PostgresSchemaTest, ADatabaseOfTheFirstSchemaIsMigratedWithItsDocuments) 
     store.Flush();
     EXPECT_EQ(Ids(store.Query({"m", {{{"roomId"}, "00001"}}, std::nullopt})),
               (std::vector<std::string>{"new", "old"}));
-    EXPECT_EQ(sql->Exec("SELECT MAX(version) FROM schema_version").Text(0, 0), "2");
+    // The change logged before the migration has no writer on record; the new one has.
+    const auto changes = store.ChangesSince(0);
+    ASSERT_EQ(changes.size(), 2U);
+    EXPECT_EQ(changes[0].key.id, "old");
+    EXPECT_EQ(changes[0].transaction, 0U);
+    EXPECT_EQ(changes[1].key.id, "new");
+    EXPECT_NE(changes[1].transaction, 0U);
+    EXPECT_EQ(sql->Exec("SELECT MAX(version) FROM schema_version").Text(0, 0), "3");
 }
 
 }  // namespace

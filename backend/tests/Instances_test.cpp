@@ -70,21 +70,6 @@ protected:
         return runs.is_object() ? runs.value("runs", 0) : 0;
     }
 
-    // The "n" of every snapshot pushed until one shows `last` (or none comes for a while).
-    static std::vector<int> SnapshotsUpTo(ProtocolClient& client, int last) {
-        std::vector<int> seen;
-        while (seen.empty() || seen.back() != last) {
-            const auto push = client.NextPush();
-            if (!push) {
-                break;
-            }
-            if ((*push)["op"] == "snapshot" && (*push)["data"].is_object()) {
-                seen.push_back((*push)["data"].value("n", -1));
-            }
-        }
-        return seen;
-    }
-
     Store::Json shared;
     std::vector<std::unique_ptr<BackendProcess>> instances;
 };
@@ -130,7 +115,7 @@ TEST_F(InstancesTest, AListenerOnOneInstanceSeesEveryWriteOfAnotherInCommitOrder
     }
     std::vector<int> expected(Writes + 1);
     std::iota(expected.begin(), expected.end(), 0);
-    EXPECT_EQ(SnapshotsUpTo(*reader, Writes), expected);
+    EXPECT_EQ(reader->SnapshotsUpTo(Writes), expected);
 }
 
 TEST_F(InstancesTest, AMessageReachesThePlayerOnWhicheverInstanceHoldsTheConnection) {
@@ -388,7 +373,7 @@ TEST_F(InstancesTest, ADatabaseRestartLosesNoAcknowledgedWriteAndListenersResume
     }
     ASSERT_EQ(acknowledged.back(), n);
 
-    const auto seen = SnapshotsUpTo(*reader, n);
+    const auto seen = reader->SnapshotsUpTo(n);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()) &&
                 std::adjacent_find(seen.begin(), seen.end()) == seen.end())
         << "out of order or twice";

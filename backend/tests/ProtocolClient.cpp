@@ -95,6 +95,20 @@ std::optional<Store::Json> ProtocolClient::NextPush() {
     return push;
 }
 
+std::vector<int> ProtocolClient::SnapshotsUpTo(int last) {
+    std::vector<int> seen;
+    while (seen.empty() || seen.back() != last) {
+        const auto push = NextPush();
+        if (!push) {
+            break;
+        }
+        if ((*push)["op"] == "snapshot" && (*push)["data"].is_object()) {
+            seen.push_back((*push)["data"].value("n", -1));
+        }
+    }
+    return seen;
+}
+
 Store::Json ProtocolClient::SignIn() {
     const auto reply = Request("signInAnonymously");
     return reply.value("ok", false) ? reply["result"] : reply;

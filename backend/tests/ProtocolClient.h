@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Store/Json.h"
 
@@ -24,6 +25,9 @@ public:
     int Post(const std::string& op, const Store::Json& body);
     Store::Json AwaitReply(const Store::Json& id);
     std::optional<Store::Json> NextPush();
+    // The member "n" of every document snapshot pushed until one shows `last` (or none comes
+    // for a while).
+    std::vector<int> SnapshotsUpTo(int last);
     // Signs in anonymously; the reply's result.
     Store::Json SignIn();
     bool WaitClosed();
