@@ -173,6 +173,25 @@ TEST_F(PostgresChangeOrderTest, AWriteFailingAfterItsReadFailsItsWholeBatch) {
     EXPECT_EQ(changes, (std::vector<std::string>{R"(good={"n":2})"}));
 }
 
+// A reply that commits at once (a write that must wait for another instance's row does) is
+// released while the reader is still at work, which cannot read again then.
+TEST_F(PostgresChangeOrderTest, ACommitMadeByAReleasedReplyIsToldWithoutWaitingForThePoll) {
+    bool answered = false;
+    store->Set({"c", "first"}, Json::parse(R"({"n":1})"), Unguarded());
+    store->WhenDurable([&](bool) {
+        store->Set({"c", "second"}, Json::parse(R"({"n":1})"), Unguarded());
+        store->WhenDurable([&](bool) { answered = true; });
+        store->Flush();
+    });
+    store->Flush();
+    // Events due now only: the periodic look for changes is half a second away.
+    for (int turn = 0; turn < 3 && !answered; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(changes, (std::vector<std::string>{R"(first={"n":1})", R"(second={"n":1})"}));
+}
+
 // Two instances whose batches each lock a row the other then wants would wait on each other
 // until the database breaks the cycle; a batch holding locks commits before it waits instead.
 TEST_F(PostgresChangeOrderTest, ABatchHoldingLocksCommitsBeforeItWaitsForAnotherInstancesRow) {

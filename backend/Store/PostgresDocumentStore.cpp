@@ -470,6 +470,10 @@ void PostgresDocumentStore::CatchUp(std::optional<PgResult> first) {
         }
     }
     ReleaseAcknowledgments();
+    // A reply released just now may have led to a commit whose read this one could not make.
+    if (_catchUpAgain) {
+        _catchUpSoon.start();
+    }
 }
 
 bool PostgresDocumentStore::GapClosed(const PgSnapshot& now) {
