@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CreatedMatchChecks.h"
+#include "Game/Common/ServerTime.h"
 #include "GameTest.h"
 
 namespace Zelbar::Backend::Tests {
@@ -256,6 +257,28 @@ TEST_F(RoomIdsTest, OpenRoomsNeverShareAnIdAndAClosedRoomFreesItsId) {
     const auto third = c->Call("v5_roomCreate", RoomParams());
     ASSERT_TRUE(third.ok) << third.message;
     EXPECT_EQ(third.data["RoomId"], first.data["RoomId"]);
+}
+
+// Two room ids, claimed before their rooms are stored: the store may commit a claim apart
+// from its room, when it has to wait for another instance's lock in between.
+class RoomIdClaimsTest : public GameTest {
+protected:
+    static void SetUpTestSuite() { StartGame({{"rooms", {{"roomIdSpace", 2}}}}); }
+};
+
+TEST_F(RoomIdClaimsTest, AFreshClaimWhoseRoomIsNotStoredYetKeepsItsIdAndAnOldOneDoesNot) {
+    using Game::Common::ServerTime;
+    const auto now = QDateTime::currentDateTimeUtc();
+    PutDocument(*server, "roomIds", "00000",
+                {{"matchId", "coming"}, {"claimedAt", ServerTime::At(now)}});
+    PutDocument(*server, "roomIds", "00001",
+                {{"matchId", "never"}, {"claimedAt", ServerTime::At(now.addSecs(-120))}});
+    auto a = Player();
+    auto b = Player();
+    const auto created = a->Call("v5_roomCreate", RoomParams());
+    ASSERT_TRUE(created.ok) << created.message;
+    EXPECT_EQ(created.data["RoomId"], "00001");
+    EXPECT_EQ(b->Call("v5_roomCreate", RoomParams()).functionCode, "resource-exhausted");
 }
 
 }  // namespace
