@@ -142,12 +142,13 @@ std::string ClientConnection::AddListener(const Store::DocumentKey& key,
 
 void ClientConnection::StartListener(const std::string& listenerId,
                                      const Store::DocumentChange& first) {
-    auto found = _listeners.find(listenerId);
+    const auto found = _listeners.find(listenerId);
     if (found == _listeners.end()) {
         return;
     }
+    const auto held = found->second.start.Open();
     PushSnapshot(listenerId, first);
-    for (const auto& change : found->second.start.Open()) {
+    for (const auto& change : held) {
         // A snapshot the reader may no longer see ends the listener.
         if (!_listeners.contains(listenerId)) {
             return;

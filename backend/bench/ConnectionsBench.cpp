@@ -155,14 +155,17 @@ int RunParent(const QCommandLineParser& parser) {
     const double residentReady = TotalResident(servers);
     std::printf(
         "instances=%lld connections=%d processes=%d ready_connections=%d "
-        "setup_failures=%d setup_s=%.1f\n",
+        "setup_failures=%d setup_s=%.1f settle_s=%d\n",
         static_cast<long long>(urls.size()), matches * 2, processes, ready * 2, failed,
-        setUpSeconds);
+        setUpSeconds, Option(parser, "settle-seconds", 0, 600));
     if (!servers.empty() && ready > 0) {
         std::printf("server_rss_mb before=%.0f connected=%.0f per_connection_kb=%.1f\n",
                     residentBefore / 1e6, residentReady / 1e6,
                     (residentReady - residentBefore) / (ready * 2) / 1024);
     }
+    // The last matches' set-up (rooms created and joined by the hundred each second) is not
+    // the liveness traffic measured; its tail would fall into the first second.
+    QThread::sleep(static_cast<unsigned long>(Option(parser, "settle-seconds", 0, 600)));
     for (auto& child : children) {
         child.process->write("go\n");
         child.process->waitForBytesWritten();
@@ -235,6 +238,9 @@ int main(int argc, char* argv[]) {
          QStringLiteral("S"), QStringLiteral("30")},
         {QStringLiteral("setup-seconds"), QStringLiteral("Gives up on set-up after this long."),
          QStringLiteral("S"), QStringLiteral("600")},
+        {QStringLiteral("settle-seconds"),
+         QStringLiteral("Calls unmeasured for this long once all are set up."), QStringLiteral("S"),
+         QStringLiteral("5")},
         {QStringLiteral("child"), QStringLiteral("Internal: run as one driver process.")},
         {QStringLiteral("urls"), QStringLiteral("Internal (--child): the servers."),
          QStringLiteral("URLS")},
