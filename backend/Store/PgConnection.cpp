@@ -43,7 +43,7 @@ PgConnection::~PgConnection() {
 }
 
 const std::string* PgConnection::Prepared(const std::string& sql) {
-    if (!CanPrepare(sql)) {
+    if (!CanPrepare(sql) || _plannedEachTime.contains(sql)) {
         return nullptr;
     }
     const auto found = _prepared.find(sql);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,10 @@ public:
     };
 
     PgResult Exec(const std::string& sql, const Parameters& parameters = {});
+    // This statement is planned at every use, for its values and the tables' present size,
+    // instead of once for the connection: a plan made while a table was nearly empty may not
+    // suit it grown.
+    void PlanEachTime(const std::string& sql) { _plannedEachTime.insert(sql); }
     // Sends the statements at once and then reads their replies: one round trip for all.
     // After a statement fails the rest are skipped, and PipelineError tells which failed.
     std::vector<PgResult> Pipeline(const std::vector<Statement>& statements);
@@ -94,6 +99,7 @@ private:
     bool _notified = false;
     // Parsed and planned once per connection instead of at every use.
     std::unordered_map<std::string, std::string> _prepared;
+    std::unordered_set<std::string> _plannedEachTime;
 };
 
 }  // namespace Zelbar::Backend::Store

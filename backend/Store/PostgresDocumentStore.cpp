@@ -128,6 +128,9 @@ PostgresDocumentStore::~PostgresDocumentStore() {
 
 void PostgresDocumentStore::Connect() {
     _connection = std::make_unique<PgConnection>(_connectionString);
+    // Planned once, while the change table was small, its read stayed a scan of the whole
+    // table as it grew: in some runs until autovacuum first came by, a minute or more.
+    _connection->PlanEachTime(CatchUpSql);
     _connection->Exec(std::string("LISTEN ") + ChangesChannel);
     _notifier = std::make_unique<QSocketNotifier>(_connection->Socket(), QSocketNotifier::Read);
     QObject::connect(_notifier.get(), &QSocketNotifier::activated, [this] { OnNotification(); });
