@@ -18,4 +18,11 @@ inline void Send(QWebSocket& socket, const Store::Json& message) {
     socket.sendTextMessage(QString::fromStdString(message.dump()));
 }
 
+// A reply's id; 0 for a pushed message, which has none (reading a missing member of a const
+// document is undefined).
+inline int IdOf(const Store::Json& message) {
+    const auto id = message.find("id");
+    return id != message.end() && id->is_number_integer() ? id->get<int>() : 0;
+}
+
 }  // namespace Zelbar::Backend::Bench

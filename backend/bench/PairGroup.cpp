@@ -53,14 +53,14 @@ void PairGroup::OnWriterMessage(Pair& pair, const QString& text) {
     const auto message = Json::parse(text.toStdString());
     if (message.value("op", "") == "hello") {
         Send(pair.writer, {{"id", 1}, {"op", "signInAnonymously"}});
-    } else if (message["id"] == 1) {
+    } else if (IdOf(message) == 1) {
         pair.userId = message["result"]["userId"];
         pair.refreshToken = message["result"]["refreshToken"];
         Send(pair.writer,
              {{"id", 2},
               {"op", "set"},
               {"body", {{"collection", "users"}, {"docId", pair.userId}, {"data", {{"n", 0}}}}}});
-    } else if (message["id"] == 2) {
+    } else if (IdOf(message) == 2) {
         pair.listener.open(_listenerUrl);
     } else if (message.contains("ok")) {
         if (message["ok"] != true) {
@@ -79,7 +79,7 @@ void PairGroup::OnListenerMessage(Pair& pair, const QString& text) {
         Send(pair.listener, {{"id", 1},
                              {"op", "signInWithRefreshToken"},
                              {"body", {{"refreshToken", pair.refreshToken}}}});
-    } else if (message["id"] == 1) {
+    } else if (IdOf(message) == 1) {
         Send(pair.listener, {{"id", 2},
                              {"op", "listen"},
                              {"body", {{"collection", "users"}, {"docId", pair.userId}}}});

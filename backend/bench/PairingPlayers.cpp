@@ -72,10 +72,10 @@ void PairingPlayers::OnMessage(Player& player, const QString& text) {
         }
     } else if (message.contains("ok") && message["ok"] != true) {
         ++_failed;
-    } else if (message["id"] == SignIn) {
+    } else if (IdOf(message) == SignIn) {
         player.userId = message["result"]["userId"];
         ++_signedIn;
-    } else if (message["id"] == CreateTicket) {
+    } else if (IdOf(message) == CreateTicket) {
         player.repliedAtMs = NowMs();
         const auto reply = Json::parse(message["result"]["data"].get<std::string>());
         player.poolId = reply["MatchTicketPoolId"];

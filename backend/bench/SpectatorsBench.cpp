@@ -66,7 +66,7 @@ private:
             Send(socket, {{"id", 1},
                           {"op", "signInWithRefreshToken"},
                           {"body", {{"refreshToken", _refreshToken}}}});
-        } else if (message["id"] == 1) {
+        } else if (IdOf(message) == 1) {
             Send(socket, {{"id", 2},
                           {"op", "listen"},
                           {"body", {{"collection", "users"}, {"docId", _docId}}}});
