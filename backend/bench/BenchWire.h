@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWebSocket>
 #include <chrono>
+#include <vector>
 
 #include "Store/Json.h"
 
@@ -16,6 +17,14 @@ inline double NowMs() {
 
 inline void Send(QWebSocket& socket, const Store::Json& message) {
     socket.sendTextMessage(QString::fromStdString(message.dump()));
+}
+
+// The value below which the fraction q of the sorted values lie; 0 for none.
+inline double Quantile(const std::vector<double>& sorted, double q) {
+    if (sorted.empty()) {
+        return 0.0;
+    }
+    return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
 }
 
 // A reply's id; 0 for a pushed message, which has none (reading a missing member of a const

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "BenchWire.h"
 #include "MatchTraffic.h"
 #include "ServerUnderLoad.h"
 #include "Store/Json.h"
@@ -194,12 +195,12 @@ int RunParent(const QCommandLineParser& parser) {
         return 1;
     }
     std::sort(latencies.begin(), latencies.end());
-    const auto at = [&](double q) { return latencies[std::size_t(q * (latencies.size() - 1))]; };
     std::printf(
         "calls=%zu failed=%d calls_per_second=%.0f p50=%.2fms p99=%.2fms max=%.2fms "
         "server_rss_mb_under_traffic=%.0f\n",
-        latencies.size(), callFailures, latencies.size() / double(seconds), at(0.5), at(0.99),
-        latencies.back(), TotalResident(servers) / 1e6);
+        latencies.size(), callFailures, static_cast<double>(latencies.size()) / seconds,
+        Quantile(latencies, 0.5), Quantile(latencies, 0.99), latencies.back(),
+        TotalResident(servers) / 1e6);
     return ready == matches && failed == 0 && callFailures == 0 ? 0 : 1;
 }
 

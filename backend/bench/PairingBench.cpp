@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "BenchWire.h"
 #include "PairingPlayers.h"
 #include "ServerUnderLoad.h"
 #include "Store/Json.h"
@@ -56,15 +57,12 @@ void WriteRecords(const QString& dataDirectory, const std::vector<std::string>& 
 int Report(PairingPlayers& players, int count, double totalMs) {
     auto waits = players.WaitsMs();
     std::sort(waits.begin(), waits.end());
-    const auto at = [&](double q) {
-        return waits.empty() ? 0.0 : waits[static_cast<std::size_t>(q * (waits.size() - 1))];
-    };
     const bool allPaired = players.Paired() == count && players.EveryMatchHasTwoPlayers();
     std::printf(
         "players=%d paired=%d failed_requests=%d all_paired=%s p50=%.1fms p99=%.1fms "
         "max=%.1fms all_paired_after=%.1fms\n",
-        count, players.Paired(), players.Failed(), allPaired ? "yes" : "no", at(0.5), at(0.99),
-        waits.empty() ? 0.0 : waits.back(), totalMs);
+        count, players.Paired(), players.Failed(), allPaired ? "yes" : "no", Quantile(waits, 0.5),
+        Quantile(waits, 0.99), waits.empty() ? 0.0 : waits.back(), totalMs);
     return allPaired ? 0 : 1;
 }
 

@@ -229,9 +229,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::sort(latencies.begin(), latencies.end());
-    const auto at = [&](double q) { return latencies[std::size_t(q * (latencies.size() - 1))]; };
     std::printf(
         "instances=%d listeners=%d writes=%d deliveries=%zu p50=%.2fms p99=%.2fms max=%.2fms\n",
-        instances, listeners, writes, latencies.size(), at(0.5), at(0.99), latencies.back());
+        instances, listeners, writes, latencies.size(), Quantile(latencies, 0.5),
+        Quantile(latencies, 0.99), latencies.back());
     return 0;
 }

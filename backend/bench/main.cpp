@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BenchWire.h"
 #include "LoadDriver.h"
 #include "ServerUnderLoad.h"
 #include "Store/Json.h"
@@ -34,14 +35,12 @@ int Report(const LoadOptions& options, LoadResult result) {
         return 1;
     }
     std::sort(latencies.begin(), latencies.end());
-    const auto at = [&](double q) {
-        return latencies[std::size_t(q * static_cast<double>(latencies.size() - 1))];
-    };
     std::printf(
         "connections=%d pause_ms=%d writes=%d failed=%d p50=%.2fms p99=%.2fms max=%.2fms "
         "acknowledged_writes_per_second=%.0f\n",
         options.connections, options.pauseMs, result.acknowledgedWrites, result.failedWrites,
-        at(0.5), at(0.99), latencies.back(), result.acknowledgedWrites / result.seconds);
+        Quantile(latencies, 0.5), Quantile(latencies, 0.99), latencies.back(),
+        result.acknowledgedWrites / result.seconds);
     return result.failedWrites == 0 ? 0 : 1;
 }
 
