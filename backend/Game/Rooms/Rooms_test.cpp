@@ -260,7 +260,7 @@ TEST_F(RoomIdsTest, OpenRoomsNeverShareAnIdAndAClosedRoomFreesItsId) {
 }
 
 // Two room ids, claimed before their rooms are stored: the store may commit a claim apart
-// from its room, when it has to wait for another instance's lock in between.
+// from its room (a batch full of new keys, or a wait for another instance's lock).
 class RoomIdClaimsTest : public GameTest {
 protected:
     static void SetUpTestSuite() { StartGame({{"rooms", {{"roomIdSpace", 2}}}}); }
