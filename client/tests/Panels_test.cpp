@@ -1,13 +1,17 @@
 #include <QtQml/qqmlextensionplugin.h>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
+#include <memory>
 
 #include "Common/UI/AlertPanel.h"
 #include "Common/UI/FixAspectExtensions.h"
+#include "Common/UI/GradeBadge.h"
 #include "Common/UI/LoadingPanel.h"
 #include "Title/TabMenu/IndexItemCell.h"
+#include "UiDriver.h"
 
 Q_IMPORT_QML_PLUGIN(ZelbarPlugin)
 
@@ -108,6 +112,47 @@ private Q_SLOTS:
         QCOMPARE(cell.TitleColor(), QColor(35, 24, 21, 255));
         QCOMPARE(cell.BackColor(), QColor(20, 20, 20, 31));
         QCOMPARE(cell.TitleText(), QStringLiteral("General"));
+    }
+
+    // Sixteen different pictures: a player tells every grade apart, and an unknown id shows
+    // the lowest grade rather than nothing.
+    void everyGradeHasAPictureOfItsOwn() {
+        QList<QImage> pictures;
+        for (int grade = 0; grade < GradeBadge::GradeCount; ++grade) {
+            const auto picture = GradeBadge::Paint(QString::number(grade), 64);
+            QCOMPARE(picture.size(), QSize(64, 64));
+            QVERIFY2(qAlpha(picture.pixel(32, 40)) == 255, "the middle of the badge is drawn");
+            QCOMPARE(qAlpha(picture.pixel(0, 63)), 0);
+            for (const auto& other : std::as_const(pictures)) {
+                QVERIFY2(picture != other, qPrintable(QStringLiteral("grade %1").arg(grade)));
+            }
+            pictures.append(picture);
+        }
+        QImage sheet(64 * GradeBadge::GradeCount, 64, QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(QColor(35, 24, 21));
+        QPainter painter(&sheet);
+        for (int grade = 0; grade < GradeBadge::GradeCount; ++grade) {
+            painter.drawImage(grade * 64, 0, pictures.at(grade));
+        }
+        painter.end();
+        sheet.save(Zelbar::Tests::ArtifactPath(QStringLiteral("grades.png")));
+        QCOMPARE(GradeBadge::Paint(QStringLiteral("16"), 64), pictures.first());
+        QCOMPARE(GradeBadge::Paint(QString(), 64), pictures.first());
+    }
+
+    void theGradePictureComponentPaintsTheGivenGrade() {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent component(&engine);
+        component.setData("import Zelbar\nGradePicture { gradeId: \"15\" }",
+                          QUrl(QStringLiteral("qrc:/grade.qml")));
+        std::unique_ptr<QObject> picture(component.create());
+        QVERIFY2(picture, qPrintable(component.errorString()));
+        auto* badge = picture->findChild<GradeBadge*>(QStringLiteral("gradeBadge"));
+        QVERIFY(badge != nullptr);
+        QCOMPARE(badge->GradeId(), QStringLiteral("15"));
+        picture->setProperty("gradeId", QStringLiteral("3"));
+        QCOMPARE(badge->GradeId(), QStringLiteral("3"));
     }
 };
 
