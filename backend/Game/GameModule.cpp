@@ -10,6 +10,7 @@
 #include "Game/Results/ResultsArea.h"
 #include "Game/Rooms/RoomArea.h"
 #include "Game/Rules/GameAccessRules.h"
+#include "Game/Turns/TurnsArea.h"
 
 namespace Zelbar::Backend::Game {
 
@@ -27,7 +28,8 @@ GameModule::GameModule(Store::DocumentStore& store, Functions::FunctionRegistry&
     }
     // Rewritten by every liveness call of both players, read only by key.
     store.DeclareUnindexedCollection(Common::Collections::ConnectionChecks);
-    Rules::GameAccessRules::RegisterInto(_context);
+    _turns = std::make_unique<Turns::TurnsArea>(_context);
+    Rules::GameAccessRules::RegisterInto(_context, _turns->Clock());
     _players = std::make_unique<Players::PlayerArea>(_context);
     _results = std::make_unique<Results::ResultsArea>(_context);
     _matchmaking = std::make_unique<Matchmaking::MatchmakingArea>(_context);

@@ -24,6 +24,9 @@ class RoomArea;
 namespace Results {
 class ResultsArea;
 }
+namespace Turns {
+class TurnsArea;
+}
 
 // The game on top of the platform: its functions, triggers, jobs and access rules.
 class GameModule {
@@ -37,6 +40,7 @@ public:
 private:
     std::unique_ptr<Results::MatchCloser> _closer;
     GameContext _context;
+    std::unique_ptr<Turns::TurnsArea> _turns;
     std::unique_ptr<Players::PlayerArea> _players;
     std::unique_ptr<Results::ResultsArea> _results;
     std::unique_ptr<Matchmaking::MatchmakingArea> _matchmaking;

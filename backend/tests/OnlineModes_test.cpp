@@ -255,13 +255,17 @@ TEST_F(OnlineModesTest, ASilentPlayerLosesByDisconnection) {
         pair.a->Call("v2_updateConnectionCheck", params).data["IsAlreadyEnded"].get<bool>());
 }
 
-TEST_F(OnlineModesTest, AnInvalidatedMatchTakesNoFurtherWrites) {
+TEST_F(OnlineModesTest, AnInvalidatedMatchTakesOnlyALateJoinAndTheSameInvalidation) {
     auto pair = MatchedPair("standard");
-    ASSERT_EQ(pair.a->Update("matches", pair.matchId, {{"isInvalid", true}, {"isEnded", true}}),
-              "ok")
-        << pair.a->LastError();
-    EXPECT_NE(
+    const Store::Json invalidation = {{"isInvalid", true}, {"isEnded", true}};
+    ASSERT_EQ(pair.a->Update("matches", pair.matchId, invalidation), "ok") << pair.a->LastError();
+    EXPECT_EQ(
         pair.b->Update("matches", pair.matchId, {{"players." + pair.b->Id() + ".isJoined", true}}),
+        "ok")
+        << pair.b->LastError();
+    EXPECT_EQ(pair.b->Update("matches", pair.matchId, invalidation), "ok") << pair.b->LastError();
+    EXPECT_NE(
+        pair.b->Update("matches", pair.matchId, {{"players." + pair.b->Id() + ".canStart", true}}),
         "ok");
     // A fresh ticket waits for a new match instead of carrying the invalid one's id.
     const auto ticket = pair.a->Call("v5_createTicket", TicketParams("standard"));

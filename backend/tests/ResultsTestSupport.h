@@ -21,16 +21,29 @@ protected:
                      {"game", {{"results", {{"rankingIntervalMs", 200}, {"rankingSize", 3}}}}}});
     }
 
-    // A fresh match between the two ids, as the backend would have created it.
+    // A match between the two ids under way, both having moved (a loser who never moved
+    // gets an aborted match, which changes no rating).
     static Store::Json NewMatch(const std::string& first, const std::string& second,
                                 const std::string& type = "standard") {
         auto match = MatchFixtures::OnlineMatch(first, second, "2024-05-01T10:00:00Z", type);
+        int turn = 1;
         for (const auto& id : {first, second}) {
             match["players"][id]["name"] = "name of " + id;
             match["players"][id]["currentGradeId"] = "0";
+            match["records"].push_back(MoveRecord(id, ++turn));
         }
         match["turnCount"] = 7;
         return match;
+    }
+
+    // A record of a move by the player, as far as the results read it.
+    static Store::Json MoveRecord(const std::string& playerId, int turn) {
+        const Store::Json token = {{"id", playerId + "-0"}, {"playerId", playerId}};
+        return {{"turn", turn},
+                {"tokenTo", token},
+                {"tokenFrom", token},
+                {"timeLeft", 100.0},
+                {"positionsHash", "0"}};
     }
 
     // As the winning move leaves it.

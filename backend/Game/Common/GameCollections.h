@@ -14,5 +14,7 @@ inline constexpr const char* SoloMatches = "soloMatches";
 inline constexpr const char* Seasons = "seasons";
 // Which room holds each room id; the server's own, no client reads or writes it.
 inline constexpr const char* RoomIds = "roomIds";
+// The server's own clock of each match's turn; no client reads or writes it.
+inline constexpr const char* MatchClocks = "matchClocks";
 
 }  // namespace Zelbar::Backend::Game::Common::Collections

@@ -35,6 +35,17 @@ bool MatchDocuments::IsPlayer(const Store::Json& match, const std::string& playe
            players->contains(playerId);
 }
 
+double MatchDocuments::TimeLeftOf(const Store::Json& match, const std::string& playerId,
+                                  double fallback) {
+    if (!IsPlayer(match, playerId)) {
+        return fallback;
+    }
+    const auto& entry = match["players"][playerId];
+    const auto found = entry.is_object() ? entry.find("timeLeft") : entry.end();
+    return entry.is_object() && found != entry.end() && found->is_number() ? found->get<double>()
+                                                                           : fallback;
+}
+
 std::string MatchDocuments::OpponentOf(const Store::Json& match, const std::string& playerId) {
     const auto players = match.find("players");
     if (players == match.end() || !players->is_object()) {

@@ -5,6 +5,7 @@
 #include "Game/Liveness/ConnectionCheckMirror.h"
 #include "Game/Liveness/LivenessJob.h"
 #include "Game/Liveness/LivenessSettings.h"
+#include "Game/Liveness/LivenessStarter.h"
 #include "Game/Liveness/MatchSkeletonCache.h"
 
 namespace Zelbar::Backend::Game::Liveness {
@@ -20,6 +21,9 @@ LivenessArea::LivenessArea(GameContext& context)
         return _checks->Record(caller.userId, parameters).dump();
     });
     context.jobs.Schedule("liveness", settings.checkInterval, [this] { _job->Run(); });
+    _starter = std::make_unique<LivenessStarter>(context.store, *_kept);
+    context.triggers.Register(Common::Collections::Matches,
+                              [this](const auto& change) { _starter->OnMatchChange(change); });
 }
 
 LivenessArea::~LivenessArea() = default;

@@ -6,9 +6,9 @@
 
 namespace Zelbar::Backend::Game::Matchmaking {
 
-MatchmakingArea::MatchmakingArea(GameContext& context)
-    : _tickets(std::make_unique<TicketController>(context.store)) {
+MatchmakingArea::MatchmakingArea(GameContext& context) {
     const auto settings = MatchmakingSettings::From(context.Section("matchmaking"));
+    _tickets = std::make_unique<TicketController>(context.store, settings);
     _pairing = std::make_unique<PairingJob>(context.store, settings);
     context.functions.Register("v5_createTicket",
                                [this](const Functions::Caller& caller, const Store::Json& params) {

@@ -27,9 +27,23 @@ MatchmakingSettings MatchmakingSettings::From(const Store::Json& section) {
     if (sameVersion != section.end() && sameVersion->is_boolean()) {
         settings.sameVersionOnly = sameVersion->get<bool>();
     }
+    const auto released = section.find("releasedVersions");
+    if (released != section.end() && released->is_array()) {
+        for (const auto& version : *released) {
+            if (version.is_string()) {
+                settings.releasedVersions.push_back(version.get<std::string>());
+            }
+        }
+    }
+    settings.ticketExpirySeconds = IntOr(section, "ticketExpirySeconds", 60, 1, 86400);
     settings.standardTimeLimit = IntOr(section, "standardTimeLimit", 180, 10, 3600);
     settings.varietyTimeLimit = IntOr(section, "varietyTimeLimit", 180, 10, 3600);
     return settings;
+}
+
+bool MatchmakingSettings::IsReleased(const std::string& version) const {
+    return releasedVersions.empty() || std::find(releasedVersions.begin(), releasedVersions.end(),
+                                                 version) != releasedVersions.end();
 }
 
 int MatchmakingSettings::TimeLimitOf(const std::string& type) const {

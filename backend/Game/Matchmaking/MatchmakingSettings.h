@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "Store/Json.h"
 
@@ -17,11 +18,17 @@ struct MatchmakingSettings {
     int unlimitedAfterSeconds = 30;
     // Clients of different versions may disagree on the rules, so they are not paired.
     bool sameVersionOnly = true;
+    // The client versions the operator has released; empty: any. Tickets of other versions
+    // are refused, so a private version cannot pair its holders only with each other.
+    std::vector<std::string> releasedVersions;
+    // A ticket still unpaired after this long is deleted.
+    int ticketExpirySeconds = 60;
     int standardTimeLimit = 180;
     int varietyTimeLimit = 180;
 
     static MatchmakingSettings From(const Store::Json& section);
     int TimeLimitOf(const std::string& type) const;
+    bool IsReleased(const std::string& version) const;
 };
 
 }  // namespace Zelbar::Backend::Game::Matchmaking

@@ -8,6 +8,7 @@
 #include "Game/Matchmaking/PairingPlanner.h"
 #include "Game/Matchmaking/TicketPools.h"
 #include "Store/DocumentStore.h"
+#include "Store/StoreError.h"
 
 namespace Zelbar::Backend::Game::Matchmaking {
 
@@ -47,10 +48,40 @@ void PairingJob::Run() {
     }
 }
 
+void PairingJob::Expire(const std::string& collection, std::vector<Store::StoredDocument>& tickets,
+                        const QDateTime& now) {
+    const auto cutoff = now.addSecs(-_settings.ticketExpirySeconds);
+    std::erase_if(tickets, [&](const Store::StoredDocument& ticket) {
+        const auto created = Common::ServerTime::TimeOf(CreatedOf(ticket));
+        if (!created || *created >= cutoff) {
+            return false;
+        }
+        const auto seen = ticket.data;
+        try {
+            // Only as read: a ticket made again or paired meanwhile stays.
+            _store.Delete({collection, ticket.id}, [seen](const std::optional<Store::Json>& before,
+                                                          const std::optional<Store::Json>&) {
+                if (!before || *before != seen) {
+                    throw Store::StoreError("aborted", "the ticket changed");
+                }
+            });
+        } catch (const Store::StoreError& error) {
+            if (error.Code() != "aborted") {
+                throw;
+            }
+        }
+        return true;
+    });
+}
+
 int PairingJob::RunPool(const std::string& type, int season, const QDateTime& now) {
     const auto collection = TicketPools::Collection(TicketPools::PoolId(type, season));
     auto tickets = _store.Query({collection, {}, std::nullopt});
-    std::erase_if(tickets, [](const auto& ticket) { return !IsWaiting(ticket.data); });
+    std::erase_if(tickets, [this](const auto& ticket) {
+        return !IsWaiting(ticket.data) ||
+               !_settings.IsReleased(DocumentMembers::TextOf(ticket.data, "version"));
+    });
+    Expire(collection, tickets, now);
     // Stored timestamps are UTC texts of fixed form, so they sort by time.
     std::stable_sort(tickets.begin(), tickets.end(), [](const auto& a, const auto& b) {
         return DocumentMembers::TextOf(CreatedOf(a), "$timestamp") <

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <string>
+#include <vector>
 
 #include "Game/Matchmaking/MatchmakingSettings.h"
 #include "Game/Matchmaking/RatedMatchMaker.h"
@@ -10,7 +11,9 @@
 namespace Zelbar::Backend::Game::Matchmaking {
 
 // Pairs the waiting tickets of each pool of the current season. One pass reads each pool once;
-// a ticket its owner deleted before the pass is simply not there.
+// a ticket its owner deleted before the pass is simply not there, and one that has waited past
+// the expiry is deleted unpaired: its owner may be long gone, and a client still waiting sees
+// it go and asks again.
 class PairingJob {
 public:
     PairingJob(Store::DocumentStore& store, const MatchmakingSettings& settings)
@@ -21,6 +24,10 @@ public:
     int RunPool(const std::string& type, int season, const QDateTime& now);
 
 private:
+    // Deletes the expired tickets from the store and from `tickets`.
+    void Expire(const std::string& collection, std::vector<Store::StoredDocument>& tickets,
+                const QDateTime& now);
+
     Store::DocumentStore& _store;
     MatchmakingSettings _settings;
     RatedMatchMaker _maker;

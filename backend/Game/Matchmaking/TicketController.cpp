@@ -47,6 +47,9 @@ TicketRequest ReadRequest(const Store::Json& parameters, int currentSeason) {
 Functions::FunctionResult TicketController::CreateTicket(const Functions::Caller& caller,
                                                          const Store::Json& parameters) {
     const auto request = ReadRequest(parameters, Common::Seasons::Current(_store));
+    if (!_settings.IsReleased(request.version)) {
+        FunctionParameters::Fail("the parameter \"version\" must be a released version of the app");
+    }
     const auto poolId = TicketPools::PoolId(request.type, request.choices.season);
     const auto seat =
         Creation::SeatReader::Read(_store, caller.userId, request.choices.season, request.type,

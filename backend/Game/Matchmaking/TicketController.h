@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Functions/FunctionRegistry.h"
+#include "Game/Matchmaking/MatchmakingSettings.h"
 #include "Store/DocumentStore.h"
 
 namespace Zelbar::Backend::Game::Matchmaking {
@@ -11,13 +12,15 @@ class TicketController {
 public:
     static constexpr std::size_t MaxVersionLength = 32;
 
-    explicit TicketController(Store::DocumentStore& store) : _store(store) {}
+    TicketController(Store::DocumentStore& store, const MatchmakingSettings& settings)
+        : _store(store), _settings(settings) {}
 
     Functions::FunctionResult CreateTicket(const Functions::Caller& caller,
                                            const Store::Json& parameters);
 
 private:
     Store::DocumentStore& _store;
+    MatchmakingSettings _settings;
 };
 
 }  // namespace Zelbar::Backend::Game::Matchmaking

@@ -96,8 +96,9 @@ TEST_F(MatchEndFunctionsTest, AClosedOrDecidedMatchCannotBeConceded) {
     ASSERT_TRUE(loser->Call("v1_matchRetire", Params(winner->Id())).ok);
     ASSERT_TRUE(AwaitStored("matches", matchId, IsEnded).has_value());
     const auto closed = Stored("matches", matchId);
+    EXPECT_EQ(loser->Call("v1_matchTimeUp", Params(winner->Id())).functionCode, "match-closed")
+        << "another ending than the one that closed it";
     for (const char* function : {"v1_matchTimeUp", "v1_matchRetire"}) {
-        EXPECT_EQ(loser->Call(function, Params(winner->Id())).functionCode, "match-closed");
         EXPECT_EQ(winner->Call(function, Params(loser->Id())).functionCode, "match-closed");
     }
     EXPECT_EQ(Stored("matches", matchId), closed);
@@ -122,6 +123,45 @@ TEST_F(MatchEndFunctionsTest, AClosedOrDecidedMatchCannotBeConceded) {
     EXPECT_EQ(loser->Call("v1_matchRetire", {{"matchId", invalid}, {"winner", winner->Id()}})
                   .functionCode,
               "match-closed");
+}
+
+// The answer to the call that closed the match was lost and the client sends it again.
+TEST_F(MatchEndFunctionsTest, ARetryOfTheCallThatClosedTheMatchGetsTheSameAnswer) {
+    for (const char* function : {"v1_matchTimeUp", "v1_matchRetire"}) {
+        SCOPED_TRACE(function);
+        SetUp();
+        const auto first = loser->Call(function, Params(winner->Id()));
+        ASSERT_TRUE(first.ok) << first.message;
+        const auto closed = AwaitStored("matches", matchId, IsEnded);
+        ASSERT_TRUE(closed.has_value());
+        const auto retry = loser->Call(function, Params(winner->Id()));
+        ASSERT_TRUE(retry.ok) << retry.functionCode << " " << retry.message;
+        EXPECT_EQ(retry.data, first.data);
+        EXPECT_EQ(Stored("matches", matchId), *closed);
+        EXPECT_EQ(Stored(RecordCollection(), winner->Id())["win"], 1) << "counted once";
+    }
+}
+
+// Throwaway accounts that concede before their first move must not feed anybody's rating.
+TEST_F(MatchEndFunctionsTest, AConcessionBeforeTheLosersFirstMoveIsAborted) {
+    for (const char* function : {"v1_matchTimeUp", "v1_matchRetire"}) {
+        SCOPED_TRACE(function);
+        SetUp();
+        auto match = NewMatch(loser->Id(), winner->Id());
+        match["id"] = matchId;
+        match["records"].erase(0);  // only the winner has moved
+        Put("matches", matchId, match);
+        ASSERT_TRUE(loser->Call(function, Params(winner->Id())).ok);
+        const auto closed = AwaitStored("matches", matchId, IsEnded);
+        ASSERT_TRUE(closed.has_value());
+        EXPECT_EQ((*closed)["winner"], winner->Id());
+        for (const auto* player : {&loser, &winner}) {
+            const auto& entry = (*closed)["players"][(*player)->Id()];
+            EXPECT_EQ(entry["ratingNew"], entry["ratingCurrent"]);
+            EXPECT_EQ(entry["isGradeUp"], false);
+            EXPECT_TRUE(Stored(RecordCollection(), (*player)->Id()).is_null());
+        }
+    }
 }
 
 }  // namespace

@@ -36,6 +36,21 @@ std::vector<MatchOutcome::Player> PlayersOf(const Store::Json& match) {
     return players;
 }
 
+bool MadeAMove(const Store::Json& match, const std::string& playerId) {
+    const auto records = match.find("records");
+    if (records == match.end() || !records->is_array()) {
+        return false;
+    }
+    for (const auto& record : *records) {
+        const auto token = record.is_object() ? record.find("tokenTo") : record.end();
+        if (record.is_object() && token != record.end() &&
+            DocumentMembers::TextOf(*token, "playerId") == playerId) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SetResults(const Store::Json& match, std::vector<MatchOutcome::Player>& players) {
     if (players.size() != 2) {
         return;
@@ -48,6 +63,12 @@ void SetResults(const Store::Json& match, std::vector<MatchOutcome::Player>& pla
     }
     const auto winner = WinnerOf(match);
     if (!winner || (players[0].playerId != *winner && players[1].playerId != *winner)) {
+        return;
+    }
+    // Aborted: a loser who never moved (retired, timed out or left before its first move)
+    // gives nobody points, so throwaway accounts cannot feed a ranking.
+    const auto& loser = players[0].playerId == *winner ? players[1] : players[0];
+    if (!MadeAMove(match, loser.playerId)) {
         return;
     }
     for (auto& player : players) {

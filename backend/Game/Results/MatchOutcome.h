@@ -29,7 +29,8 @@ struct MatchOutcome {
     std::vector<Player> players;
 
     // A repetition (a draw, whatever `winner` holds) or a winner who is one of exactly two
-    // players; anything else is no contest and changes no rating or record.
+    // players, against a loser who made at least one move; anything else is no contest (an
+    // aborted match) and changes no rating or record.
     bool HasResult() const { return players.size() == 2 && players.front().result.has_value(); }
 
     static MatchOutcome Of(const Store::Json& match);

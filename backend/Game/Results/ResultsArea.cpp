@@ -6,10 +6,13 @@ namespace Zelbar::Backend::Game::Results {
 
 ResultsArea::ResultsArea(GameContext& context)
     : _endedMatches(context.store, context.closer),
+      _decidingMoves(context.closer),
       _endFunctions(context.store, context.closer),
       _rankings(context.store, ResultsSettings::From(context.Section("results"))) {
     context.triggers.Register(Common::Collections::EndedMatches,
                               [this](const auto& change) { _endedMatches.OnChange(change); });
+    context.triggers.Register(Common::Collections::Matches,
+                              [this](const auto& change) { _decidingMoves.OnChange(change); });
     _endFunctions.RegisterInto(context.functions);
     _rankings.ScheduleOn(context.jobs);
 }

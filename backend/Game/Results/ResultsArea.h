@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/GameContext.h"
+#include "Game/Results/DecidingMoveTrigger.h"
 #include "Game/Results/EndedMatchTrigger.h"
 #include "Game/Results/MatchEndFunctions.h"
 #include "Game/Results/RankingJob.h"
@@ -15,6 +16,7 @@ public:
 
 private:
     EndedMatchTrigger _endedMatches;
+    DecidingMoveTrigger _decidingMoves;
     MatchEndFunctions _endFunctions;
     RankingJob _rankings;
 };

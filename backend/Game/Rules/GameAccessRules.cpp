@@ -40,8 +40,13 @@ const std::vector<Access::AccessRule>& GameAccessRules::ReadRules() {
     return rules;
 }
 
-void GameAccessRules::AddWriteValidators(GameContext& context) {
-    context.policy.AddValidator(Collections::Matches, &MatchWriteRule::Check);
+void GameAccessRules::AddWriteValidators(GameContext& context, const Turns::TurnClock& clock) {
+    context.policy.AddValidator(Collections::Matches,
+                                [&clock](const std::string& caller, const Store::DocumentKey& key,
+                                         const std::optional<Store::Json>& before,
+                                         const std::optional<Store::Json>& after) {
+                                    return MatchWriteRule::Check(caller, key, before, after, clock);
+                                });
     context.policy.AddValidator(Collections::Players, &PlayerDocumentRule::Check);
     auto endedMatches = std::make_shared<EndedMatchRule>(context.store);
     context.policy.AddValidator(
@@ -53,11 +58,11 @@ void GameAccessRules::AddWriteValidators(GameContext& context) {
         });
 }
 
-void GameAccessRules::RegisterInto(GameContext& context) {
+void GameAccessRules::RegisterInto(GameContext& context, const Turns::TurnClock& clock) {
     for (const auto& rule : ReadRules()) {
         context.policy.Add(rule);
     }
-    AddWriteValidators(context);
+    AddWriteValidators(context, clock);
 }
 
 }  // namespace Zelbar::Backend::Game::Rules

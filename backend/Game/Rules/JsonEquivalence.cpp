@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Match/Json/JsonReader.h"
+
 namespace Zelbar::Backend::Game::Rules {
 
 namespace {
@@ -46,6 +48,30 @@ bool JsonEquivalence::NumbersEquivalent(const Store::Json& a, const Store::Json&
     // Clients keep times as 32-bit floats; one may write 59.3 and another 59.29999923706055.
     const float fx = static_cast<float>(x);
     return std::isfinite(fx) && fx == static_cast<float>(y);
+}
+
+void JsonEquivalence::ShortenNumbers(Store::Json& value) {
+    if (value.is_structured()) {
+        for (auto& member : value) {
+            ShortenNumbers(member);
+        }
+        return;
+    }
+    if (!value.is_number_float()) {
+        return;
+    }
+    const double x = value.get<double>();
+    const float fx = static_cast<float>(x);
+    // Whole numbers are compared exactly, so they keep their text.
+    if (std::trunc(x) != x && std::isfinite(fx)) {
+        value = Match::Json::FloatToJson(fx);
+    }
+}
+
+std::size_t JsonEquivalence::ValueSize(const Store::Json& value) {
+    Store::Json shortened = value;
+    ShortenNumbers(shortened);
+    return shortened.dump().size();
 }
 
 bool JsonEquivalence::ObjectsEquivalent(const Store::Json& a, const Store::Json& b) {

@@ -1,5 +1,6 @@
 #include "Game/Rules/MatchWriteRule.h"
 
+#include "Game/Common/DocumentMembers.h"
 #include "Game/Common/MatchDocuments.h"
 #include "Game/Rules/DocumentSchema.h"
 #include "Game/Rules/JsonEquivalence.h"
@@ -19,8 +20,10 @@ bool MatchWriteRule::IsPlayerOrSpectator(const std::string& caller, const Store:
 }
 
 std::optional<Access::Denial> MatchWriteRule::CheckUpdate(const std::string& caller,
+                                                          const Store::DocumentKey& key,
                                                           const Store::Json& before,
-                                                          const Store::Json& after) {
+                                                          const Store::Json& after,
+                                                          const Turns::TurnClock& clock) {
     const auto changes = MatchChanges::Between(before, after);
     switch (MatchWriteClassifier::Classify(caller, before, changes)) {
         case MatchWriteKind::NoChange:
@@ -43,7 +46,7 @@ std::optional<Access::Denial> MatchWriteRule::CheckUpdate(const std::string& cal
         case MatchWriteKind::Spectator:
             return SpectatorRule::Check(caller, before, after);
         case MatchWriteKind::Move:
-            return MoveVerifier::Check(caller, before, after);
+            return MoveVerifier::Check(caller, before, after, clock.MostLeft(key.id, before));
         case MatchWriteKind::Other:
             break;
     }
@@ -51,10 +54,30 @@ std::optional<Access::Denial> MatchWriteRule::CheckUpdate(const std::string& cal
                 MatchWriteClassifier::WhyNotAllowed(caller, before, changes));
 }
 
+// A client that lost the answer to its invalidation sends it again, and one whose opponent
+// declared the match invalid first still joins it: both change nothing that matters, and
+// refusing them made the client give up where it should ask for a new ticket.
+std::optional<Access::Denial> MatchWriteRule::CheckClosed(const std::string& caller,
+                                                          const Store::Json& before,
+                                                          const Store::Json& after) {
+    if (JsonEquivalence::Identical(before, after) && IsPlayerOrSpectator(caller, before)) {
+        return std::nullopt;
+    }
+    const auto changes = MatchChanges::Between(before, after);
+    const bool lateJoin =
+        Common::DocumentMembers::IsTrue(before, "isInvalid") &&
+        MatchWriteClassifier::Classify(caller, before, changes) == MatchWriteKind::Join;
+    if (lateJoin && !MatchStateRule::CheckFlagSet(caller, "isJoined", after)) {
+        return std::nullopt;
+    }
+    return Deny(DenialCodes::MatchClosed, "the match is closed: nothing may change it");
+}
+
 std::optional<Access::Denial> MatchWriteRule::Check(const std::string& caller,
-                                                    const Store::DocumentKey&,
+                                                    const Store::DocumentKey& key,
                                                     const std::optional<Store::Json>& before,
-                                                    const std::optional<Store::Json>& after) {
+                                                    const std::optional<Store::Json>& after,
+                                                    const Turns::TurnClock& clock) {
     if (caller.empty()) {
         return Deny(DenialCodes::PermissionDenied, "sign in first");
     }
@@ -65,12 +88,12 @@ std::optional<Access::Denial> MatchWriteRule::Check(const std::string& caller,
         return Deny(DenialCodes::PermissionDenied, "matches are deleted by the backend only");
     }
     if (Common::MatchDocuments::IsClosed(*before)) {
-        return Deny(DenialCodes::MatchClosed, "the match is closed: nothing may change it");
+        return CheckClosed(caller, *before, *after);
     }
     if (auto denial = DocumentSchema::CheckMatch(*before, *after)) {
         return denial;
     }
-    return CheckUpdate(caller, *before, *after);
+    return CheckUpdate(caller, key, *before, *after, clock);
 }
 
 }  // namespace Zelbar::Backend::Game::Rules

@@ -65,14 +65,17 @@ TEST_F(MatchWritesTest, OnlyAPlayerMayInvalidateAndOnlyBeforeTheFirstMove) {
     ExpectRefused(*black, Put(decided), invalidation, "match-decided");
 }
 
-TEST_F(MatchWritesTest, AClosedMatchTakesNoWriteAtAll) {
+// Only writes that change nothing pass (a retry whose answer was lost); see also the late join.
+TEST_F(MatchWritesTest, AClosedMatchTakesNoChangeAtAll) {
     auto ended = NewMatch();
     ended.isEnded = true;
     ended.endedAt = {{"$timestamp", "2024-05-01T10:10:00.000Z"}};
     auto invalid = NewMatch();
     invalid.isInvalid = true;
-    for (const auto& document : {Put(ended), Put(invalid)}) {
-        ExpectRefused(*white, document, {{Path(white, "isJoined"), true}}, "match-closed");
+    invalid.isEnded = true;
+    const auto endedDocument = Put(ended);
+    for (const auto& document : {endedDocument, Put(invalid)}) {
+        ExpectRefused(*white, document, {{Path(white, "canStart"), false}}, "match-closed");
         ExpectRefused(*white, document,
                       HonestMove::Update(Put(NewMatch()), TokenOf(white, 0), 0, 1, 55.0),
                       "match-closed");
@@ -82,7 +85,36 @@ TEST_F(MatchWritesTest, AClosedMatchTakesNoWriteAtAll) {
         ExpectRefused(*white, document,
                       {{"isEnded", false}, {"isInvalid", false}, {"endedAt", nullptr}},
                       "match-closed");
+        const std::string id = document["id"];
+        EXPECT_EQ(white->Update("matches", id, {{Path(white, "isJoined"), true}}), "ok")
+            << "a repeated join changes nothing: " << white->LastError();
+        EXPECT_EQ(Current(id), document);
     }
+    ExpectRefused(*white, Current(endedDocument["id"]), {{"isInvalid", true}, {"isEnded", true}},
+                  "match-closed");
+}
+
+// The join timer of both clients runs out at about the same time: the second invalidation, and
+// the join of a client that comes late, are answered as done so that the client asks for a new
+// ticket instead of giving up; neither reopens the match.
+TEST_F(MatchWritesTest, AnInvalidationIsIdempotentAndALateJoinIsTaken) {
+    const auto invalidation = Store::Json{{"isInvalid", true}, {"isEnded", true}};
+    const auto document = Put(Unjoined());
+    const std::string id = document["id"];
+    ASSERT_EQ(white->Update("matches", id, {{Path(white, "isJoined"), true}}), "ok");
+    ASSERT_EQ(white->Update("matches", id, invalidation), "ok") << white->LastError();
+    const auto invalidated = Current(id);
+    for (const auto* client : {&white, &black}) {
+        EXPECT_EQ((*client)->Update("matches", id, invalidation), "ok") << (*client)->LastError();
+    }
+    EXPECT_EQ(Current(id), invalidated);
+    EXPECT_EQ(black->Update("matches", id, {{Path(black, "isJoined"), true}}), "ok")
+        << black->LastError();
+    const auto joined = Current(id);
+    EXPECT_EQ(joined["isInvalid"], true);
+    EXPECT_EQ(joined["isEnded"], true);
+    ExpectRefused(*black, joined, {{Path(black, "canStart"), true}}, "match-closed");
+    ExpectRefused(*watcher, joined, invalidation, "match-closed");
 }
 
 TEST_F(MatchWritesTest, ClientsNeitherCreateNorDeleteMatches) {

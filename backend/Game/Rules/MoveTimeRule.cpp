@@ -24,14 +24,19 @@ const Store::Json& MoveTimeRule::TimeLeftOf(const Store::Json& match, const std:
 
 std::optional<Access::Denial> MoveTimeRule::Check(const std::string& mover,
                                                   const Store::Json& before,
-                                                  const Store::Json& after) {
+                                                  const Store::Json& after,
+                                                  std::optional<double> mostLeft) {
     const auto& written = TimeLeftOf(after, mover);
     if (!written.is_number() || !std::isfinite(written.get<double>())) {
         return Deny(DenialCodes::TimeNotAllowed, "players." + mover + ".timeLeft is not a number");
     }
     const auto& previous = TimeLeftOf(before, mover);
     const double had = previous.is_number() ? previous.get<double>() : 0.0;
-    const double limit = std::max(had, TopUpSeconds) + Epsilon;
+    if (mostLeft && *mostLeft < -Epsilon) {
+        return Deny(DenialCodes::TimeNotAllowed,
+                    "players." + mover + " has no time left by the server's clock");
+    }
+    const double limit = std::max(std::min(had, mostLeft.value_or(had)), TopUpSeconds) + Epsilon;
     const double left = written.get<double>();
     if (left < -Epsilon || left > limit) {
         return Deny(DenialCodes::TimeNotAllowed, "players." + mover +

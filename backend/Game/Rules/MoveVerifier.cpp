@@ -56,8 +56,8 @@ std::optional<Access::Denial> MoveVerifier::CompareWith(const std::string& mover
 
 std::optional<Access::Denial> MoveVerifier::CheckSize(const Store::Json& expected,
                                                       const Store::Json& after) {
-    const auto made = expected.dump().size();
-    const auto written = after.dump().size();
+    const auto made = JsonEquivalence::ValueSize(expected);
+    const auto written = JsonEquivalence::ValueSize(after);
     if (written > made + SizeSlackBytes) {
         return Deny(DenialCodes::IllegalMove, "the write leaves the match " +
                                                   std::to_string(written - made) +
@@ -93,11 +93,12 @@ std::optional<Access::Denial> MoveVerifier::CheckPlayed(const std::string& mover
 
 std::optional<Access::Denial> MoveVerifier::Check(const std::string& mover,
                                                   const Store::Json& before,
-                                                  const Store::Json& after) {
+                                                  const Store::Json& after,
+                                                  std::optional<double> mostLeft) {
     if (auto denial = CheckMayMove(mover, before)) {
         return denial;
     }
-    if (auto denial = MoveTimeRule::Check(mover, before, after)) {
+    if (auto denial = MoveTimeRule::Check(mover, before, after, mostLeft)) {
         return denial;
     }
     return CheckPlayed(mover, before, after);

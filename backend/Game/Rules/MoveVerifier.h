@@ -14,12 +14,15 @@ namespace Zelbar::Backend::Game::Rules {
 // online update writes it.
 class MoveVerifier {
 public:
-    // How much larger than the core's own update a move may leave the document: room for
-    // another client's longer number texts (59.29999923706055 for 59.3), never for padding.
+    // How much larger than the core's own update a move may leave the document, measured with
+    // numbers by value (a client may write 59.29999923706055 for 59.3 in every record it
+    // sends again): never room for padding.
     static constexpr std::size_t SizeSlackBytes = 256;
 
+    // mostLeft: the server clock's bound on the mover's time (MoveTimeRule).
     static std::optional<Access::Denial> Check(const std::string& mover, const Store::Json& before,
-                                               const Store::Json& after);
+                                               const Store::Json& after,
+                                               std::optional<double> mostLeft);
 
 private:
     static std::optional<Access::Denial> CheckMayMove(const std::string& mover,

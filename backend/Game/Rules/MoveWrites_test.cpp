@@ -80,6 +80,15 @@ TEST_F(MoveWritesTest, AGoalEntryWinsWithoutPerfectGame) {
     EXPECT_EQ(after["isPerfectGame"], false);
     EXPECT_EQ(after["turnCount"], 2);
     EXPECT_EQ(after["turnPlayerId"], white->Id());
+    // Closed by the move itself: a winner whose app dies before its end report holds nobody
+    // up, and the report, when it comes, is still taken.
+    const auto closed = white->AwaitDocument("matches", document["id"], [](const auto& stored) {
+        return stored.value("isEnded", false) && stored["endedAt"].is_object();
+    });
+    ASSERT_TRUE(closed.has_value()) << "the deciding move did not close the match";
+    const std::string id = document["id"];
+    EXPECT_EQ(white->Set("endedMatches", id, {{"id", id}, {"winner", white->Id()}}), "ok")
+        << white->LastError();
 }
 
 TEST_F(MoveWritesTest, CoveringEveryOpponentTokenWinsAPerfectGame) {
@@ -126,7 +135,8 @@ TEST_F(MoveWritesTest, AFourthOccurrenceOfAPositionIsADraw) {
     EXPECT_EQ(after["winner"], nullptr);
     EXPECT_EQ(after["turnCount"], 14);
     const auto further = HonestMove::Update(document, TokenOf(white, 1), 1, 1, 40.0);
-    EXPECT_EQ(white->Update("matches", document["id"], further), "match-decided");
+    EXPECT_EQ(white->Update("matches", document["id"], further), "match-closed")
+        << "the repetition closed the match at once";
 }
 
 // Each cheat is a variation of white's honest opening move; none may change the match.
