@@ -66,4 +66,28 @@ MoveEntity OnlineMoveWriter::ShufflingMove(const Store::Json& document) {
     throw std::runtime_error("no square move");
 }
 
+std::optional<MoveEntity> OnlineMoveWriter::LastingMove(const Store::Json& document, int seed) {
+    const auto match = MatchJsonCodec::FromDocument(document);
+    const auto moves = MatchRules::LegalMoves(match);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const auto& move = moves[(static_cast<std::size_t>(seed) * 7 + i) % moves.size()];
+        if (!move.isGoal &&
+            !EndsMatch(Match::Online::MoveUpdate::For(match, move, 1.0F).ToUpdateMap())) {
+            return move;
+        }
+    }
+    return std::nullopt;
+}
+
+Store::Json OnlineMoveWriter::Widened(Store::Json update) {
+    if (update.is_structured()) {
+        for (auto& member : update) {
+            member = Widened(member);
+        }
+    } else if (update.is_number_float()) {
+        update = static_cast<double>(static_cast<float>(update.get<double>()));
+    }
+    return update;
+}
+
 }  // namespace Zelbar::Backend::Tests

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Match/MoveEntity.h"
 #include "Store/Json.h"
 
@@ -21,6 +23,12 @@ public:
     // The mover's last move undone when that is legal, else its first square move: two players
     // doing this repeat positions.
     static Match::MoveEntity ShufflingMove(const Store::Json& match);
+    // A legal move that neither wins nor repeats a position, so a match can go on for long;
+    // `seed` varies the choice. Nullopt when every move would end the match.
+    static std::optional<Match::MoveEntity> LastingMove(const Store::Json& match, int seed);
+    // The update as a client writes it whose JSON writer widens its float numbers to doubles
+    // (179.7 becomes 179.6999969482422).
+    static Store::Json Widened(Store::Json update);
 };
 
 }  // namespace Zelbar::Backend::Tests

@@ -273,6 +273,38 @@ TEST_F(DisconnectionTest, WhenBothAreSilentTheOneSilentLongerLoses) {
     EXPECT_EQ((*match)["winner"], first->Id());
 }
 
+// Players who join and leave without a single liveness call: the match is watched from the
+// join, ends as a disconnection, gives nobody points (nobody moved) and leaves the live list.
+TEST_F(DisconnectionTest, AJoinedMatchNobodyKeepsAliveEndsAndLeavesTheLiveList) {
+    auto first = Player();
+    auto second = Player();
+    const struct {
+        const char* name;
+        bool ready;
+    } cases[] = {{"joined and ready", true}, {"joined, never ready", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto matchId = NewMatchId();
+        auto match = MatchFixtures::OnlineMatch(first->Id(), second->Id(), "2030-01-01T10:00:00Z");
+        for (auto& [id, entry] : match["players"].items()) {
+            entry["canStart"] = c.ready;
+        }
+        ASSERT_TRUE(MatchFixtures::Put(*server, "matches", matchId, match));
+        const auto closed = MatchFixtures::AwaitStored(
+            *server, "matches", matchId, [](const Store::Json& m) { return m["isEnded"] == true; });
+        ASSERT_TRUE(closed.has_value()) << "nobody ended the abandoned match";
+        EXPECT_EQ((*closed)["isDisconnected"], true);
+        for (const auto& [id, entry] : (*closed)["players"].items()) {
+            EXPECT_EQ(entry["ratingNew"], entry["ratingCurrent"]) << id;
+        }
+        const auto live = first->Call("v1_matchesGetMatchesInProgress");
+        ASSERT_TRUE(live.ok) << live.message;
+        for (const auto& listed : live.data) {
+            EXPECT_NE(listed["id"], matchId);
+        }
+    }
+}
+
 TEST_F(DisconnectionTest, ADecidedMatchThatNothingClosedIsClosedOnceBothAreGone) {
     auto first = Player();
     auto second = Player();

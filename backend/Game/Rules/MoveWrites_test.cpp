@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 
 #include "Game/Rules/tests/RulesTest.h"
 
@@ -238,6 +239,33 @@ TEST_F(MoveWritesTest, AnHonestUpdateWithOtherNumberTextsAndMemberOrderIsAccepte
         token = reversed;
     }
     EXPECT_EQ(white->Update("matches", document["id"], update), "ok") << white->LastError();
+}
+
+// A client whose JSON writer widens its float clocks to doubles sends every earlier record
+// again, widened, with each move: the size bound must not stop the match as it grows.
+TEST_F(MoveWritesTest, ALongMatchWithClocksWrittenWidenedGoesOn) {
+    using Backend::Tests::OnlineMoveWriter;
+    auto match = NewMatch();
+    for (auto& [id, player] : match.players) {
+        player.timeLeft = 180.0F;
+    }
+    auto document = Put(match);
+    const std::string id = document["id"];
+    std::map<std::string, float> clocks{{white->Id(), 179.7F}, {black->Id(), 179.7F}};
+    for (int move = 1; move <= 120; ++move) {
+        SCOPED_TRACE("move " + std::to_string(move));
+        const std::string moverId = document["turnPlayerId"];
+        auto& mover = moverId == white->Id() ? *white : *black;
+        const auto next = OnlineMoveWriter::LastingMove(document, move);
+        ASSERT_TRUE(next.has_value()) << "every move would end the match";
+        clocks[moverId] -= 0.1F;
+        const auto update = OnlineMoveWriter::Widened(
+            OnlineMoveWriter::UpdateFor(document, *next, clocks[moverId]));
+        ASSERT_EQ(mover.Update("matches", id, update), "ok") << mover.LastError();
+        document = Current(id);
+    }
+    EXPECT_EQ(document["records"].size(), 120U);
+    EXPECT_EQ(document["turnCount"], 121);
 }
 
 TEST_F(MoveWritesTest, WhoAndWhenMayMove) {
