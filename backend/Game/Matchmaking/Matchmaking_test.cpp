@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include "CreatedMatchChecks.h"
 #include "GameTest.h"
 #include "Match/Json/MatchJsonCodec.h"
@@ -260,6 +263,57 @@ TEST_F(MatchmakingTest, VarietyMatchesGiveBothSidesTheSameMirroredLayout) {
         }
         ExpectPlayableStart(match);
     }
+}
+
+// Tickets live a second here, and only the two released versions may queue.
+class TicketLifetimeTest : public MatchmakingTest {
+protected:
+    static void SetUpTestSuite() {
+        StartGame({{"matchmaking",
+                    {{"pairingIntervalMs", 50},
+                     {"ticketExpirySeconds", 1},
+                     {"releasedVersions", {"1.0.0", "1.0.1"}}}}});
+    }
+};
+
+// Its owner may have cancelled before the answer or closed the app: nobody is paired with a
+// ticket that old, and a client still waiting sees it go and asks again.
+TEST_F(TicketLifetimeTest, AnUnpairedTicketExpiresAndANewOneWaitsAgain) {
+    auto player = Player();
+    ASSERT_EQ(CreateTicket(*player, "standard", "1.0.0"), "standard-4");
+    QElapsedTimer waited;
+    waited.start();
+    while (!player->Get(TicketsOf("standard-4"), player->Id()).is_null() &&
+           waited.elapsed() < 8000) {
+        QThread::msleep(50);
+    }
+    EXPECT_TRUE(player->Get(TicketsOf("standard-4"), player->Id()).is_null())
+        << "the ticket outlived its expiry";
+    ASSERT_EQ(CreateTicket(*player, "standard", "1.0.0"), "standard-4");
+    EXPECT_EQ(player->Get(TicketsOf("standard-4"), player->Id())["matchId"], "");
+}
+
+TEST_F(TicketLifetimeTest, OnlyReleasedVersionsQueue) {
+    const struct {
+        const char* version;
+        bool accepted;
+    } cases[] = {{"1.0.1", true}, {"1.0.1+farm", false}, {"9.9.9", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        auto player = Player();
+        const auto result = player->Call("v5_createTicket", TicketParams("variety", c.version));
+        EXPECT_EQ(result.ok, c.accepted) << result.message;
+        if (!c.accepted) {
+            EXPECT_EQ(result.functionCode, "invalid-argument");
+            EXPECT_NE(result.message.find("version"), std::string::npos) << result.message;
+            EXPECT_TRUE(player->Get(TicketsOf("variety-4"), player->Id()).is_null());
+        }
+    }
+    auto a = Player();
+    auto b = Player();
+    CreateTicket(*a, "variety", "1.0.1");
+    CreateTicket(*b, "variety", "1.0.1");
+    EXPECT_FALSE(AwaitMatchId(*a, "variety-4").empty()) << "released versions still pair";
 }
 
 }  // namespace
