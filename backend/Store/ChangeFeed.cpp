@@ -14,12 +14,20 @@ void ChangeFeed::Unsubscribe(SubscriptionId id) {
     if (found == _keys.end()) {
         return;
     }
-    auto& forKey = _subscribers[found->second];
+    const auto key = found->second;
+    auto& forKey = _subscribers[key];
     forKey.erase(id);
-    if (forKey.empty()) {
-        _subscribers.erase(found->second);
-    }
     _keys.erase(found);
+    if (forKey.empty()) {
+        _subscribers.erase(key);
+        for (const auto& observer : _unwatchedObservers) {
+            observer(key);
+        }
+    }
+}
+
+void ChangeFeed::AddUnwatchedObserver(KeyObserver observer) {
+    _unwatchedObservers.push_back(std::move(observer));
 }
 
 void ChangeFeed::AddCollectionObserver(Subscriber observer) {

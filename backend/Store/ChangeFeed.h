@@ -14,11 +14,16 @@ namespace Zelbar::Backend::Store {
 class ChangeFeed {
 public:
     using Subscriber = std::function<void(const DocumentChange&)>;
+    using KeyObserver = std::function<void(const DocumentKey&)>;
     using SubscriptionId = std::uint64_t;
 
     SubscriptionId Subscribe(const DocumentKey& key, Subscriber subscriber);
     void Unsubscribe(SubscriptionId id);
     void AddCollectionObserver(Subscriber observer);
+    // Told when the last listener of a document on this instance goes (it stopped listening,
+    // or its connection closed).
+    void AddUnwatchedObserver(KeyObserver observer);
+    bool IsWatched(const DocumentKey& key) const { return _subscribers.contains(key); }
     void Deliver(const DocumentChange& change);
     std::size_t SubscriptionCount() const { return _keys.size(); }
 
@@ -27,6 +32,7 @@ private:
     std::map<DocumentKey, std::map<SubscriptionId, Subscriber>> _subscribers;
     std::map<SubscriptionId, DocumentKey> _keys;
     std::vector<Subscriber> _collectionObservers;
+    std::vector<KeyObserver> _unwatchedObservers;
 };
 
 }  // namespace Zelbar::Backend::Store

@@ -8,6 +8,7 @@ namespace Zelbar::Backend::Game::Matchmaking {
 
 class TicketController;
 class PairingJob;
+class AbandonedTicketSweeper;
 
 // Matchmaking tickets ("v5_createTicket") and the pairing job.
 class MatchmakingArea {
@@ -18,6 +19,7 @@ public:
 private:
     std::unique_ptr<TicketController> _tickets;
     std::unique_ptr<PairingJob> _pairing;
+    std::unique_ptr<AbandonedTicketSweeper> _sweeper;
 };
 
 }  // namespace Zelbar::Backend::Game::Matchmaking

@@ -36,6 +36,8 @@ MatchmakingSettings MatchmakingSettings::From(const Store::Json& section) {
         }
     }
     settings.ticketExpirySeconds = IntOr(section, "ticketExpirySeconds", 60, 1, 86400);
+    settings.abandonedTicketGrace =
+        std::chrono::milliseconds(IntOr(section, "abandonedTicketGraceMs", 3000, 0, 600000));
     settings.standardTimeLimit = IntOr(section, "standardTimeLimit", 180, 10, 3600);
     settings.varietyTimeLimit = IntOr(section, "varietyTimeLimit", 180, 10, 3600);
     return settings;

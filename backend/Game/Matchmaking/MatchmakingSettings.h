@@ -23,6 +23,9 @@ struct MatchmakingSettings {
     std::vector<std::string> releasedVersions;
     // A ticket still unpaired after this long is deleted.
     int ticketExpirySeconds = 60;
+    // A waiting ticket whose owner stopped listening to it (or whose connection closed) is
+    // deleted once nobody has listened to it again for this long.
+    std::chrono::milliseconds abandonedTicketGrace{3000};
     int standardTimeLimit = 180;
     int varietyTimeLimit = 180;
 

@@ -21,6 +21,7 @@ protected:
                      {"baseRatingDistance", 100},
                      {"ratingDistancePerSecond", 400},
                      {"unlimitedAfterSeconds", 600},
+                     {"abandonedTicketGraceMs", 200},
                      {"standardTimeLimit", 77},
                      {"varietyTimeLimit", 66}}}});
     }
@@ -262,6 +263,52 @@ TEST_F(MatchmakingTest, VarietyMatchesGiveBothSidesTheSameMirroredLayout) {
             EXPECT_TRUE(obstacles.contains({width - 1 - x, depth - 1 - z}));
         }
         ExpectPlayableStart(match);
+    }
+}
+
+// The owner cancelled before the ticket's answer arrived, or its app closed: it no longer listens
+// to its ticket, and nobody must be paired with it.
+TEST_F(MatchmakingTest, ATicketNobodyListensToAnyMoreIsDeletedUnpaired) {
+    const struct {
+        const char* name;
+        bool closesConnection;
+    } cases[] = {{"stops listening", false}, {"closes the app", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string version =
+            std::string("gone-") + (c.closesConnection ? "closed" : "quiet");
+        auto gone = Player();
+        auto staying = Player();
+        const auto goneId = gone->Id();
+        std::string listener;
+        for (auto* player : {gone.get(), staying.get()}) {
+            // Versions of their own: the two must not pair with each other.
+            const auto own = version + (player == gone.get() ? "-a" : "-b");
+            ASSERT_EQ(CreateTicket(*player, "standard", own), "standard-4");
+            const auto reply = player->Protocol().Request(
+                "listen", {{"collection", TicketsOf("standard-4")}, {"docId", player->Id()}});
+            ASSERT_EQ(reply["ok"], true) << reply.dump();
+            if (player == gone.get()) {
+                listener = reply["result"]["listenerId"];
+            }
+        }
+        if (c.closesConnection) {
+            gone.reset();
+        } else {
+            ASSERT_EQ(gone->Protocol().Request("unlisten", {{"listenerId", listener}})["ok"], true);
+        }
+        const auto deleted = [&] {
+            return StoredDocument(*server, TicketsOf("standard-4"), goneId).is_null();
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (!deleted() && waited.elapsed() < 8000) {
+            QThread::msleep(50);
+        }
+        EXPECT_TRUE(deleted()) << "the abandoned ticket is still there";
+        EXPECT_EQ(staying->Get(TicketsOf("standard-4"), staying->Id())["matchId"], "")
+            << "a ticket still listened to stays";
+        EXPECT_EQ(staying->Delete(TicketsOf("standard-4"), staying->Id()), "ok");
     }
 }
 

@@ -15,17 +15,6 @@ namespace Zelbar::Backend::Game::Matchmaking {
 namespace {
 using Common::DocumentMembers;
 
-// Members of other types (an operator's repair gone wrong) leave a ticket out of the pass
-// instead of failing the pass for the whole pool.
-bool IsWaiting(const Store::Json& ticket) {
-    const auto matchId = ticket.find("matchId");
-    const bool noMatch = matchId == ticket.end() || matchId->is_null() ||
-                         (matchId->is_string() && matchId->get<std::string>().empty());
-    const auto done = ticket.find("doneMatchMaking");
-    const bool notDone = done == ticket.end() || (done->is_boolean() && !done->get<bool>());
-    return noMatch && notDone && !DocumentMembers::TextOf(ticket, "playerId").empty();
-}
-
 const Store::Json& CreatedOf(const Store::StoredDocument& ticket) {
     static const Store::Json none;
     const auto found = ticket.data.find("createdAt");
@@ -78,7 +67,7 @@ int PairingJob::RunPool(const std::string& type, int season, const QDateTime& no
     const auto collection = TicketPools::Collection(TicketPools::PoolId(type, season));
     auto tickets = _store.Query({collection, {}, std::nullopt});
     std::erase_if(tickets, [this](const auto& ticket) {
-        return !IsWaiting(ticket.data) ||
+        return !TicketPools::IsWaiting(ticket.data) ||
                !_settings.IsReleased(DocumentMembers::TextOf(ticket.data, "version"));
     });
     Expire(collection, tickets, now);
