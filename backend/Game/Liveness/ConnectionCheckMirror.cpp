@@ -8,22 +8,18 @@
 namespace Zelbar::Backend::Game::Liveness {
 
 ConnectionCheckMirror::ConnectionCheckMirror(Store::DocumentStore& store, Store::ChangeFeed& feed)
-    : _store(store) {
-    feed.AddCollectionObserver([this](const Store::DocumentChange& change) { OnChange(change); });
-}
+    : _checks(store, feed, Common::Collections::ConnectionChecks, &ConnectionCheckMirror::Keep) {}
 
 const Store::Json* ConnectionCheckMirror::Find(const std::string& matchId) {
-    Prime();
-    const auto kept = _checks.find(matchId);
-    return kept == _checks.end() ? nullptr : &kept->second.data;
+    const auto* kept = _checks.Find(matchId);
+    return kept == nullptr ? nullptr : &kept->data;
 }
 
 std::vector<Store::StoredDocument> ConnectionCheckMirror::SilentBefore(const QDateTime& cutoff) {
-    Prime();
     const qint64 cutoffMs = cutoff.toMSecsSinceEpoch();
     // Copies: what the caller then writes changes the kept documents.
     std::vector<Store::StoredDocument> selected;
-    for (const auto& [id, kept] : _checks) {
+    for (const auto& [id, kept] : _checks.All()) {
         if (kept.namesNoPlayer || (kept.earliestSeenMs && *kept.earliestSeenMs < cutoffMs)) {
             selected.push_back({id, kept.data});
         }
@@ -45,27 +41,6 @@ ConnectionCheckMirror::Kept ConnectionCheckMirror::Keep(Store::Json data) {
     }
     kept.data = std::move(data);
     return kept;
-}
-
-void ConnectionCheckMirror::Prime() {
-    if (_primed) {
-        return;
-    }
-    for (auto& check : _store.Query({Common::Collections::ConnectionChecks, {}, {}})) {
-        _checks.insert_or_assign(check.id, Keep(std::move(check.data)));
-    }
-    _primed = true;
-}
-
-void ConnectionCheckMirror::OnChange(const Store::DocumentChange& change) {
-    if (!_primed || change.key.collection != Common::Collections::ConnectionChecks) {
-        return;
-    }
-    if (change.data) {
-        _checks.insert_or_assign(change.key.id, Keep(*change.data));
-    } else {
-        _checks.erase(change.key.id);
-    }
 }
 
 }  // namespace Zelbar::Backend::Game::Liveness

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QDateTime>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Game/Common/KeptCollection.h"
 #include "Store/ChangeFeed.h"
 #include "Store/DocumentStore.h"
 #include "Store/Json.h"
@@ -37,12 +37,8 @@ private:
     };
 
     static Kept Keep(Store::Json data);
-    void Prime();
-    void OnChange(const Store::DocumentChange& change);
 
-    Store::DocumentStore& _store;
-    std::map<std::string, Kept> _checks;
-    bool _primed = false;
+    Common::KeptCollection<Kept> _checks;
 };
 
 }  // namespace Zelbar::Backend::Game::Liveness

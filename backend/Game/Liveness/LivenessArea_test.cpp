@@ -16,11 +16,14 @@ std::string NewMatchId() {
 
 class LivenessFixture : public GameTest {
 protected:
-    static std::string PutMatch(const GameClient& first, const GameClient& second) {
+    // Once both have joined, the server watches the match without any call; `secondJoined`
+    // false keeps the liveness document to what the calls write.
+    static std::string PutMatch(const GameClient& first, const GameClient& second,
+                                bool secondJoined = true) {
         auto id = NewMatchId();
-        EXPECT_TRUE(MatchFixtures::Put(
-            *server, "matches", id,
-            MatchFixtures::OnlineMatch(first.Id(), second.Id(), "2024-05-01T10:00:00Z")));
+        auto match = MatchFixtures::OnlineMatch(first.Id(), second.Id(), "2024-05-01T10:00:00Z");
+        match["players"][second.Id()]["isJoined"] = secondJoined;
+        EXPECT_TRUE(MatchFixtures::Put(*server, "matches", id, match));
         return id;
     }
 
@@ -82,7 +85,7 @@ TEST_F(LivenessTest, RefusesCallersAndOpponentsThatDoNotFit) {
     auto first = Player();
     auto second = Player();
     auto stranger = Player();
-    const auto matchId = PutMatch(*first, *second);
+    const auto matchId = PutMatch(*first, *second, false);
     struct Case {
         const char* label;
         GameClient* caller;

@@ -1,28 +1,14 @@
 #include "Game/Liveness/LivenessSettings.h"
 
-#include <cmath>
+#include "Game/Common/DurationSetting.h"
 
 namespace Zelbar::Backend::Game::Liveness {
 
-namespace {
-void Read(const Store::Json& section, const char* key, double unitMs,
-          std::chrono::milliseconds& target) {
-    const auto found = section.find(key);
-    if (found == section.end() || !found->is_number()) {
-        return;
-    }
-    const double ms = found->get<double>() * unitMs;
-    if (ms >= 1 && ms < 1e12) {
-        target = std::chrono::milliseconds(std::llround(ms));
-    }
-}
-}  // namespace
-
 LivenessSettings LivenessSettings::From(const Store::Json& section) {
     LivenessSettings settings;
-    Read(section, "checkIntervalMs", 1, settings.checkInterval);
-    Read(section, "unstableAfterSeconds", 1000, settings.unstableAfter);
-    Read(section, "disconnectAfterSeconds", 1000, settings.disconnectAfter);
+    Common::ReadDuration(section, "checkIntervalMs", 1, 1, settings.checkInterval);
+    Common::ReadDuration(section, "unstableAfterSeconds", 1000, 1, settings.unstableAfter);
+    Common::ReadDuration(section, "disconnectAfterSeconds", 1000, 1, settings.disconnectAfter);
     return settings;
 }
 

@@ -35,12 +35,7 @@ protected:
 TEST_F(MoveWritesTest, AnHonestGameIsAcceptedMoveByMove) {
     auto document = Put(NewMatch());
     const std::string id = document["id"];
-    const struct {
-        GameClient* mover;
-        std::string token;
-        int x, z;
-        double timeLeft;
-    } moves[] = {
+    const PlannedMove moves[] = {
         {white.get(), TokenOf(white, 0), 0, 1, 58.5},
         {black.get(), TokenOf(black, 0), 4, 4, 57.25},
         {white.get(), TokenOf(white, 1), 0, 1, 51.1},  // climbs onto its own token

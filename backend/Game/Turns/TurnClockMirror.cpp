@@ -8,21 +8,17 @@
 namespace Zelbar::Backend::Game::Turns {
 
 TurnClockMirror::TurnClockMirror(Store::DocumentStore& store, Store::ChangeFeed& feed)
-    : _store(store) {
-    feed.AddCollectionObserver([this](const Store::DocumentChange& change) { OnChange(change); });
-}
+    : _clocks(store, feed, Common::Collections::MatchClocks, &TurnClockMirror::Keep) {}
 
 const Store::Json* TurnClockMirror::Find(const std::string& matchId) {
-    Prime();
-    const auto kept = _clocks.find(matchId);
-    return kept == _clocks.end() ? nullptr : &kept->second.data;
+    const auto* kept = _clocks.Find(matchId);
+    return kept == nullptr ? nullptr : &kept->data;
 }
 
 std::vector<Store::StoredDocument> TurnClockMirror::RunOutBefore(const QDateTime& cutoff) {
-    Prime();
     const qint64 cutoffMs = cutoff.toMSecsSinceEpoch();
     std::vector<Store::StoredDocument> selected;
-    for (const auto& [id, kept] : _clocks) {
+    for (const auto& [id, kept] : _clocks.All()) {
         if (!kept.runsOutMs || *kept.runsOutMs < cutoffMs) {
             selected.push_back({id, kept.data});
         }
@@ -41,27 +37,6 @@ TurnClockMirror::Kept TurnClockMirror::Keep(Store::Json data) {
     }
     kept.data = std::move(data);
     return kept;
-}
-
-void TurnClockMirror::Prime() {
-    if (_primed) {
-        return;
-    }
-    for (auto& clock : _store.Query({Common::Collections::MatchClocks, {}, {}})) {
-        _clocks.insert_or_assign(clock.id, Keep(std::move(clock.data)));
-    }
-    _primed = true;
-}
-
-void TurnClockMirror::OnChange(const Store::DocumentChange& change) {
-    if (!_primed || change.key.collection != Common::Collections::MatchClocks) {
-        return;
-    }
-    if (change.data) {
-        _clocks.insert_or_assign(change.key.id, Keep(*change.data));
-    } else {
-        _clocks.erase(change.key.id);
-    }
 }
 
 }  // namespace Zelbar::Backend::Game::Turns

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <QDateTime>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Game/Common/KeptCollection.h"
 #include "Store/ChangeFeed.h"
 #include "Store/DocumentStore.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Game::Turns {
 
-// Every turn clock, read once and then kept as this instance's listeners are told of their
-// changes, so a time-up tick reads from the store only the matches whose clock has run out.
+// Every turn clock, kept between ticks (Common::KeptCollection), so a time-up tick reads from
+// the store only the matches whose clock has run out.
 class TurnClockMirror {
 public:
     TurnClockMirror(Store::DocumentStore& store, Store::ChangeFeed& feed);
@@ -31,12 +32,8 @@ private:
     };
 
     static Kept Keep(Store::Json data);
-    void Prime();
-    void OnChange(const Store::DocumentChange& change);
 
-    Store::DocumentStore& _store;
-    std::map<std::string, Kept> _clocks;
-    bool _primed = false;
+    Common::KeptCollection<Kept> _clocks;
 };
 
 }  // namespace Zelbar::Backend::Game::Turns

@@ -90,23 +90,15 @@ TEST_F(TurnClockTest, AMoveWithLessThanTheTopUpLeftStillWritesTheTopUp) {
 // The staller keeps its connection alive on its own turn and never moves: the server's clock
 // ends the match on time, with the result a time-up has.
 TEST_F(TurnClockTest, AStallerLosesOnTimeWhileItKeepsCallingTheLivenessFunction) {
-    auto document = PutTimed(60.0F, 60.0F);
+    const auto document =
+        Play(PutTimed(60.0F, 60.0F), {
+                                         {white.get(), TokenOf(white, 0), 0, 1, 59.0},
+                                         // black leaves itself one second
+                                         {black.get(), TokenOf(black, 0), 4, 4, 1.0},
+                                         {white.get(), TokenOf(white, 1), 1, 1, 58.0},
+                                     });
+    ASSERT_EQ(document["turnCount"], 4);
     const std::string id = document["id"];
-    const struct {
-        GameClient* mover;
-        std::string token;
-        int x, z;
-        double timeLeft;
-    } moves[] = {
-        {white.get(), TokenOf(white, 0), 0, 1, 59.0},
-        {black.get(), TokenOf(black, 0), 4, 4, 1.0},  // black leaves itself one second
-        {white.get(), TokenOf(white, 1), 1, 1, 58.0},
-    };
-    for (const auto& move : moves) {
-        const auto update = HonestMove::Update(document, move.token, move.x, move.z, move.timeLeft);
-        ASSERT_EQ(move.mover->Update("matches", id, update), "ok") << move.mover->LastError();
-        document = Current(id);
-    }
     bool toldEnded = false;
     for (int call = 0; call < 200 && !toldEnded; ++call) {
         const auto answer =

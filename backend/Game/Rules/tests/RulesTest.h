@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameTest.h"
 #include "Match/Json/MatchJsonCodec.h"
@@ -14,6 +15,14 @@
 namespace Zelbar::Backend::Game::Rules::Tests {
 
 using Backend::Tests::GameClient;
+
+// One move of a planned game: the mover's token to the square (x, z), with timeLeft after it.
+struct PlannedMove {
+    GameClient* mover;
+    std::string token;
+    int x, z;
+    double timeLeft;
+};
 
 // A real server with two signed-in players, "white" (moves first) and "black", and matches
 // between them put into the store the way the backend leaves them.
@@ -63,6 +72,9 @@ protected:
 
     Store::Json Current(const std::string& matchId) const { return white->Get("matches", matchId); }
 
+    // Plays the moves one after the other as honest clients; the match after the last.
+    Store::Json Play(Store::Json document, const std::vector<PlannedMove>& moves) const;
+
     std::unique_ptr<GameClient> white;
     std::unique_ptr<GameClient> black;
     std::unique_ptr<GameClient> watcher;  // signed in, plays in none of the matches
@@ -97,5 +109,16 @@ private:
                                                            static_cast<float>(timeLeft));
     }
 };
+
+inline Store::Json RulesTest::Play(Store::Json document,
+                                   const std::vector<PlannedMove>& moves) const {
+    const std::string id = document["id"];
+    for (const auto& move : moves) {
+        const auto update = HonestMove::Update(document, move.token, move.x, move.z, move.timeLeft);
+        EXPECT_EQ(move.mover->Update("matches", id, update), "ok") << move.mover->LastError();
+        document = Current(id);
+    }
+    return document;
+}
 
 }  // namespace Zelbar::Backend::Game::Rules::Tests
