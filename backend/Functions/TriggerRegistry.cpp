@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QTimer>
+#include <memory>
 
 #include "Store/CollectionPattern.h"
 
@@ -12,15 +13,20 @@ void TriggerRegistry::Register(const std::string& pattern, TriggerHandler handle
 }
 
 void TriggerRegistry::OnChange(const Store::DocumentChange& change) {
+    // One copy of the change (a whole document) for all the triggers of its collection.
+    std::shared_ptr<const Store::DocumentChange> shared;
     for (const auto& trigger : _triggers) {
         if (!Store::CollectionPattern::Matches(trigger.pattern, change.key.collection)) {
             continue;
         }
-        QTimer::singleShot(0, this, [handler = trigger.handler, change] {
+        if (!shared) {
+            shared = std::make_shared<const Store::DocumentChange>(change);
+        }
+        QTimer::singleShot(0, this, [handler = trigger.handler, shared] {
             try {
-                handler(change);
+                handler(*shared);
             } catch (const std::exception& e) {
-                qWarning().noquote() << "trigger on" << QString::fromStdString(change.key.Text())
+                qWarning().noquote() << "trigger on" << QString::fromStdString(shared->key.Text())
                                      << "failed:" << e.what();
             }
         });

@@ -61,7 +61,8 @@ std::optional<double> TurnClock::MostLeftIn(const Store::Json& clock, const Stor
     if (!runsFrom || had == clock.end() || !had->is_number()) {
         return std::nullopt;
     }
-    const double elapsed = std::max<qint64>(0, runsFrom->msecsTo(now)) / 1000.0;
+    const double elapsed =
+        static_cast<double>(std::max<qint64>(0, runsFrom->msecsTo(now))) / 1000.0;
     return had->get<double>() - elapsed +
            static_cast<double>(_settings.latencyAllowance.count()) / 1000.0;
 }
