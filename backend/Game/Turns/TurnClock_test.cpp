@@ -142,5 +142,26 @@ TEST_F(TurnClockTest, AFirstMoverWhoNeverMovesLosesOnTimeAndNobodyGainsPoints) {
     }
 }
 
+// No allowance at all: only the first turn's grace lets a mover report its whole time.
+class FirstTurnGraceTest : public TurnClockTest {
+protected:
+    static void SetUpTestSuite() {
+        StartGame({{"turns", {{"latencyAllowanceSeconds", 0}, {"firstTurnGraceSeconds", 30}}}});
+    }
+};
+
+TEST_F(FirstTurnGraceTest, OnlyTheFirstTurnsClockWaitsForTheStartCountdown) {
+    const auto document = PutTimed(30.0F, 60.0F);
+    const std::string id = document["id"];
+    ASSERT_EQ(white->Update("matches", id, MoveOf(document, white, 0, 1, 30.0)), "ok")
+        << "the first mover's clock has not started yet: " << white->LastError();
+    ASSERT_TRUE(AwaitClockOfTurn(id, 2));
+    const auto second = Current(id);
+    EXPECT_EQ(black->Update("matches", id, MoveOf(second, black, 4, 4, 60.0)), "time-not-allowed")
+        << "the second turn's clock runs from the first move";
+    EXPECT_EQ(black->Update("matches", id, MoveOf(second, black, 4, 4, 50.0)), "ok")
+        << black->LastError();
+}
+
 }  // namespace
 }  // namespace Zelbar::Backend::Game::Turns::Tests
