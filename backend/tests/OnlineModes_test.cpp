@@ -87,7 +87,7 @@ protected:
             const auto match = Match(*pair.a, pair.matchId);
             auto& mover = pair.ById(match["turnPlayerId"].get<std::string>());
             const float timeLeft = match["players"][mover.Id()]["timeLeft"].get<float>() - 0.5f;
-            const auto update = OnlineMoveWriter::UpdateFor(match, strategy(match), timeLeft);
+            auto update = OnlineMoveWriter::UpdateFor(match, strategy(match), timeLeft);
             EXPECT_EQ(mover.Update("matches", pair.matchId, update), "ok") << mover.LastError();
             if (OnlineMoveWriter::EndsMatch(update)) {
                 return update;
