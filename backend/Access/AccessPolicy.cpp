@@ -20,6 +20,15 @@ bool AccessPolicy::FieldIs(const std::optional<Store::Json>& document, const std
     return found != document->end() && found->is_string() && found->get<std::string>() == caller;
 }
 
+bool AccessPolicy::HasKey(const std::optional<Store::Json>& document, const std::string& field,
+                          const std::string& caller) {
+    if (caller.empty() || !document || !document->is_object()) {
+        return false;
+    }
+    const auto found = document->find(field);
+    return found != document->end() && found->is_object() && found->contains(caller);
+}
+
 bool AccessPolicy::Holds(const AccessRule& rule, const std::string& caller,
                          const Store::DocumentKey& key,
                          const std::optional<Store::Json>& document) {
@@ -30,6 +39,8 @@ bool AccessPolicy::Holds(const AccessRule& rule, const std::string& caller,
             return !caller.empty() && key.id == caller;
         case Condition::FieldIsCaller:
             return FieldIs(document, rule.field, caller);
+        case Condition::KeyIsCaller:
+            return HasKey(document, rule.field, caller);
     }
     return false;
 }
@@ -41,7 +52,9 @@ bool AccessPolicy::AllowsRead(const std::string& caller, const Store::DocumentKe
             continue;
         }
         // Nobody owns a missing document; reading it shows only that it is missing.
-        const bool ownedAndMissing = rule.condition == Condition::FieldIsCaller && !document;
+        const bool owned =
+            rule.condition == Condition::FieldIsCaller || rule.condition == Condition::KeyIsCaller;
+        const bool ownedAndMissing = owned && !document && !caller.empty();
         if (ownedAndMissing || Holds(rule, caller, key, document)) {
             return true;
         }
@@ -84,6 +97,21 @@ std::optional<Denial> AccessPolicy::CheckWrite(const std::string& caller,
         return std::nullopt;
     }
     return Denial{"permission-denied", "not allowed"};
+}
+
+void AccessPolicy::AddQueryAnswerer(const std::string& pattern, QueryAnswerer answerer) {
+    _answerers.push_back({pattern, std::move(answerer)});
+}
+
+std::optional<QueryAnswer> AccessPolicy::AnswerQuery(const std::string& caller,
+                                                     const std::string& address,
+                                                     const Store::DocumentQuery& query) const {
+    for (const auto& answerer : _answerers) {
+        if (Store::CollectionPattern::Matches(answerer.pattern, query.collection)) {
+            return answerer.answer(caller, address, query);
+        }
+    }
+    return std::nullopt;
 }
 
 bool AccessPolicy::AllowsQuery(const std::string& caller, const Store::DocumentQuery& query) const {

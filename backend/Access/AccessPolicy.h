@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Access/AccessRule.h"
@@ -21,6 +22,12 @@ struct Denial {
 using WriteValidator = std::function<std::optional<Denial>(
     const std::string& caller, const Store::DocumentKey& key,
     const std::optional<Store::Json>& before, const std::optional<Store::Json>& after)>;
+
+// Answers a client's query of a collection that clients may search only one way (a room by
+// its id) in place of the store: the documents, or why the query is refused.
+using QueryAnswer = std::variant<std::vector<Store::StoredDocument>, Denial>;
+using QueryAnswerer = std::function<QueryAnswer(
+    const std::string& caller, const std::string& address, const Store::DocumentQuery& query)>;
 
 // Decides every client request against the rules; the default is deny.
 class AccessPolicy {
@@ -43,20 +50,33 @@ public:
                      const std::optional<Store::Json>& after) const;
     // A query on an owned collection must itself be restricted to the caller's documents.
     bool AllowsQuery(const std::string& caller, const Store::DocumentQuery& query) const;
+    // Queries of collections matching pattern are answered by the answerer alone.
+    void AddQueryAnswerer(const std::string& pattern, QueryAnswerer answerer);
+    // The answerer's answer when one covers the query's collection.
+    std::optional<QueryAnswer> AnswerQuery(const std::string& caller, const std::string& address,
+                                           const Store::DocumentQuery& query) const;
 
 private:
     static bool Holds(const AccessRule& rule, const std::string& caller,
                       const Store::DocumentKey& key, const std::optional<Store::Json>& document);
     static bool FieldIs(const std::optional<Store::Json>& document, const std::string& field,
                         const std::string& caller);
+    static bool HasKey(const std::optional<Store::Json>& document, const std::string& field,
+                       const std::string& caller);
 
     struct Validator {
         std::string pattern;
         WriteValidator validate;
     };
 
+    struct Answerer {
+        std::string pattern;
+        QueryAnswerer answer;
+    };
+
     std::vector<AccessRule> _rules;
     std::vector<Validator> _validators;
+    std::vector<Answerer> _answerers;
 };
 
 }  // namespace Zelbar::Backend::Access

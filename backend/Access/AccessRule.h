@@ -17,6 +17,7 @@ enum class Condition {
     SignedIn,       // any signed-in caller
     IdIsCaller,     // the document id is the caller's id
     FieldIsCaller,  // the document's field `field` holds the caller's id (before and after)
+    KeyIsCaller,    // the document's map `field` has a member named by the caller's id
 };
 
 // One allowance: the operations in `operations` on documents of collections matching

@@ -16,6 +16,12 @@ Store::Json DecodePart(const std::string& part) {
     return Common::JsonInput::ParseOrDiscarded(decoded.decoded.toStdString());
 }
 
+// A claim's text; empty when it is missing or of another kind (a forged token may hold a number).
+std::string TextOf(const Store::Json& object, const char* name) {
+    const auto found = object.find(name);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 bool Addressed(const Store::Json& audience, const std::string& clientId) {
     if (audience.is_string()) {
         return audience == clientId;
@@ -43,12 +49,11 @@ VerifiedIdentity IdTokenVerifier::Verify(const std::string& idToken, const QDate
         return {"", "malformed ID token"};
     }
     // Only RS256: a token must not choose a weaker (or no) algorithm for itself.
-    if (header.value("alg", "") != "RS256" || !header.contains("kid") ||
-        !header["kid"].is_string() ||
+    if (TextOf(header, "alg") != "RS256" || !header.contains("kid") || !header["kid"].is_string() ||
         !_keys.Verify(header["kid"], idToken.substr(0, second), idToken.substr(second + 1))) {
         return {"", "bad signature"};
     }
-    if (claims.value("iss", "") != _provider.issuer) {
+    if (TextOf(claims, "iss") != _provider.issuer) {
         return {"", "wrong issuer"};
     }
     if (!claims.contains("aud") || !Addressed(claims["aud"], _provider.audience)) {

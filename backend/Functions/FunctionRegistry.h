@@ -11,6 +11,8 @@ namespace Zelbar::Backend::Functions {
 
 struct Caller {
     std::string userId;
+    // The address the request came from (IPv4 as a.b.c.d); empty for the server's own calls.
+    std::string address;
 };
 
 // What a callable function reports instead of a result; reaches the client as a function error.

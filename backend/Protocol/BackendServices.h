@@ -19,6 +19,7 @@ struct BackendServices {
     Functions::FunctionRegistry& functions;
     Push::PushService& push;
     const Server::Limits& limits;
+    const Server::Quotas& quotas;
 };
 
 }  // namespace Zelbar::Backend::Protocol

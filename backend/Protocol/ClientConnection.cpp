@@ -10,6 +10,14 @@
 
 namespace Zelbar::Backend::Protocol {
 
+namespace {
+// What a request costs the rate limit beyond its one token: a query of 1 000 documents or a
+// 1.6 MB reply is a hundred requests' worth, so a flood of them is refused as soon as a
+// flood of small requests would be.
+constexpr double DocumentsPerToken = 10;
+constexpr double ReplyBytesPerToken = 16 * 1024;
+}  // namespace
+
 ClientConnection::ClientConnection(SocketChannel* channel, BackendServices& services,
                                    RequestDispatcher& dispatcher, QObject* parent)
     : QObject(parent),
@@ -58,7 +66,9 @@ void ClientConnection::Reply(const Store::Json& id, const Store::Json& result) {
                 return;
             }
             if (committed) {
-                self->Push({{"id", id}, {"ok", true}, {"result", result}});
+                auto text = Store::Json{{"id", id}, {"ok", true}, {"result", result}}.dump();
+                self->_rate.Charge(static_cast<double>(text.size()) / ReplyBytesPerToken);
+                self->PushText(text);
             } else {
                 self->Push(Failure(id, "internal", "the write could not be committed", {}));
             }
@@ -118,6 +128,10 @@ void ClientConnection::OnText(const QByteArray& text) {
         qWarning().noquote() << "request failed:" << e.what();
         ReplyError(id, "internal", "the server could not complete the request");
     }
+}
+
+void ClientConnection::ChargeDocumentsRead(std::size_t documents) {
+    _rate.Charge(static_cast<double>(documents) / DocumentsPerToken);
 }
 
 // Replies are sent from the store's durability callbacks, in order; this one comes after them.

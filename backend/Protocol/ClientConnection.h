@@ -31,6 +31,11 @@ public:
     ~ClientConnection() override;
 
     const std::string& UserId() const { return _userId; }
+    // The peer's address as the per-address bounds count it.
+    const std::string& PeerAddress() const { return _peerAddress; }
+    void SetPeerAddress(std::string address) { _peerAddress = std::move(address); }
+    // What the current request cost beyond being let in, charged to the rate limit.
+    void ChargeDocumentsRead(std::size_t documents);
     void SignIn(const std::string& userId);
     void Push(const Store::Json& message);
     void PushText(const std::string& text);
@@ -77,6 +82,7 @@ private:
     RequestDispatcher& _dispatcher;
     RateLimiter _rate;
     std::string _userId;
+    std::string _peerAddress;
     std::map<std::string, Listener> _listeners;
     std::uint64_t _nextListener = 1;
     std::vector<std::function<void(bool)>> _afterReply;

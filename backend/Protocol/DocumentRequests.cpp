@@ -1,6 +1,8 @@
 #include "Protocol/DocumentRequests.h"
 
+#include "Protocol/ClientConnection.h"
 #include "Protocol/FieldNameRule.h"
+#include "Protocol/QueryPage.h"
 #include "Protocol/RequestArguments.h"
 #include "Protocol/RequestError.h"
 #include "Store/DocumentValues.h"
@@ -12,6 +14,12 @@ namespace {
     throw RequestError("permission-denied", "not allowed");
 }
 }  // namespace
+
+DocumentRequests::DocumentRequests(BackendServices& services) : _services(services) {
+    const auto& quotas = services.quotas;
+    _storageQuotas.try_emplace("crashReports", quotas.crashReports, quotas.Period());
+    _storageQuotas.try_emplace("analyticsEvents", quotas.analyticsEvents, quotas.Period());
+}
 
 void DocumentRequests::CheckBounds(const Store::Json& document) const {
     if (Store::DocumentValues::Depth(document) > _services.limits.maxDepth) {
@@ -58,7 +66,7 @@ Store::Json DocumentRequests::Get(const std::string& caller, const Store::Json& 
             {"data", document ? *document : Store::Json(nullptr)}};
 }
 
-Store::Json DocumentRequests::Query(const std::string& caller, const Store::Json& body) {
+Store::DocumentQuery DocumentRequests::QueryOf(const Store::Json& body) const {
     const RequestArguments arguments(body);
     Store::DocumentQuery query{arguments.Collection(), {}, std::nullopt};
     if (arguments.Has("where")) {
@@ -83,27 +91,79 @@ Store::Json DocumentRequests::Query(const std::string& caller, const Store::Json
         query.ordering =
             Store::Ordering{order.FieldPath(order.String("field")), direction == "desc"};
     }
-    if (!_services.policy.AllowsQuery(caller, query)) {
-        Deny();
-    }
-    Store::Json documents = Store::Json::array();
-    for (auto& document : _services.store.Query(query)) {
-        documents.push_back({{"id", document.id}, {"data", std::move(document.data)}});
-    }
-    return {{"documents", documents}};
+    return query;
 }
 
-Store::Json DocumentRequests::Set(const std::string& caller, const Store::Json& body) {
+std::size_t DocumentRequests::LimitOf(const Store::Json& body) const {
+    const auto& limits = _services.limits;
+    if (!RequestArguments(body).Has("limit")) {
+        return static_cast<std::size_t>(limits.queryDefaultLimit);
+    }
+    const auto& limit = body["limit"];
+    if (!limit.is_number_integer() || limit.get<std::int64_t>() < 1 ||
+        limit.get<std::int64_t>() > limits.queryMaxLimit) {
+        throw RequestError("bad-request", "\"limit\" must be a whole number from 1 to " +
+                                              std::to_string(limits.queryMaxLimit));
+    }
+    return limit.get<std::size_t>();
+}
+
+Store::Json DocumentRequests::Query(ClientConnection& connection, const Store::Json& body) {
+    const auto query = QueryOf(body);
+    const auto limit = LimitOf(body);
+    const RequestArguments arguments(body);
+    const auto cursor = arguments.Has("startAfter")
+                            ? std::optional<std::string>(arguments.String("startAfter"))
+                            : std::nullopt;
+    const auto& caller = connection.UserId();
+    std::vector<Store::StoredDocument> documents;
+    if (auto answer = _services.policy.AnswerQuery(caller, connection.PeerAddress(), query)) {
+        if (const auto* denial = std::get_if<Access::Denial>(&*answer)) {
+            throw RequestError(denial->code, denial->message);
+        }
+        documents = std::get<std::vector<Store::StoredDocument>>(std::move(*answer));
+    } else if (_services.policy.AllowsQuery(caller, query)) {
+        documents = _services.store.Query(query);
+    } else {
+        Deny();
+    }
+    connection.ChargeDocumentsRead(documents.size());
+    return QueryPage::Of(query, std::move(documents), limit, cursor);
+}
+
+Store::WriteGuard DocumentRequests::CreateGuardFor(const ClientConnection& connection,
+                                                   const Store::DocumentKey& key) {
+    auto guard = GuardFor(connection.UserId(), key);
+    const auto quota = _storageQuotas.find(key.collection);
+    if (quota == _storageQuotas.end()) {
+        return guard;
+    }
+    return [guard, allowance = &quota->second, account = connection.UserId(),
+            address = connection.PeerAddress()](const std::optional<Store::Json>& before,
+                                                const std::optional<Store::Json>& after) {
+        guard(before, after);
+        if (!before && after) {
+            const auto bytes = static_cast<double>(after->dump().size());
+            if (!allowance->TryTake(account, address, bytes)) {
+                throw RequestError("quota-exceeded",
+                                   "this account or address has stored all it may for now");
+            }
+        }
+    };
+}
+
+Store::Json DocumentRequests::Set(const ClientConnection& connection, const Store::Json& body) {
     const auto key = RequestArguments(body).Key();
-    _services.store.Set(key, DocumentData(body), GuardFor(caller, key));
+    _services.store.Set(key, DocumentData(body), CreateGuardFor(connection, key));
     return Store::Json::object();
 }
 
-Store::Json DocumentRequests::Add(const std::string& caller, const Store::Json& body) {
+Store::Json DocumentRequests::Add(const ClientConnection& connection, const Store::Json& body) {
     const auto collection = RequestArguments(body).Collection();
     const auto data = DocumentData(body);
     // The id is not known until the store picks it; rules on added documents cannot depend on it.
-    const auto id = _services.store.Add(collection, data, GuardFor(caller, {collection, ""}));
+    const auto id =
+        _services.store.Add(collection, data, CreateGuardFor(connection, {collection, ""}));
     return {{"docId", id}};
 }
 

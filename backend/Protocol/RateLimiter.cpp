@@ -9,10 +9,21 @@ RateLimiter::RateLimiter(double perSecond, double burst)
     _clock.start();
 }
 
-bool RateLimiter::TryTake() {
+void RateLimiter::Refill() {
     const qint64 now = _clock.nsecsElapsed();
     _tokens = std::min(_burst, _tokens + (now - _lastNanoseconds) * 1e-9 * _perSecond);
     _lastNanoseconds = now;
+}
+
+void RateLimiter::Charge(double tokens) {
+    Refill();
+    // A debt deeper than a burst would refuse a connection for longer than any single request
+    // is worth.
+    _tokens = std::max(-_burst, _tokens - tokens);
+}
+
+bool RateLimiter::TryTake() {
+    Refill();
     if (_tokens < 1) {
         return false;
     }

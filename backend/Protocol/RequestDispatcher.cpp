@@ -15,9 +15,9 @@ RequestDispatcher::RequestDispatcher(BackendServices& services)
                          true};
         };
     _routes["get"] = document(&DocumentRequests::Get);
-    _routes["query"] = document(&DocumentRequests::Query);
-    _routes["set"] = document(&DocumentRequests::Set);
-    _routes["add"] = document(&DocumentRequests::Add);
+    _routes["query"] = {[this](auto& c, const auto& b) { return _documents.Query(c, b); }, true};
+    _routes["set"] = {[this](auto& c, const auto& b) { return _documents.Set(c, b); }, true};
+    _routes["add"] = {[this](auto& c, const auto& b) { return _documents.Add(c, b); }, true};
     _routes["update"] = document(&DocumentRequests::Update);
     _routes["delete"] = document(&DocumentRequests::Delete);
     _routes["listen"] = {[this](auto& c, const auto& b) { return _listeners.Listen(c, b); }, true};
@@ -35,8 +35,10 @@ RequestDispatcher::RequestDispatcher(BackendServices& services)
         [this](auto& c, const auto& b) { return _sessions.LinkIdToken(c, b); }, true};
     _routes["getConfig"] = {
         [this](auto& c, const auto& b) { return _serviceRequests.GetConfig(c.UserId(), b); }, true};
-    _routes["call"] = {
-        [this](auto& c, const auto& b) { return _serviceRequests.Call(c.UserId(), b); }, true};
+    _routes["call"] = {[this](auto& c, const auto& b) {
+                           return _serviceRequests.Call({c.UserId(), c.PeerAddress()}, b);
+                       },
+                       true};
     _routes["getMessagingToken"] = {
         [this](auto& c, const auto&) { return _serviceRequests.GetMessagingToken(c.UserId()); },
         true};

@@ -30,12 +30,12 @@ Store::Json ServiceRequests::GetConfig(const std::string& caller, const Store::J
     return {{"values", values}};
 }
 
-Store::Json ServiceRequests::Call(const std::string& caller, const Store::Json& body) {
+Store::Json ServiceRequests::Call(const Functions::Caller& caller, const Store::Json& body) {
     const RequestArguments arguments(body);
     const auto name = arguments.String("name");
     const auto parameters =
         arguments.Has("params") ? arguments.Object("params") : Store::Json::object();
-    const auto result = _services.functions.Call(name, {caller}, parameters);
+    const auto result = _services.functions.Call(name, caller, parameters);
     if (const auto* error = std::get_if<Functions::FunctionError>(&result)) {
         throw RequestError("function-error", error->message, error->code);
     }

@@ -12,7 +12,7 @@ public:
     explicit ServiceRequests(BackendServices& services) : _services(services) {}
 
     Store::Json GetConfig(const std::string& caller, const Store::Json& body);
-    Store::Json Call(const std::string& caller, const Store::Json& body);
+    Store::Json Call(const Functions::Caller& caller, const Store::Json& body);
     Store::Json GetMessagingToken(const std::string& caller);
 
 private:

@@ -23,6 +23,11 @@ void SessionRequests::CheckNotSignedIn(const ClientConnection& connection) {
 
 Store::Json SessionRequests::SignInAnonymously(ClientConnection& connection) {
     CheckNotSignedIn(connection);
+    if (!_signUps.TryTake(connection.PeerAddress())) {
+        throw RequestError("quota-exceeded",
+                           "too many new accounts from this address; sign in with an account "
+                           "made before, or try again later");
+    }
     const auto session = _services.auth.SignInAnonymously();
     connection.SignIn(session.userId);
     return Reply(session);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Access/UsageAllowance.h"
 #include "Protocol/BackendServices.h"
 
 namespace Zelbar::Backend::Protocol {
@@ -10,7 +11,9 @@ class ClientConnection;
 // connection with a still-valid access token.
 class SessionRequests {
 public:
-    explicit SessionRequests(BackendServices& services) : _services(services) {}
+    explicit SessionRequests(BackendServices& services)
+        : _services(services),
+          _signUps(services.quotas.signUpsPerAddress, 0, services.quotas.Period()) {}
 
     Store::Json SignInAnonymously(ClientConnection& connection);
     Store::Json SignInWithRefreshToken(ClientConnection& connection, const Store::Json& body);
@@ -23,6 +26,8 @@ private:
     static void CheckNotSignedIn(const ClientConnection& connection);
 
     BackendServices& _services;
+    // New anonymous accounts per address: each costs the store a user and a session for good.
+    Access::UsageAllowance _signUps;
 };
 
 }  // namespace Zelbar::Backend::Protocol

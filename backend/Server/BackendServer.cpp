@@ -27,7 +27,8 @@ BackendServer::BackendServer(Settings settings, StoreBackend backend)
       _auth(*_store, Auth::AccessTokenSigner(backend.signingKey), _settings.accessTokenSeconds),
       _policy(Access::PlatformRules()),
       _jobs(*_leases),
-      _services{*_store, _feed, _auth, _policy, _functions, _push, _settings.limits},
+      _services{*_store,          _feed,           _auth, _policy, _functions, _push,
+                _settings.limits, _settings.quotas},
       _dispatcher(_services),
       _http(_settings.storageDirectory),
       _quota(_settings.limits.maxConnectionsPerAddress),
@@ -148,6 +149,7 @@ void BackendServer::Accept() {
         }
         auto* channel = new Protocol::SocketChannel(std::move(socket), idleLimit, frameLimit);
         auto* connection = new Protocol::ClientConnection(channel, _services, _dispatcher);
+        connection->SetPeerAddress(ConnectionQuota::KeyOf(address).toStdString());
         if (auto* checking = qobject_cast<MaskCheckingSocket*>(tcp)) {
             // The replies to the frames before an unmasked one go out before the refusal.
             checking->DeferRefusal();

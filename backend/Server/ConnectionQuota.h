@@ -14,10 +14,10 @@ public:
     // Takes a place for the address, or returns false when it holds all it may.
     bool TryTake(const QHostAddress& address);
     void Release(const QHostAddress& address);
-
-private:
+    // The address as every per-address bound counts it.
     static QString KeyOf(const QHostAddress& address);
 
+private:
     int _perAddress;
     std::map<QString, int> _open;
 };

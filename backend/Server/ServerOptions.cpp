@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Common/JsonInput.h"
+#include "Server/QuotaOptions.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Server {
@@ -44,11 +45,12 @@ const std::set<std::string> KnownSettings = {"accessTokenSeconds",
                                              "identityProviders",
                                              "store",
                                              "signingKeyFile",
-                                             "socketThreads"};
+                                             "socketThreads",
+                                             "quotas"};
 const std::set<std::string> KnownLimits = {
     "maxMessageBytes",           "maxDocumentBytes",         "maxDepth",          "maxMembers",
     "maxListenersPerConnection", "maxConnectionsPerAddress", "requestsPerSecond", "requestBurst",
-    "idleTimeoutSeconds"};
+    "idleTimeoutSeconds",        "queryDefaultLimit",        "queryMaxLimit"};
 }  // namespace
 
 bool ServerOptions::ParseListen(const QString& text, Settings& settings) {
@@ -128,6 +130,9 @@ bool ServerOptions::ReadConfigFile(const QString& path, Settings& settings) {
         Read(limits, "requestsPerSecond", l.requestsPerSecond);
         Read(limits, "requestBurst", l.requestBurst);
         Read(limits, "idleTimeoutSeconds", l.idleTimeoutSeconds);
+        Read(limits, "queryDefaultLimit", l.queryDefaultLimit);
+        Read(limits, "queryMaxLimit", l.queryMaxLimit);
+        QuotaOptions::Read(config.value("quotas", Store::Json::object()), settings.quotas);
     } catch (const Store::Json::exception&) {
         return false;
     }

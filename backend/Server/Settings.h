@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Auth/IdentityProvider.h"
+#include "Server/Quotas.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Server {
@@ -24,6 +25,9 @@ struct Limits {
     double requestsPerSecond = 100;  // sustained rate per connection
     double requestBurst = 200;       // requests a connection may send at once
     double idleTimeoutSeconds = 90;  // closed when nothing (not even a pong) arrives
+    // Documents one query answers when it names no limit, and the most it may ask for.
+    int queryDefaultLimit = 200;
+    int queryMaxLimit = 1000;
 };
 
 struct Settings {
@@ -47,6 +51,7 @@ struct Settings {
     bool testFunctions = false;  // registers the functions the protocol tests call
     bool testJobs = false;       // with testFunctions: a job the multi-instance tests watch
     Limits limits;
+    Quotas quotas;
     std::vector<Auth::IdentityProvider> identityProviders;
     // The game's rules and timings ("game" in the settings file), one object per area.
     Store::Json game = Store::Json::object();

@@ -216,8 +216,9 @@ protected:
 TEST_F(DisconnectionTest, ASilentOpponentBecomesUnstableThenLosesByDisconnection) {
     auto alive = Player();
     auto silent = Player();
-    auto watcher = Player();
     const auto matchId = PutMatch(*alive, *silent);
+    // Only the match's players read its liveness document; the player's own listener sees it.
+    auto& watcher = alive;
     ASSERT_EQ(watcher->Protocol().Request(
                   "listen", {{"collection", "connectionChecks"}, {"docId", matchId}})["ok"],
               true);

@@ -4,6 +4,7 @@
 #include "Game/Players/PlayerNameRule.h"
 #include "Game/Players/PlayerProfileService.h"
 #include "Game/Players/SoloMatchArchive.h"
+#include "Game/Players/SoloSaveQuota.h"
 
 namespace Zelbar::Backend::Game::Players {
 
@@ -16,7 +17,8 @@ std::string Reply(const Store::Json& value) {
 PlayerArea::PlayerArea(GameContext& context)
     : _profiles(std::make_unique<PlayerProfileService>(context.store)),
       _soloMatches(std::make_unique<SoloMatchArchive>(
-          context.store, SoloMatchArchive::MaxBytesFrom(context.Section("soloMatches")))) {
+          context.store, SoloMatchArchive::MaxBytesFrom(context.Section("soloMatches")))),
+      _soloSaveQuota(std::make_unique<SoloSaveQuota>(context.Section("soloMatches"))) {
     context.functions.Register("v1_playerLookupOrCreate",
                                [this](const Functions::Caller& caller, const Store::Json&) {
                                    return Reply(_profiles->LookupOrCreate(caller.userId));
@@ -29,8 +31,10 @@ PlayerArea::PlayerArea(GameContext& context)
     });
     context.functions.Register("v1_soloMatchSaveMatch", [this](const Functions::Caller& caller,
                                                                const Store::Json& parameters) {
-        _soloMatches->Save(caller.userId,
-                           Common::FunctionParameters(parameters).String("matchJson"));
+        const auto matchJson = Common::FunctionParameters(parameters).String("matchJson");
+        _soloSaveQuota->Check(caller, matchJson.size());
+        _soloMatches->Save(caller.userId, matchJson);
+        _soloSaveQuota->Count(caller, matchJson.size());
         return Reply({{"message", "saved"}});
     });
 }

@@ -45,6 +45,7 @@ Functions::FunctionResult RoomController::Create(const Functions::Caller& caller
         throw FunctionFailure("invalid-argument", "these rules leave a player without a move");
     }
     _directory.AbandonWaitingRoomsOf(caller.userId);
+    CheckOpenRooms(caller.userId);
     const auto seat = Creation::SeatReader::Read(_store, caller.userId, choices.season, RoomType,
                                                  choices.tokenMoveType, choices.isShinyName);
     const bool creatorFirst = rules.isFirst.value_or(std::bernoulli_distribution(0.5)(_rng));
@@ -71,22 +72,41 @@ Functions::FunctionResult RoomController::Join(const Functions::Caller& caller,
         Common::FunctionParameters::Fail("the parameter \"roomId\" must be five digits");
     }
     const auto choices = Creation::SeatChoices::Read(parameters, Common::Seasons::Current(_store));
-    const auto room = _directory.OpenRoom(roomId);
-    if (!room) {
-        return JoinAnswer("");
+    // Checked before the lookup: a guesser refused only on misses would still learn the hits.
+    if (!_guesses.Allows(caller.userId, caller.address)) {
+        throw FunctionFailure("rate-limited",
+                              "too many room ids tried without a room; wait a few minutes");
     }
+    const auto room = _directory.CurrentRoom(roomId);
+    if (!room) {
+        return Missed(caller);
+    }
+    // The creator's own room is no room to join; the client shows that as a missing room.
     if (CreatorOf(room->data) == caller.userId) {
-        throw FunctionFailure("failed-precondition", "a player cannot join their own room");
+        return JoinAnswer("");
     }
     const auto& players = room->data.value("players", Store::Json::object());
     if (players.contains(caller.userId)) {
         return JoinAnswer(room->id);  // a repeated request of the joiner
     }
     if (players.size() >= 2) {
-        return JoinAnswer("");
+        return Missed(caller);
     }
+    CheckOpenRooms(caller.userId);
     Seat(*room, caller.userId, choices);
     return JoinAnswer(room->id);
+}
+
+void RoomController::CheckOpenRooms(const std::string& playerId) {
+    if (_directory.OpenRoomsOf(playerId) >= _maxOpenRooms) {
+        throw FunctionFailure("resource-exhausted", "you have " + std::to_string(_maxOpenRooms) +
+                                                        " open rooms; finish or leave one first");
+    }
+}
+
+std::string RoomController::Missed(const Functions::Caller& caller) {
+    _guesses.Take(caller.userId, caller.address);
+    return JoinAnswer("");
 }
 
 void RoomController::Seat(const Store::StoredDocument& room, const std::string& playerId,

@@ -158,12 +158,14 @@ TEST_F(RoomsTest, UnknownFullAndClosedRoomsAnswerWithoutAMatch) {
     EXPECT_EQ(Join(*bob, closed.roomId), "");
 }
 
-TEST_F(RoomsTest, JoiningOnesOwnRoomIsRefused) {
+// The client shows an empty match id as a room that does not exist; an error would read as a
+// lost connection.
+TEST_F(RoomsTest, JoiningOnesOwnRoomAnswersAsARoomThatDoesNotExist) {
     auto alice = Player();
     const auto room = Create(*alice);
     const auto result = alice->Call("v3_roomJoin", JoinParams(room.roomId));
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.functionCode, "failed-precondition");
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.data, (Store::Json{{"MatchId", ""}}));
     EXPECT_EQ(StoredDocument(*server, "matches", room.matchId)["players"].size(), 1U);
 }
 

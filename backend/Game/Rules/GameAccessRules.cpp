@@ -26,10 +26,12 @@ const std::vector<Access::AccessRule>& GameAccessRules::ReadRules() {
     static const std::string rankings =
         std::string(Collections::RankingSeasons) + "/*/rankingTypes/*/rankings";
     static const std::vector<Access::AccessRule> rules = {
-        // Rooms are found by a query on roomId; live matches are open to watchers.
-        {Collections::Matches, ReadAndList, Condition::SignedIn, ""},
+        // Live matches are open to watchers by id; rooms are found by their room id only (the
+        // rooms area answers those queries), so open rooms cannot be listed.
+        {Collections::Matches, ReadOnly, Condition::SignedIn, ""},
         {Collections::EndedMatches, ReadOnly, Condition::SignedIn, ""},
-        {Collections::ConnectionChecks, ReadOnly, Condition::SignedIn, ""},
+        // The players' last-seen times are theirs.
+        {Collections::ConnectionChecks, ReadOnly, Condition::KeyIsCaller, "players"},
         {records, ReadOnly, Condition::SignedIn, ""},
         {rankings, ReadAndList, Condition::SignedIn, ""},
         {rankings + "/*/rankingPlayers", ReadAndList, Condition::SignedIn, ""},

@@ -115,6 +115,7 @@ TEST_F(GameDocumentsTest, NoReportForAMatchThatIsNotDecided) {
 TEST_F(GameDocumentsTest, SignedInPlayersReadTheGamesPublicCollections) {
     auto roomMatch = NewMatch();
     roomMatch.roomId = "12345";
+    roomMatch.type = "room";
     Put(roomMatch);
     const auto found = watcher->Protocol().Request(
         "query",
@@ -122,14 +123,15 @@ TEST_F(GameDocumentsTest, SignedInPlayersReadTheGamesPublicCollections) {
     ASSERT_EQ(ErrorCode(found), "ok");
     EXPECT_EQ(found["result"]["documents"].size(), 1U);
 
-    PutDocument("connectionChecks", "c1", {{"playerId", white->Id()}});
+    PutDocument("connectionChecks", "c1",
+                {{"matchId", "c1"}, {"players", {{white->Id(), {{"isUnstable", false}}}}}});
     PutDocument("recordSeasons/4/recordTypes/standard/records", white->Id(), {{"win", 1}});
     PutDocument("rankingSeasons/4/rankingTypes/standard/rankings", "r1", {{"n", 1}});
     PutDocument("rankingSeasons/4/rankingTypes/standard/rankings/r1/rankingPlayers", "p1",
                 {{"rank", 1}});
     auto& client = watcher->Protocol();
     EXPECT_TRUE(
-        watcher->AwaitDocument("connectionChecks", "c1", [](const Store::Json&) { return true; }));
+        white->AwaitDocument("connectionChecks", "c1", [](const Store::Json&) { return true; }));
     const auto get = [&](const std::string& collection, const std::string& id) {
         return ErrorCode(client.Request("get", Key(collection, id)));
     };
@@ -137,6 +139,7 @@ TEST_F(GameDocumentsTest, SignedInPlayersReadTheGamesPublicCollections) {
         return ErrorCode(client.Request("query", {{"collection", collection}}));
     };
     EXPECT_EQ(get("recordSeasons/4/recordTypes/standard/records", white->Id()), "ok");
+    EXPECT_EQ(get("connectionChecks", "c1"), "permission-denied") << "only its players read it";
     EXPECT_EQ(list("recordSeasons/4/recordTypes/standard/records"), "permission-denied");
     EXPECT_EQ(list("rankingSeasons/4/rankingTypes/standard/rankings"), "ok");
     EXPECT_EQ(list("rankingSeasons/4/rankingTypes/standard/rankings/r1/rankingPlayers"), "ok");
