@@ -25,10 +25,12 @@ public:
     // The server's process id; 0 when it is not running.
     qint64 Pid() const { return _launcher.Pid(); }
 
-    // Every simulated player connects from loopback, so the per-address bound is lifted too.
+    // Every simulated player connects from loopback, so the per-address bounds (connections,
+    // new accounts) are lifted too.
     static constexpr const char* DefaultSettings =
         R"({"limits": {"requestsPerSecond": 1000000, "requestBurst": 1000000,
-                       "maxConnectionsPerAddress": 1000000}})";
+                       "maxConnectionsPerAddress": 1000000},
+            "quotas": {"signUpsPerAddress": 1000000}})";
 
     // --socket-threads N: the servers' socketThreads setting (0: sockets on the store's thread).
     static QCommandLineOption SocketThreadsOption();

@@ -71,6 +71,8 @@ TEST_F(IdTokenLinkingTest, BadTokensAreRefused) {
         {"expired", provider->IdToken("carol", {{"exp", now - 3600}, {"iat", now - 7200}})},
         {"wrong audience", provider->IdToken("carol", {{"aud", "someone-else"}})},
         {"wrong issuer", provider->IdToken("carol", {{"iss", "https://evil.example"}})},
+        {"a number for the issuer", provider->IdToken("carol", {{"iss", 12}})},
+        {"a list for the issuer", provider->IdToken("carol", {{"iss", {"https://evil.example"}}})},
         {"bad signature", provider->IdToken("carol", {}, true)},
         {"no subject", provider->IdToken("", {})},
         {"not a token", "abc.def"},
