@@ -139,6 +139,8 @@ TEST_F(QueryBoundsTest, AQueryFloodIsRefusedByItsCostAndAnHonestReadIsAnsweredMe
     for (int i = 0; i < 120; ++i) {
         flood.push_back(flooder->Post("query", DevicesQuery()));
     }
+    // The flood is being worked off once its first answer is here.
+    const auto firstAnswer = ErrorCode(flooder->AwaitReply(flood.front()));
     QElapsedTimer wait;
     wait.start();
     const auto read = honest->Request("get", honestKey);
@@ -148,10 +150,10 @@ TEST_F(QueryBoundsTest, AQueryFloodIsRefusedByItsCostAndAnHonestReadIsAnsweredMe
     EXPECT_EQ(read["result"]["data"], (Store::Json{{"n", 1}}));
     EXPECT_LT(waited, 5000) << "the honest read waited " << waited << " ms";
 
-    int answered = 0;
-    int refused = 0;
-    for (const int id : flood) {
-        const auto code = ErrorCode(flooder->AwaitReply(id));
+    int answered = firstAnswer == "ok" ? 1 : 0;
+    int refused = firstAnswer == "rate-limited" ? 1 : 0;
+    for (std::size_t i = 1; i < flood.size(); ++i) {
+        const auto code = ErrorCode(flooder->AwaitReply(flood[i]));
         answered += code == "ok" ? 1 : 0;
         refused += code == "rate-limited" ? 1 : 0;
     }
