@@ -133,6 +133,35 @@ TEST_F(PlayerAreaTest, AFinishedSoloMatchIsStoredForThePlayer) {
               "permission-denied");
 }
 
+// The default quota: 120 saves a period per account.
+TEST_F(PlayerAreaTest, OneAccountSavesAtMostItsQuotaOfSoloMatches) {
+    auto saver = Player();
+    std::vector<int> ids;
+    std::vector<std::string> matchIds;
+    for (int i = 0; i < 125; ++i) {
+        const auto match = SoloMatch(saver->Id());
+        matchIds.push_back(match.id);
+        ids.push_back(saver->Protocol().Post(
+            "call",
+            {{"name", "v1_soloMatchSaveMatch"}, {"params", {{"matchJson", SavedJson(match)}}}}));
+    }
+    std::vector<std::string> codes;
+    for (const int id : ids) {
+        const auto reply = saver->Protocol().AwaitReply(id);
+        codes.push_back(reply.value("ok", false) ? "ok" : reply["error"].value("functionCode", ""));
+    }
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "ok"), 120);
+    EXPECT_EQ(codes[119], "ok");
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "quota-exceeded"), 5);
+    EXPECT_TRUE(Stored("soloMatches", saver->Id() + "_" + matchIds.back()).is_null())
+        << "a refused save stores nothing";
+
+    auto other = Player();
+    EXPECT_TRUE(
+        other->Call("v1_soloMatchSaveMatch", {{"matchJson", SavedJson(SoloMatch(other->Id()))}}).ok)
+        << "another player of the address saves on";
+}
+
 TEST_F(PlayerAreaTest, SavingRefusesWhatIsNotTheCallersFinishedSoloMatch) {
     auto player = Player();
     auto other = Player();
