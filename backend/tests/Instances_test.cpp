@@ -289,6 +289,7 @@ TEST_F(InstancesTest, RoomsCreatedAtOnceOnTwoInstancesNeverShareAnId) {
     for (int i = 0; i < Creators; ++i) {
         creators.push_back(std::make_unique<GameClient>(instances[i % 2]->WebSocketUrl()));
     }
+    std::map<std::string, std::string> everCreated;  // match id: room id, of every round
     // Each round's creates abandon the creators' rooms of the round before, freeing their ids.
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -310,15 +311,14 @@ TEST_F(InstancesTest, RoomsCreatedAtOnceOnTwoInstancesNeverShareAnId) {
             created[room["MatchId"]] = room["RoomId"];
         }
         EXPECT_FALSE(created.empty());
-        const auto rooms = creators[0]->Protocol().Request(
-            "query",
-            {{"collection", "matches"}, {"where", {{{"field", "type"}, {"value", "room"}}}}});
+        everCreated.insert(created.begin(), created.end());
+        // Clients cannot list the rooms; every room of the test is one of these calls'.
         std::map<std::string, std::string> open;
         std::multiset<std::string> openIds;
-        for (const auto& room : rooms["result"]["documents"]) {
-            const auto& match = room["data"];
+        for (const auto& [matchId, roomId] : everCreated) {
+            const auto match = creators[0]->Get("matches", matchId);
             if (!match.value("isEnded", false) && !match.value("isInvalid", false)) {
-                open[room["id"]] = match["roomId"];
+                open[matchId] = match["roomId"];
                 openIds.insert(match["roomId"].get<std::string>());
             }
         }
