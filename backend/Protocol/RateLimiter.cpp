@@ -11,7 +11,8 @@ RateLimiter::RateLimiter(double perSecond, double burst)
 
 void RateLimiter::Refill() {
     const qint64 now = _clock.nsecsElapsed();
-    _tokens = std::min(_burst, _tokens + (now - _lastNanoseconds) * 1e-9 * _perSecond);
+    _tokens =
+        std::min(_burst, _tokens + static_cast<double>(now - _lastNanoseconds) * 1e-9 * _perSecond);
     _lastNanoseconds = now;
 }
 

@@ -27,7 +27,7 @@ private:
     using Handler = std::function<Store::Json(ClientConnection&, const Store::Json& body)>;
     struct Route {
         Handler handler;
-        bool needsSignIn;
+        bool needsSignIn = true;
     };
 
     DocumentRequests _documents;

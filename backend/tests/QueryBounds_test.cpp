@@ -136,6 +136,7 @@ TEST_F(QueryBoundsTest, AQueryFloodIsRefusedByItsCostAndAnHonestReadIsAnsweredMe
 
     auto flooder = SameAccount();
     std::vector<int> flood;
+    flood.reserve(120);
     for (int i = 0; i < 120; ++i) {
         flood.push_back(flooder->Post("query", DevicesQuery()));
     }

@@ -15,11 +15,13 @@ protected:
     static std::vector<std::string> AddMany(ProtocolClient& client, const std::string& collection,
                                             int count, std::size_t bytes) {
         std::vector<int> ids;
+        ids.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             ids.push_back(client.Post("add", {{"collection", collection},
                                               {"data", {{"message", std::string(bytes, 'x')}}}}));
         }
         std::vector<std::string> codes;
+        codes.reserve(ids.size());
         for (const int id : ids) {
             codes.push_back(ErrorCode(client.AwaitReply(id)));
         }
@@ -66,6 +68,7 @@ TEST_F(StorageQuotasTest, ManyAccountsOnOneAddressShareTheAddressShare) {
     // Ten accounts take their 60 crash reports each; the address's 600 are then spent, so an
     // eleventh account's first report is refused.
     std::vector<std::unique_ptr<ProtocolClient>> accounts;
+    accounts.reserve(11);
     for (int i = 0; i < 11; ++i) {
         accounts.push_back(Connect());
     }

@@ -21,7 +21,7 @@ bool IsUnplayedRoom(const Store::Json& match) {
 // The room's last start: its creation, or the join when someone has joined.
 std::optional<QDateTime> StartOf(const Store::Json& match) {
     auto created = Common::ServerTime::TimeOf(match.value("createdAt", Store::Json()));
-    const auto joined = Common::ServerTime::TimeOf(match.value("startedAt", Store::Json()));
+    auto joined = Common::ServerTime::TimeOf(match.value("startedAt", Store::Json()));
     if (!created || (joined && *joined > *created)) {
         return joined;
     }

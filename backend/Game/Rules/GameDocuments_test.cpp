@@ -13,7 +13,7 @@ protected:
 
     // A profile as the backend keeps it, visible to its owner.
     Store::Json PutProfile(const std::unique_ptr<GameClient>& player) const {
-        const Store::Json profile = {{"id", player->Id()}, {"name", "Ann"}, {"karma", 0}};
+        Store::Json profile = {{"id", player->Id()}, {"name", "Ann"}, {"karma", 0}};
         PutDocument("players", player->Id(), profile);
         EXPECT_TRUE(player->AwaitDocument("players", player->Id(),
                                           [](const Store::Json&) { return true; }));
