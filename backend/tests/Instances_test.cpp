@@ -9,6 +9,7 @@
 #include "GameClient.h"
 #include "OnlineMoveWriter.h"
 #include "PostgresTest.h"
+#include "RoomRequests.h"
 
 namespace Zelbar::Backend::Tests {
 namespace {
@@ -270,20 +271,7 @@ TEST_F(InstancesTest, RoomsCreatedAtOnceOnTwoInstancesNeverShareAnId) {
     constexpr int Ids = 6;
     constexpr int Creators = 12;
     StartInstances(2, {{"game", {{"rooms", {{"roomIdSpace", Ids}}}}}});
-    const Store::Json rules = {{"boardType", "5x6"},
-                               {"isFirst", true},
-                               {"timeLimit", 120},
-                               {"numberOfObstacles", 0},
-                               {"isSymmetricObstacles", true},
-                               {"firstHighJumpDice", 0},
-                               {"secondHighJumpDice", 0},
-                               {"firstLowJumpDice", 0},
-                               {"secondLowJumpDice", 0},
-                               {"firstTallDice", 0},
-                               {"secondTallDice", 0},
-                               {"season", 4},
-                               {"tokenMoveType", "Normal"},
-                               {"isShinyName", true}};
+    const auto rules = RoomRequests::CreateParams({{"isFirst", true}});
     std::vector<std::unique_ptr<GameClient>> creators;
     creators.reserve(Creators);
     for (int i = 0; i < Creators; ++i) {

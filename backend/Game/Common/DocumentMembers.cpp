@@ -34,6 +34,13 @@ int DocumentMembers::IntOf(const Store::Json& document, const char* key, int fal
                : fallback;
 }
 
+double DocumentMembers::PositiveNumberOf(const Store::Json& document, const char* key,
+                                         double fallback) {
+    const auto* value = Find(document, key);
+    return value != nullptr && value->is_number() && value->get<double>() > 0 ? value->get<double>()
+                                                                              : fallback;
+}
+
 bool DocumentMembers::IsTrue(const Store::Json& document, const char* key) {
     const auto* value = Find(document, key);
     return value != nullptr && value->is_boolean() && value->get<bool>();

@@ -16,6 +16,8 @@ public:
     // A 32-bit whole number; 3.0 reads as 3, as the match codec reads it.
     static int IntOf(const Store::Json& document, const char* key, int fallback = 0);
     static bool IsTrue(const Store::Json& document, const char* key);
+    // A number above zero (a setting's figure or duration); anything else gives the fallback.
+    static double PositiveNumberOf(const Store::Json& document, const char* key, double fallback);
 };
 
 }  // namespace Zelbar::Backend::Game::Common

@@ -3,30 +3,26 @@
 #include <cstdint>
 
 #include "Functions/FunctionFailure.h"
+#include "Game/Common/DocumentMembers.h"
 
 namespace Zelbar::Backend::Game::Players {
 
 namespace {
-double NumberOf(const Store::Json& settings, const char* key, double fallback) {
-    const auto found = settings.find(key);
-    return found != settings.end() && found->is_number() && found->get<double>() > 0
-               ? found->get<double>()
-               : fallback;
-}
+using Members = Common::DocumentMembers;
 
 Access::AccountAndAddressAllowance::Figures FiguresOf(const Store::Json& settings) {
     // A solo match takes minutes and its save a few kilobytes: two a minute for an hour is far
     // beyond what one player plays, and a household or a school behind one address gets ten
     // times that.
-    return {NumberOf(settings, "savesPerAccount", 120),
-            NumberOf(settings, "saveBytesPerAccount", 16 << 20),
-            NumberOf(settings, "savesPerAddress", 1200),
-            NumberOf(settings, "saveBytesPerAddress", 160 << 20)};
+    return {Members::PositiveNumberOf(settings, "savesPerAccount", 120),
+            Members::PositiveNumberOf(settings, "saveBytesPerAccount", 16 << 20),
+            Members::PositiveNumberOf(settings, "savesPerAddress", 1200),
+            Members::PositiveNumberOf(settings, "saveBytesPerAddress", 160 << 20)};
 }
 
 std::chrono::milliseconds PeriodOf(const Store::Json& settings) {
-    return std::chrono::milliseconds(
-        static_cast<std::int64_t>(NumberOf(settings, "quotaPeriodSeconds", 3600) * 1000));
+    return std::chrono::milliseconds(static_cast<std::int64_t>(
+        Members::PositiveNumberOf(settings, "quotaPeriodSeconds", 3600) * 1000));
 }
 }  // namespace
 

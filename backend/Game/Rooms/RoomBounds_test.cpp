@@ -5,6 +5,7 @@
 
 #include "CreatedMatchChecks.h"
 #include "GameTest.h"
+#include "RoomRequests.h"
 
 namespace Zelbar::Backend::Tests {
 namespace {
@@ -12,25 +13,10 @@ namespace {
 using namespace CreatedMatchChecks;
 
 Store::Json RoomParams() {
-    return {{"boardType", "5x6"},
-            {"isFirst", true},
-            {"timeLimit", 120},
-            {"numberOfObstacles", 0},
-            {"isSymmetricObstacles", true},
-            {"firstHighJumpDice", 0},
-            {"secondHighJumpDice", 0},
-            {"firstLowJumpDice", 0},
-            {"secondLowJumpDice", 0},
-            {"firstTallDice", 0},
-            {"secondTallDice", 0},
-            {"season", 4},
-            {"tokenMoveType", "Normal"},
-            {"isShinyName", false}};
+    return RoomRequests::CreateParams({{"isFirst", true}});
 }
 
-Store::Json JoinParams(const std::string& roomId) {
-    return {{"roomId", roomId}, {"season", 4}, {"tokenMoveType", "Normal"}, {"isShinyName", false}};
-}
+using RoomRequests::JoinParams;
 
 struct Room {
     std::string roomId;

@@ -5,6 +5,7 @@
 #include "CreatedMatchChecks.h"
 #include "Game/Common/ServerTime.h"
 #include "GameTest.h"
+#include "RoomRequests.h"
 
 namespace Zelbar::Backend::Tests {
 namespace {
@@ -12,22 +13,10 @@ namespace {
 using namespace CreatedMatchChecks;
 
 Store::Json RoomParams(const Store::Json& changes = Store::Json::object()) {
-    Store::Json params = {
-        {"boardType", "5x6"},        {"isFirst", nullptr},           {"timeLimit", 120},
-        {"numberOfObstacles", 0},    {"isSymmetricObstacles", true}, {"firstHighJumpDice", 0},
-        {"secondHighJumpDice", 0},   {"firstLowJumpDice", 0},        {"secondLowJumpDice", 0},
-        {"firstTallDice", 0},        {"secondTallDice", 0},          {"season", 4},
-        {"tokenMoveType", "Normal"}, {"isShinyName", true}};
-    for (const auto& [key, value] : changes.items()) {
-        params[key] = value;
-    }
-    return params;
+    return RoomRequests::CreateParams(changes);
 }
 
-Store::Json JoinParams(const std::string& roomId) {
-    return {
-        {"roomId", roomId}, {"season", 4}, {"tokenMoveType", "Teleport"}, {"isShinyName", true}};
-}
+using RoomRequests::JoinParams;
 
 int CountOf(const std::vector<Game::Creation::DiceShape>& dice, Game::Creation::DiceShape kind) {
     return static_cast<int>(std::count(dice.begin(), dice.end(), kind));
