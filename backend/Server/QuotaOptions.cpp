@@ -1,22 +1,12 @@
 #include "Server/QuotaOptions.h"
 
-#include <cstdio>
-#include <set>
 #include <string>
+
+#include "Server/UnknownSettings.h"
 
 namespace Zelbar::Backend::Server {
 
 namespace {
-void Warn(const Store::Json& object, const std::set<std::string>& known,
-          const std::string& prefix) {
-    for (const auto& [name, value] : object.items()) {
-        if (!known.contains(name)) {
-            std::fprintf(stderr, "zelbar-backend: unknown setting \"%s%s\" ignored\n",
-                         prefix.c_str(), name.c_str());
-        }
-    }
-}
-
 void ReadNumber(const Store::Json& object, const char* key, double& target) {
     if (object.contains(key)) {
         target = object[key].get<double>();
@@ -26,8 +16,8 @@ void ReadNumber(const Store::Json& object, const char* key, double& target) {
 void ReadFigures(const Store::Json& quotas, const char* key,
                  Access::AccountAndAddressAllowance::Figures& target) {
     const auto figures = quotas.value(key, Store::Json::object());
-    Warn(figures, {"perAccount", "bytesPerAccount", "perAddress", "bytesPerAddress"},
-         std::string("quotas.") + key + ".");
+    WarnAboutUnknown(figures, {"perAccount", "bytesPerAccount", "perAddress", "bytesPerAddress"},
+                     std::string("quotas.") + key + ".");
     ReadNumber(figures, "perAccount", target.perAccount);
     ReadNumber(figures, "bytesPerAccount", target.bytesPerAccount);
     ReadNumber(figures, "perAddress", target.perAddress);
@@ -36,8 +26,9 @@ void ReadFigures(const Store::Json& quotas, const char* key,
 }  // namespace
 
 void QuotaOptions::Read(const Store::Json& quotas, Quotas& target) {
-    Warn(quotas, {"periodSeconds", "signUpsPerAddress", "crashReports", "analyticsEvents"},
-         "quotas.");
+    WarnAboutUnknown(quotas,
+                     {"periodSeconds", "signUpsPerAddress", "crashReports", "analyticsEvents"},
+                     "quotas.");
     ReadNumber(quotas, "periodSeconds", target.periodSeconds);
     ReadNumber(quotas, "signUpsPerAddress", target.signUpsPerAddress);
     ReadFigures(quotas, "crashReports", target.crashReports);

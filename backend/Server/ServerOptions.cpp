@@ -9,6 +9,7 @@
 
 #include "Common/JsonInput.h"
 #include "Server/QuotaOptions.h"
+#include "Server/UnknownSettings.h"
 #include "Store/Json.h"
 
 namespace Zelbar::Backend::Server {
@@ -20,17 +21,6 @@ template <typename T>
 void Read(const Store::Json& object, const char* key, T& target) {
     if (object.contains(key)) {
         target = object[key].get<T>();
-    }
-}
-
-// A misspelt setting would otherwise silently keep its default.
-void WarnAboutUnknown(const Store::Json& object, const std::set<std::string>& known,
-                      const std::string& prefix) {
-    for (const auto& [name, value] : object.items()) {
-        if (!known.contains(name)) {
-            std::fprintf(stderr, "zelbar-backend: unknown setting \"%s%s\" ignored\n",
-                         prefix.c_str(), name.c_str());
-        }
     }
 }
 

@@ -79,12 +79,18 @@ TEST_F(LimitsTest, RequestRateIsBoundedPerConnection) {
 // A misspelt setting keeps its default; the server names it at start so it gets noticed.
 TEST(SettingsFileTest, UnknownMembersAreNamedAtStart) {
     BackendProcess server(
-        {{"limits", {{"maxDeph", 5}, {"maxDepth", 5}}}, {"acessTokenSeconds", 1}});
+        {{"limits", {{"maxDeph", 5}, {"maxDepth", 5}}},
+         {"acessTokenSeconds", 1},
+         {"quotas", {{"signUpsPerAdress", 5}, {"crashReports", {{"perAcount", 1}}}}}});
     server.CaptureErrors();
     ASSERT_TRUE(server.Start());
     EXPECT_EQ(server.Stop(), 0);
     const auto log = server.ErrorOutput();
     EXPECT_TRUE(log.contains(R"(unknown setting "limits.maxDeph" ignored)")) << log.toStdString();
+    EXPECT_TRUE(log.contains(R"(unknown setting "quotas.signUpsPerAdress" ignored)"))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(R"(unknown setting "quotas.crashReports.perAcount" ignored)"))
+        << log.toStdString();
     EXPECT_TRUE(log.contains(R"(unknown setting "acessTokenSeconds" ignored)"))
         << log.toStdString();
     EXPECT_FALSE(log.contains(R"("limits.maxDepth")")) << log.toStdString();
