@@ -26,11 +26,12 @@ public:
     qint64 Pid() const { return _launcher.Pid(); }
 
     // Every simulated player connects from loopback, so the per-address bounds (connections,
-    // new accounts) are lifted too.
+    // new accounts, room joins that find no room) are lifted too.
     static constexpr const char* DefaultSettings =
         R"({"limits": {"requestsPerSecond": 1000000, "requestBurst": 1000000,
                        "maxConnectionsPerAddress": 1000000},
-            "quotas": {"signUpsPerAddress": 1000000}})";
+            "quotas": {"signUpsPerAddress": 1000000},
+            "game": {"rooms": {"failedJoinsPerAddress": 1000000}}})";
 
     // --socket-threads N: the servers' socketThreads setting (0: sockets on the store's thread).
     static QCommandLineOption SocketThreadsOption();
