@@ -12,10 +12,11 @@ namespace Zelbar::Backend::Protocol {
 
 namespace {
 // What a request costs the rate limit beyond its one token: a query of 1 000 documents or a
-// 1.6 MB reply is a hundred requests' worth, so a flood of them is refused as soon as a
-// flood of small requests would be.
+// 6.4 MB reply is a hundred requests' worth, so a flood of them is refused as soon as a
+// flood of small requests would be. A player reading its 30 kB match after every move pays
+// half a request more.
 constexpr double DocumentsPerToken = 10;
-constexpr double ReplyBytesPerToken = 16 * 1024;
+constexpr double ReplyBytesPerToken = 64 * 1024;
 }  // namespace
 
 ClientConnection::ClientConnection(SocketChannel* channel, BackendServices& services,

@@ -158,8 +158,9 @@ TEST_F(QueryBoundsTest, AQueryFloodIsRefusedByItsCostAndAnHonestReadIsAnsweredMe
         answered += code == "ok" ? 1 : 0;
         refused += code == "rate-limited" ? 1 : 0;
     }
-    // Each answer costs some 160 requests' worth; a burst pays for two.
-    EXPECT_LE(answered, 3);
+    // Each answer costs some 50 requests' worth (150 documents read, 2.4 MB sent); a burst
+    // pays for a few.
+    EXPECT_LE(answered, 6);
     EXPECT_EQ(answered + refused, 120);
     EXPECT_EQ(honest->Request("get", honestKey)["result"]["data"], (Store::Json{{"n", 1}}));
 }
