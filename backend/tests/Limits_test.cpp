@@ -64,6 +64,7 @@ TEST_F(LimitsTest, ListenersPerConnectionAreBounded) {
 
 TEST_F(LimitsTest, RequestRateIsBoundedPerConnection) {
     std::vector<int> ids;
+    ids.reserve(40);
     for (int i = 0; i < 40; ++i) {
         ids.push_back(client->Post("ping", Store::Json::object()));
     }
