@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QFile>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -7,6 +8,20 @@
 
 namespace Zelbar::Backend::Tests {
 namespace {
+
+// The most resident memory the server has had so far, in MB (VmHWM of /proc/PID/status).
+double PeakMegabytes(const BackendProcess& process) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(process.Pid()));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const auto& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        }
+    }
+    return -1;
+}
 
 // A player's own devices are the one collection a client both writes and lists, so they stand
 // in for any long list. The server keeps its default limits (200 documents a page, 100
@@ -135,6 +150,7 @@ TEST_F(QueryBoundsTest, AQueryFloodIsRefusedByItsCostAndAnHonestReadIsAnsweredMe
     ASSERT_EQ(ErrorCode(honest->Request("set", With(honestKey, "data", {{"n", 1}}))), "ok");
 
     auto flooder = SameAccount();
+    const auto peakBefore = PeakMegabytes(*server);
     std::vector<int> flood;
     flood.reserve(120);
     for (int i = 0; i < 120; ++i) {
@@ -162,6 +178,11 @@ TEST_F(QueryBoundsTest, AQueryFloodIsRefusedByItsCostAndAnHonestReadIsAnsweredMe
     // pays for a few.
     EXPECT_LE(answered, 6);
     EXPECT_EQ(answered + refused, 120);
+    // A reading flooder takes its answers as they come, so this stays small either way; it
+    // bounds what the refused queries may leave behind.
+    const auto peakGrowth = PeakMegabytes(*server) - peakBefore;
+    std::printf("the server's peak memory grew %.0f MB under the query flood\n", peakGrowth);
+    EXPECT_LT(peakGrowth, 100) << "MB";
     EXPECT_EQ(honest->Request("get", honestKey)["result"]["data"], (Store::Json{{"n", 1}}));
 }
 
