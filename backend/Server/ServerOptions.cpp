@@ -48,7 +48,8 @@ const std::set<std::string> KnownSettings = {"accessTokenSeconds",
 const std::set<std::string> KnownLimits = {
     "maxMessageBytes",           "maxDocumentBytes",         "maxDepth",          "maxMembers",
     "maxListenersPerConnection", "maxConnectionsPerAddress", "requestsPerSecond", "requestBurst",
-    "idleTimeoutSeconds"};
+    "idleTimeoutSeconds",        "maxInputBytes",            "maxOutputBytes",    "maxHttpHeaderBytes",
+    "httpHeaderTimeoutSeconds"};
 }  // namespace
 
 bool ServerOptions::ParseListen(const QString& text, Settings& settings) {
@@ -128,6 +129,10 @@ bool ServerOptions::ReadConfigFile(const QString& path, Settings& settings) {
         Read(limits, "requestsPerSecond", l.requestsPerSecond);
         Read(limits, "requestBurst", l.requestBurst);
         Read(limits, "idleTimeoutSeconds", l.idleTimeoutSeconds);
+        Read(limits, "maxInputBytes", l.maxInputBytes);
+        Read(limits, "maxOutputBytes", l.maxOutputBytes);
+        Read(limits, "maxHttpHeaderBytes", l.maxHttpHeaderBytes);
+        Read(limits, "httpHeaderTimeoutSeconds", l.httpHeaderTimeoutSeconds);
     } catch (const Store::Json::exception&) {
         return false;
     }
