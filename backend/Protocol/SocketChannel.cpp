@@ -134,8 +134,7 @@ void SocketChannel::WriteText(const QString& text, qint64 charged) {
 // it is cut off after a grace, which frees it.
 void SocketChannel::CloseForOverflow() {
     _overflowed = true;
-    _socket->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                   QStringLiteral("output-overflow"));
+    _socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("output-overflow"));
     QTimer::singleShot(OverflowGrace, _socket.get(), &QWebSocket::abort);
 }
 
@@ -156,24 +155,23 @@ void SocketChannel::SendSnapshot(std::string listenerId, bool exists,
     if (!ChargeOutput(size)) {
         return;
     }
-    QMetaObject::invokeMethod(
-        this,
-        [this, listenerId = std::move(listenerId), exists, document = std::move(document), size] {
-            if (!_socket->isValid()) {
-                _queuedOutput -= size;
-                return;
-            }
-            std::string text;
-            text.reserve(document->size() + listenerId.size() + 64);
-            text.append(R"({"op":"snapshot","listenerId":")")
-                .append(listenerId)
-                .append(R"(","exists":)")
-                .append(exists ? "true" : "false")
-                .append(R"(,"data":)")
-                .append(*document)
-                .append("}");
-            WriteText(QString::fromStdString(text), size);
-        });
+    QMetaObject::invokeMethod(this, [this, listenerId = std::move(listenerId), exists,
+                                     document = std::move(document), size] {
+        if (!_socket->isValid()) {
+            _queuedOutput -= size;
+            return;
+        }
+        std::string text;
+        text.reserve(document->size() + listenerId.size() + 64);
+        text.append(R"({"op":"snapshot","listenerId":")")
+            .append(listenerId)
+            .append(R"(","exists":)")
+            .append(exists ? "true" : "false")
+            .append(R"(,"data":)")
+            .append(*document)
+            .append("}");
+        WriteText(QString::fromStdString(text), size);
+    });
 }
 
 void SocketChannel::Retire(QThread* home) {

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -10,9 +11,9 @@ namespace Zelbar::Backend::Server {
 
 FrontTcpServer::FrontTcpServer(const Limits& limits, ConnectionQuota& quota, QObject* parent)
     : QTcpServer(parent),
-      _bounds{limits.MaxFrameBytes(), static_cast<std::size_t>(limits.maxHttpHeaderBytes),
-              std::chrono::milliseconds(
-                  static_cast<qint64>(limits.httpHeaderTimeoutSeconds * 1000))},
+      _bounds{
+          limits.MaxFrameBytes(), static_cast<std::size_t>(limits.maxHttpHeaderBytes),
+          std::chrono::milliseconds(static_cast<qint64>(limits.httpHeaderTimeoutSeconds * 1000))},
       // Qt's reader takes a frame's payload only once all of it is buffered.
       _readAheadBytes(static_cast<qint64>(limits.MaxFrameBytes()) + MaxFrameHeaderBytes),
       _quota(quota) {}
@@ -39,7 +40,13 @@ void FrontTcpServer::incomingConnection(qintptr descriptor) {
     inner->setReadBufferSize(_readAheadBytes);
     auto* socket = new MaskCheckingSocket(std::move(inner), _bounds, this);
     // The socket may go on another thread; the place is given back on this one.
-    connect(socket, &QObject::destroyed, this, [this, address] { _quota.Release(address); });
+    socket->WhenGone([server = QPointer(this), address] {
+        QMetaObject::invokeMethod(server, [server, address] {
+            if (server) {
+                server->_quota.Release(address);
+            }
+        });
+    });
     addPendingConnection(socket);
 }
 

@@ -38,6 +38,9 @@ MaskCheckingSocket::MaskCheckingSocket(std::unique_ptr<QTcpSocket> inner, const 
 }
 
 MaskCheckingSocket::~MaskCheckingSocket() {
+    if (_whenGone) {
+        _whenGone();
+    }
     _inner->disconnect(this);
     // The base class would otherwise abort a socket it never had.
     setSocketState(QAbstractSocket::UnconnectedState);
@@ -197,14 +200,14 @@ qint64 MaskCheckingSocket::ReadRequestBytes(char* data, qint64 maxSize) {
     }
     const auto completed = _requests.CompletedRequests();
     switch (_requests.Feed(data, static_cast<std::size_t>(read))) {
-    case HttpRequestGuard::Verdict::HeadersTooLarge:
-        RefuseRequest("431 Request Header Fields Too Large");
-        return 0;
-    case HttpRequestGuard::Verdict::BodyRefused:
-        RefuseRequest("413 Content Too Large");
-        return 0;
-    case HttpRequestGuard::Verdict::Pass:
-        break;
+        case HttpRequestGuard::Verdict::HeadersTooLarge:
+            RefuseRequest("431 Request Header Fields Too Large");
+            return 0;
+        case HttpRequestGuard::Verdict::BodyRefused:
+            RefuseRequest("413 Content Too Large");
+            return 0;
+        case HttpRequestGuard::Verdict::Pass:
+            break;
     }
     if (_requests.CompletedRequests() != completed) {
         _headerDeadline.start();  // the next request's time starts now

@@ -3,6 +3,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "Server/FrameHeaderTracker.h"
@@ -32,6 +33,9 @@ public:
                        QObject* parent = nullptr);
     ~MaskCheckingSocket() override;
 
+    // Runs when the socket goes. (Qt's WebSocket disconnects every signal of the socket it
+    // takes over, destroyed() among them.)
+    void WhenGone(std::function<void()> action) { _whenGone = std::move(action); }
     // The request is a WebSocket upgrade: frames follow the server's answer to it.
     void ExpectUpgrade() { _upgradeAnswerDue = true; }
     // From now on a faulty frame only stops the reading and emits FaultyFrameSeen, so the
@@ -82,6 +86,7 @@ private:
     void DropInput();
 
     std::unique_ptr<QTcpSocket> _inner;
+    std::function<void()> _whenGone;
     FrameHeaderTracker _frames;
     HttpRequestGuard _requests;
     PongCoalescer _pongs;

@@ -45,11 +45,19 @@ const std::set<std::string> KnownSettings = {"accessTokenSeconds",
                                              "store",
                                              "signingKeyFile",
                                              "socketThreads"};
-const std::set<std::string> KnownLimits = {
-    "maxMessageBytes",           "maxDocumentBytes",         "maxDepth",          "maxMembers",
-    "maxListenersPerConnection", "maxConnectionsPerAddress", "requestsPerSecond", "requestBurst",
-    "idleTimeoutSeconds",        "maxInputBytes",            "maxOutputBytes",    "maxHttpHeaderBytes",
-    "httpHeaderTimeoutSeconds"};
+const std::set<std::string> KnownLimits = {"maxMessageBytes",
+                                           "maxDocumentBytes",
+                                           "maxDepth",
+                                           "maxMembers",
+                                           "maxListenersPerConnection",
+                                           "maxConnectionsPerAddress",
+                                           "requestsPerSecond",
+                                           "requestBurst",
+                                           "idleTimeoutSeconds",
+                                           "maxInputBytes",
+                                           "maxOutputBytes",
+                                           "maxHttpHeaderBytes",
+                                           "httpHeaderTimeoutSeconds"};
 }  // namespace
 
 bool ServerOptions::ParseListen(const QString& text, Settings& settings) {
