@@ -73,6 +73,9 @@ void MaskCheckingSocket::OnInnerStateChanged(QAbstractSocket::SocketState state)
 }
 
 qint64 MaskCheckingSocket::bytesAvailable() const {
+    if (_requestRefused) {
+        return 0;
+    }
     if (_held && _followingFrames) {
         return QIODevice::bytesAvailable();
     }
