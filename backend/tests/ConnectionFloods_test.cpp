@@ -241,72 +241,73 @@ std::vector<FloodCase> HttpCases() {
     };
 }
 
-// One default server for all attacks; the honest player reads its own document throughout.
-class ConnectionFloodTest : public BackendTest {
-protected:
-    void SetUp() override {
-        honest = Connect(false);
-        own = Key("users", honest->SignIn()["userId"]);
-        ASSERT_EQ(ErrorCode(honest->Request("set", With(own, "data", {{"n", 7}}))), "ok");
-    }
+// Each attack against a fresh server with the default bounds, so that its memory is measured
+// from the same start; an honest player reads its own document throughout.
+void RunCases(const std::vector<FloodCase>& cases) {
+    const Store::Json stored = {{"n", 7}};
+    for (const auto& flood : cases) {
+        BackendProcess server;
+        ASSERT_TRUE(server.Start()) << flood.name;
+        ProtocolClient honest;
+        ASSERT_TRUE(honest.Open(server.WebSocketUrl()));
+        const Store::Json own = {{"collection", "users"}, {"docId", honest.SignIn()["userId"]}};
+        auto set = own;
+        set["data"] = stored;
+        ASSERT_EQ(honest.Request("set", set).value("ok", false), true);
 
-    void RunCases(const std::vector<FloodCase>& cases) {
-        for (const auto& flood : cases) {
-            const double before = ResidentMb(server->Pid());
-            Outcome outcome;
-            std::atomic<bool> done{false};
-            std::thread attacker([&] {
-                outcome = flood.attack(server->WebSocketUrl());
-                done = true;
-            });
-            double peak = before;
-            qint64 slowest = 0;
-            while (!done) {
-                QElapsedTimer read;
-                read.start();
-                const auto reply = honest->Request("get", own);
-                slowest = std::max(slowest, read.elapsed());
-                EXPECT_EQ(reply["result"]["data"], Store::Json({{"n", 7}})) << flood.name;
-                peak = std::max(peak, ResidentMb(server->Pid()));
-                honest->Idle(100);
-            }
-            attacker.join();
-            ASSERT_EQ(outcome.setupFault, "") << flood.name;
-            EXPECT_TRUE(flood.cutOff(outcome))
-                << flood.name << ": closed " << outcome.closed << ", " << outcome.taken
-                << " bytes taken, answered " << outcome.answer.toStdString();
-            EXPECT_LT(peak - before, GrowthBoundMb) << flood.name;
-            EXPECT_LT(slowest, HonestReadBoundMs) << flood.name;
-            double after = ResidentMb(server->Pid());
-            for (int i = 0; i < 100 && after - before > LeftOverBoundMb; ++i) {
-                honest->Idle(100);
-                after = ResidentMb(server->Pid());
-            }
-            EXPECT_LT(after - before, LeftOverBoundMb) << flood.name << ", peak " << peak;
-            std::printf(
-                "%s: %.0f MB before, %.0f MB at the peak, %.0f MB after; slowest "
-                "honest read %lld ms; %lld bytes taken, closed %d (%d)\n",
-                flood.name, before, peak, after, static_cast<long long>(slowest),
-                static_cast<long long>(outcome.taken), outcome.closed ? 1 : 0, outcome.closeCode);
+        const double before = ResidentMb(server.Pid());
+        Outcome outcome;
+        std::atomic<bool> done{false};
+        std::thread attacker([&] {
+            outcome = flood.attack(server.WebSocketUrl());
+            done = true;
+        });
+        double peak = before;
+        qint64 slowest = 0;
+        while (!done) {
+            QElapsedTimer read;
+            read.start();
+            const auto reply = honest.Request("get", own);
+            slowest = std::max(slowest, read.elapsed());
+            EXPECT_EQ(reply["result"]["data"], stored) << flood.name;
+            peak = std::max(peak, ResidentMb(server.Pid()));
+            honest.Idle(100);
         }
-        EXPECT_EQ(honest->Request("get", own)["result"]["data"], Store::Json({{"n", 7}}));
+        attacker.join();
+        ASSERT_EQ(outcome.setupFault, "") << flood.name;
+        EXPECT_TRUE(flood.cutOff(outcome))
+            << flood.name << ": closed " << outcome.closed << ", " << outcome.taken
+            << " bytes taken, answered " << outcome.answer.toStdString();
+        EXPECT_LT(peak - before, GrowthBoundMb) << flood.name;
+        EXPECT_LT(slowest, HonestReadBoundMs) << flood.name;
+        double after = ResidentMb(server.Pid());
+        for (int i = 0; i < 100 && after - before > LeftOverBoundMb; ++i) {
+            honest.Idle(100);
+            after = ResidentMb(server.Pid());
+        }
+        EXPECT_LT(after - before, LeftOverBoundMb) << flood.name << ", peak " << peak;
+        EXPECT_EQ(honest.Request("get", own)["result"]["data"], stored) << flood.name;
+        std::printf(
+            "%s: %.0f MB before, %.0f MB at the peak, %.0f MB after; slowest "
+            "honest read %lld ms; %lld bytes taken, closed %d (%d)\n",
+            flood.name, before, peak, after, static_cast<long long>(slowest),
+            static_cast<long long>(outcome.taken), outcome.closed ? 1 : 0, outcome.closeCode);
     }
+}
 
-    std::unique_ptr<ProtocolClient> honest;
-    Store::Json own;
-};
-
-TEST_F(ConnectionFloodTest, WebSocketFloodsAreBoundedAndTheHonestPlayerIsServed) {
+TEST(ConnectionFloodTest, WebSocketFloodsAreBoundedAndTheHonestPlayerIsServed) {
     RunCases(WebSocketCases());
 }
 
-TEST_F(ConnectionFloodTest, HttpFloodsAreRefusedAndTheHonestPlayerIsServed) {
+TEST(ConnectionFloodTest, HttpFloodsAreRefusedAndTheHonestPlayerIsServed) {
     RunCases(HttpCases());
 }
 
+using OversizedFrameTest = BackendTest;
+
 // A frame far over the message bound is refused with a close frame the client gets to read,
 // from Qt's client and from one that is still sending the frame when the refusal comes.
-TEST_F(ConnectionFloodTest, AThreeMebibyteMessageClosesWith1009) {
+TEST_F(OversizedFrameTest, AThreeMebibyteMessageClosesWith1009) {
     auto client = Connect(false);
     client->Socket().sendTextMessage(QString(3 << 20, u'x'));
     ASSERT_TRUE(client->WaitClosed());
@@ -321,7 +322,7 @@ TEST_F(ConnectionFloodTest, AThreeMebibyteMessageClosesWith1009) {
     raw.ReadUntilClosed(5000);
     raw.Drain();
     EXPECT_EQ(raw.CloseCode(), 1009);
-    EXPECT_EQ(ErrorCode(honest->Request("ping")), "ok");
+    EXPECT_EQ(ErrorCode(Connect(false)->Request("ping")), "ok");
 }
 
 class HeaderTimeoutTest : public BackendTest {
