@@ -112,7 +112,10 @@ bool SocketChannel::ChargeOutput(qint64 bytes) {
         return false;
     }
     const auto queued = _queuedOutput.fetch_add(bytes) + bytes;
-    if (queued + _unsent.load() <= _maxOutput) {
+    const auto pending = queued + _unsent.load();
+    // One message larger than the bound still goes out when nothing waits before it: what
+    // the bound is for is output piling up.
+    if (pending <= _maxOutput || pending == bytes) {
         return true;
     }
     _queuedOutput -= bytes;

@@ -344,5 +344,33 @@ TEST_F(HeaderTimeoutTest, RequestsWhoseHeadersDoNotEndInTimeAreClosed) {
     EXPECT_EQ(ErrorCode(Connect(false)->Request("ping")), "ok");
 }
 
+// Held and resumed many times over, the reading loses, repeats and reorders nothing.
+class BackpressureTest : public BackendTest {
+protected:
+    static void SetUpTestSuite() {
+        StartServer(
+            {{"limits",
+              {{"maxInputBytes", 8192}, {"requestsPerSecond", 1e6}, {"requestBurst", 1e6}}}});
+    }
+};
+
+TEST_F(BackpressureTest, PipelinedRequestsPastTheInputBoundAreAllAnsweredInOrder) {
+    for (const int count : {10, 3000}) {
+        FloodPeer peer(server->WebSocketUrl());
+        ASSERT_TRUE(peer.Upgrade());
+        ASSERT_EQ(peer.ReadText().value("op", ""), "hello");
+        QByteArray requests;
+        for (int id = 1; id <= count; ++id) {
+            requests += FloodPeer::Text({{"id", id}, {"op", "ping"}});
+        }
+        ASSERT_EQ(peer.Offer(requests, 10000), requests.size()) << count;
+        for (int id = 1; id <= count; ++id) {
+            const auto reply = peer.ReadText();
+            ASSERT_EQ(reply.value("id", 0), id) << count;
+            ASSERT_EQ(reply.value("ok", false), true) << count;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Zelbar::Backend::Tests
