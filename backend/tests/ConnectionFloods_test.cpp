@@ -168,6 +168,7 @@ Outcome RepliesNeverRead(const QUrl& server) {
 
 Outcome HttpFlood(const QUrl& server, const QByteArray& head, char filler, int peers) {
     std::vector<std::unique_ptr<FloodPeer>> open;
+    open.reserve(static_cast<std::size_t>(peers));
     Outcome outcome;
     for (int i = 0; i < peers; ++i) {
         open.push_back(std::make_unique<FloodPeer>(server));
