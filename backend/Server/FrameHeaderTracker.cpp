@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "Server/FrameBits.h"
+
 namespace Zelbar::Backend::Server {
 
 namespace {
-constexpr unsigned char MaskBit = 0x80;
-constexpr unsigned char LengthBits = 0x7f;
-constexpr unsigned char Length16 = 126;
-constexpr unsigned char Length64 = 127;
+using FrameBits::Length16;
+using FrameBits::Length64;
+using FrameBits::LengthBits;
+using FrameBits::MaskBit;
 constexpr std::size_t MaskKeyBytes = 4;
 }  // namespace
 

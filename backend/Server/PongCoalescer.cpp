@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "Server/FrameBits.h"
+
 namespace Zelbar::Backend::Server {
 
 namespace {
-constexpr unsigned char OpCodeBits = 0x0f;
+using FrameBits::Length16;
+using FrameBits::Length64;
+using FrameBits::LengthBits;
+using FrameBits::OpCodeBits;
 constexpr unsigned char OpCodePong = 0xa;
-constexpr unsigned char LengthBits = 0x7f;
-constexpr unsigned char Length16 = 126;
-constexpr unsigned char Length64 = 127;
 }  // namespace
 
 bool PongCoalescer::Pass(const char* data, qint64 size) {

@@ -10,6 +10,8 @@
 #include <array>
 #include <cerrno>
 
+#include "RawWebSocket.h"
+
 namespace Zelbar::Backend::Tests {
 
 namespace {
@@ -164,31 +166,11 @@ QByteArray FloodPeer::ReadUntilClosed(int milliseconds) {
 }
 
 QByteArray FloodPeer::Frame(unsigned char opcode, const QByteArray& payload) {
-    QByteArray frame;
-    frame.append(static_cast<char>(0x80 | opcode));
-    const auto size = static_cast<quint64>(payload.size());
-    if (size < 126) {
-        frame.append(static_cast<char>(0x80 | size));
-    } else if (size <= 0xffff) {
-        frame.append(static_cast<char>(0x80 | 126));
-        frame.append(static_cast<char>(size >> 8));
-        frame.append(static_cast<char>(size & 0xff));
-    } else {
-        frame.append(static_cast<char>(0x80 | 127));
-        for (int shift = 56; shift >= 0; shift -= 8) {
-            frame.append(static_cast<char>((size >> shift) & 0xff));
-        }
-    }
-    const char mask[4] = {0x21, 0x43, 0x65, 0x07};
-    frame.append(mask, 4);
-    for (qsizetype i = 0; i < payload.size(); ++i) {
-        frame.append(static_cast<char>(payload[i] ^ mask[i % 4]));
-    }
-    return frame;
+    return RawWebSocket::Frame(opcode, payload);
 }
 
 QByteArray FloodPeer::Text(const Store::Json& message) {
-    return Frame(OpText, QByteArray::fromStdString(message.dump()));
+    return RawWebSocket::TextFrame(message);
 }
 
 }  // namespace Zelbar::Backend::Tests
