@@ -27,8 +27,10 @@ ClientConnection::ClientConnection(SocketChannel* channel, BackendServices& serv
       _dispatcher(dispatcher),
       _rate(services.limits.requestsPerSecond, services.limits.requestBurst) {
     connect(_channel, &SocketChannel::TextReceived, this, &ClientConnection::OnText);
-    connect(_channel, &SocketChannel::BinaryReceived, this,
-            [this] { ReplyError(nullptr, "bad-request", "binary frames are not accepted"); });
+    connect(_channel, &SocketChannel::BinaryReceived, this, [this] {
+        ReplyError(nullptr, "bad-request", "binary frames are not accepted");
+        _channel->Worked(0);
+    });
     connect(_channel, &SocketChannel::IdleTimedOut, this, [this] { Shut("idle"); });
     connect(_channel, &SocketChannel::Disconnected, this, &ClientConnection::OnDisconnected);
     Push({{"op", "hello"}, {"protocol", 1}, {"server", "zelbar-backend"}});
@@ -101,6 +103,11 @@ void ClientConnection::ReplyError(const Store::Json& id, const std::string& code
 }
 
 void ClientConnection::OnText(const QByteArray& text) {
+    Handle(text);
+    _channel->Worked(text.size());
+}
+
+void ClientConnection::Handle(const QByteArray& text) {
     const auto utf8 = text.toStdString();
     if (static_cast<std::int64_t>(utf8.size()) > _services.limits.maxMessageBytes) {
         ReplyError(nullptr, "message-too-large", "the message exceeds the size limit");

@@ -62,7 +62,9 @@ signals:
     void Closed(ClientConnection* connection);
 
 private:
+    // Handles the message, then lets the channel read on.
     void OnText(const QByteArray& text);
+    void Handle(const QByteArray& text);
     void OnDisconnected();
     void Reply(const Store::Json& id, const Store::Json& result);
     static Store::Json Failure(const Store::Json& id, const std::string& code,

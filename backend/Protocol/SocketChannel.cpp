@@ -1,25 +1,38 @@
 #include "Protocol/SocketChannel.h"
 
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 
 namespace Zelbar::Backend::Protocol {
 
-SocketChannel::SocketChannel(std::unique_ptr<QWebSocket> socket,
-                             std::chrono::milliseconds idleLimit, quint64 maxFrameBytes)
-    : _socket(std::move(socket)), _idleLimit(idleLimit), _idle(this), _keepalive(this) {
-    _socket->setMaxAllowedIncomingFrameSize(maxFrameBytes);
-    _socket->setMaxAllowedIncomingMessageSize(maxFrameBytes);
+namespace {
+// What a message costs besides its text while it waits: its event, its copies' headers. It
+// keeps a flood of tiny messages from queueing by the hundred thousand.
+constexpr qint64 MessageOverheadBytes = 512;
+// A peer that does not read gets this long to take the close frame before the socket goes.
+constexpr std::chrono::milliseconds OverflowGrace{2000};
+}  // namespace
+
+SocketChannel::SocketChannel(std::unique_ptr<QWebSocket> socket, const Bounds& bounds)
+    : _socket(std::move(socket)),
+      _idleLimit(bounds.idleLimit),
+      _maxInput(bounds.maxInputBytes),
+      _maxOutput(bounds.maxOutputBytes),
+      _idle(this),
+      _keepalive(this) {
+    _socket->setMaxAllowedIncomingFrameSize(bounds.maxFrameBytes);
+    _socket->setMaxAllowedIncomingMessageSize(bounds.maxFrameBytes);
     // A child moves with the channel to its thread; the pointer still owns it.
     _socket->setParent(this);
-    connect(_socket.get(), &QWebSocket::textMessageReceived, this, [this](const QString& text) {
-        _lastActivity.start();
-        emit TextReceived(text.toUtf8());
-    });
+    connect(_socket.get(), &QWebSocket::textMessageReceived, this, &SocketChannel::OnText);
     connect(_socket.get(), &QWebSocket::binaryMessageReceived, this, [this](const QByteArray&) {
         _lastActivity.start();
+        _input += MessageOverheadBytes;
         emit BinaryReceived();
     });
+    connect(_socket.get(), &QWebSocket::bytesWritten, this,
+            [this] { _unsent = _socket->bytesToWrite(); });
     connect(_socket.get(), &QWebSocket::pong, this, [this] { _lastActivity.start(); });
     connect(_socket.get(), &QWebSocket::disconnected, this, [this] {
         _idle.stop();
@@ -65,33 +78,103 @@ void SocketChannel::CheckIdle() {
     }
 }
 
+// Runs inside Qt's reader, at a message's end: held there, the reader stops before the next
+// frame and never waits on half of one.
+void SocketChannel::OnText(const QString& text) {
+    _lastActivity.start();
+    auto utf8 = text.toUtf8();
+    _input += utf8.size() + MessageOverheadBytes;
+    emit TextReceived(utf8);
+    if (!_held && _readGate && _input.load() > _maxInput) {
+        _held = true;
+        _readGate(true);
+    }
+}
+
+void SocketChannel::Worked(qint64 utf8Bytes) {
+    const auto charge = utf8Bytes + MessageOverheadBytes;
+    const auto before = _input.fetch_sub(charge);
+    const auto resumeAt = _maxInput / 2;
+    if (before > resumeAt && before - charge <= resumeAt) {
+        QMetaObject::invokeMethod(this, &SocketChannel::ResumeIfWorkedOff, Qt::QueuedConnection);
+    }
+}
+
+void SocketChannel::ResumeIfWorkedOff() {
+    if (_held && _input.load() <= _maxInput / 2) {
+        _held = false;
+        _readGate(false);
+    }
+}
+
+bool SocketChannel::ChargeOutput(qint64 bytes) {
+    if (_overflowed.load()) {
+        return false;
+    }
+    const auto queued = _queuedOutput.fetch_add(bytes) + bytes;
+    const auto pending = queued + _unsent.load();
+    // One message larger than the bound still goes out when nothing waits before it: what
+    // the bound is for is output piling up.
+    if (pending <= _maxOutput || pending == bytes) {
+        return true;
+    }
+    _queuedOutput -= bytes;
+    if (!_overflowed.exchange(true)) {
+        QMetaObject::invokeMethod(this, &SocketChannel::CloseForOverflow);
+    }
+    return false;
+}
+
+void SocketChannel::WriteText(const QString& text, qint64 charged) {
+    if (_socket->isValid() && !_overflowed.load()) {  // the peer may have gone meanwhile
+        _socket->sendTextMessage(text);
+        _unsent = _socket->bytesToWrite();
+    }
+    _queuedOutput -= charged;
+}
+
+// What is unsent stays in the socket's buffer behind the close frame; a peer that never reads
+// it is cut off after a grace, which frees it.
+void SocketChannel::CloseForOverflow() {
+    _overflowed = true;
+    _socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("output-overflow"));
+    QTimer::singleShot(OverflowGrace, _socket.get(), &QWebSocket::abort);
+}
+
 void SocketChannel::Send(std::string text) {
-    QMetaObject::invokeMethod(this, [this, text = std::move(text)] {
-        if (_socket->isValid()) {  // the peer may have gone while this was on its way
-            _socket->sendTextMessage(QString::fromStdString(text));
-        }
+    const auto size = static_cast<qint64>(text.size());
+    if (!ChargeOutput(size)) {
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, text = std::move(text), size] {
+        WriteText(QString::fromStdString(text), size);
     });
 }
 
 // Listener ids are "L" and digits, so they need no escaping.
 void SocketChannel::SendSnapshot(std::string listenerId, bool exists,
                                  std::shared_ptr<const std::string> document) {
-    QMetaObject::invokeMethod(
-        this, [this, listenerId = std::move(listenerId), exists, document = std::move(document)] {
-            if (!_socket->isValid()) {
-                return;
-            }
-            std::string text;
-            text.reserve(document->size() + listenerId.size() + 64);
-            text.append(R"({"op":"snapshot","listenerId":")")
-                .append(listenerId)
-                .append(R"(","exists":)")
-                .append(exists ? "true" : "false")
-                .append(R"(,"data":)")
-                .append(*document)
-                .append("}");
-            _socket->sendTextMessage(QString::fromStdString(text));
-        });
+    const auto size = static_cast<qint64>(document->size() + listenerId.size()) + 64;
+    if (!ChargeOutput(size)) {
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, listenerId = std::move(listenerId), exists,
+                                     document = std::move(document), size] {
+        if (!_socket->isValid()) {
+            _queuedOutput -= size;
+            return;
+        }
+        std::string text;
+        text.reserve(document->size() + listenerId.size() + 64);
+        text.append(R"({"op":"snapshot","listenerId":")")
+            .append(listenerId)
+            .append(R"(","exists":)")
+            .append(exists ? "true" : "false")
+            .append(R"(,"data":)")
+            .append(*document)
+            .append("}");
+        WriteText(QString::fromStdString(text), size);
+    });
 }
 
 void SocketChannel::Retire(QThread* home) {

@@ -113,7 +113,7 @@ BackendServer::~BackendServer() {
 }
 
 quint16 BackendServer::Listen() {
-    auto* server = new FrontTcpServer(&_http);
+    auto* server = new FrontTcpServer(_settings.limits, _quota, &_http);
     // Qt's default queue of 50 overflows when thousands of clients reconnect at once (after a
     // restart, a balancer's failover): the kernel then drops their handshakes and they retry
     // only after seconds. The kernel caps this at net.core.somaxconn.
@@ -129,31 +129,26 @@ quint16 BackendServer::Listen() {
 }
 
 void BackendServer::Accept() {
+    const auto& limits = _settings.limits;
+    const Protocol::SocketChannel::Bounds bounds{
+        std::chrono::milliseconds(static_cast<qint64>(limits.idleTimeoutSeconds * 1000)),
+        limits.MaxFrameBytes(), limits.maxInputBytes, limits.maxOutputBytes};
     while (_http.hasPendingWebSocketConnections()) {
         auto socket = _http.nextPendingWebSocketConnection();
-        const auto address = socket->peerAddress();
-        if (!_quota.TryTake(address)) {
-            Refuse(std::move(socket));
-            continue;
-        }
-        // Frames a little over the message bound still get a readable error; far larger ones
-        // close the connection before they are buffered.
-        const auto frameLimit = static_cast<quint64>(_settings.limits.maxMessageBytes) * 2 + 1024;
-        const auto idleLimit = std::chrono::milliseconds(
-            static_cast<qint64>(_settings.limits.idleTimeoutSeconds * 1000));
         // The TCP socket under it must move along to the socket thread; if it cannot be found,
         // the connection stays on this thread.
         auto* tcp = _http.TakeSocketOf(*socket);
         if (tcp) {
             tcp->setParent(socket.get());
         }
-        auto* channel = new Protocol::SocketChannel(std::move(socket), idleLimit, frameLimit);
+        auto* channel = new Protocol::SocketChannel(std::move(socket), bounds);
         auto* connection = new Protocol::ClientConnection(channel, _services, _dispatcher);
         connection->SetPeerAddress(ConnectionQuota::KeyOf(address).toStdString());
         if (auto* checking = qobject_cast<MaskCheckingSocket*>(tcp)) {
-            // The replies to the frames before an unmasked one go out before the refusal.
+            channel->SetReadGate([checking](bool hold) { checking->HoldReading(hold); });
+            // The replies to the frames before a faulty one go out before the refusal.
             checking->DeferRefusal();
-            connect(checking, &MaskCheckingSocket::UnmaskedFrameSeen, connection,
+            connect(checking, &MaskCheckingSocket::FaultyFrameSeen, connection,
                     [connection, checking] {
                         connection->WhenRepliesSent([checking] {
                             QMetaObject::invokeMethod(checking, &MaskCheckingSocket::SendRefusal);
@@ -167,24 +162,12 @@ void BackendServer::Accept() {
         }
         _connections.insert(connection);
         connect(connection, &Protocol::ClientConnection::Closed, this,
-                [this, address](Protocol::ClientConnection* closed) {
+                [this](Protocol::ClientConnection* closed) {
                     _connections.erase(closed);
-                    _quota.Release(address);
                     closed->deleteLater();
+                    _memoryReturn.Note();
                 });
     }
-}
-
-void BackendServer::Refuse(std::unique_ptr<QWebSocket> socket) {
-    auto* refused = socket.release();
-    connect(refused, &QWebSocket::disconnected, refused, &QObject::deleteLater);
-    // Closed on the next turn: the hand-over still has the socket's first read queued.
-    QTimer::singleShot(0, refused, [refused] {
-        refused->close(QWebSocketProtocol::CloseCodePolicyViolated,
-                       QStringLiteral("too-many-connections"));
-    });
-    // A peer that never answers the close must not keep the socket.
-    QTimer::singleShot(std::chrono::seconds(5), refused, &QObject::deleteLater);
 }
 
 void BackendServer::Shutdown() {

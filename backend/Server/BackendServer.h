@@ -16,6 +16,7 @@
 #include "Push/PushService.h"
 #include "Server/ConnectionQuota.h"
 #include "Server/HttpFrontServer.h"
+#include "Server/MemoryReturn.h"
 #include "Server/Settings.h"
 #include "Server/SocketThreads.h"
 #include "Server/StoreBackend.h"
@@ -50,7 +51,6 @@ private:
     // from where the last one got.
     void RunTriggers(const Store::DocumentChange& change);
     void TakeOverTriggers(std::uint64_t before);
-    void Refuse(std::unique_ptr<QWebSocket> socket);
     static Auth::RsaKeySet LoadKeys(const Auth::IdentityProvider& provider);
 
     Settings _settings;
@@ -69,6 +69,7 @@ private:
     ConnectionQuota _quota;
     SocketThreads _socketThreads;
     std::set<Protocol::ClientConnection*> _connections;
+    MemoryReturn _memoryReturn;
     std::unique_ptr<Game::GameModule> _game;
     bool _followingTriggers = false;
 };

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "Server/FrameBits.h"
+
 namespace Zelbar::Backend::Server {
 
 namespace {
-constexpr unsigned char MaskBit = 0x80;
-constexpr unsigned char LengthBits = 0x7f;
-constexpr unsigned char Length16 = 126;
-constexpr unsigned char Length64 = 127;
+using FrameBits::Length16;
+using FrameBits::Length64;
+using FrameBits::LengthBits;
+using FrameBits::MaskBit;
 constexpr std::size_t MaskKeyBytes = 4;
 }  // namespace
 
@@ -22,6 +24,7 @@ std::size_t FrameHeaderTracker::HeaderLength() const {
 bool FrameHeaderTracker::TakeHeaderByte(unsigned char byte) {
     _header[_headerSize++] = byte;
     if (_headerSize == 2 && (byte & MaskBit) == 0) {
+        _fault = Fault::Unmasked;
         return false;
     }
     if (_headerSize < 2 || _headerSize < HeaderLength()) {
@@ -35,13 +38,17 @@ bool FrameHeaderTracker::TakeHeaderByte(unsigned char byte) {
             length = (length << 8) | _header[2 + i];
         }
     }
+    if (length > _maxPayload) {
+        _fault = Fault::Oversized;
+        return false;
+    }
     _payloadLeft = length;
     _headerSize = 0;
     return true;
 }
 
 std::size_t FrameHeaderTracker::Feed(const char* data, std::size_t size) {
-    if (_unmasked) {
+    if (_fault != Fault::None) {
         return 0;
     }
     std::size_t at = 0;
@@ -54,9 +61,9 @@ std::size_t FrameHeaderTracker::Feed(const char* data, std::size_t size) {
             continue;
         }
         if (!TakeHeaderByte(static_cast<unsigned char>(data[at]))) {
-            _unmasked = true;
-            // The mask bit is in the frame's second byte; its first may have come earlier.
-            return at > 0 ? at - 1 : 0;
+            // The header's first bytes may have come in an earlier part.
+            const auto headerHere = std::min(_headerSize, at + 1);
+            return at + 1 - headerHere;
         }
         ++at;
     }

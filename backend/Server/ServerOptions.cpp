@@ -37,10 +37,21 @@ const std::set<std::string> KnownSettings = {"accessTokenSeconds",
                                              "signingKeyFile",
                                              "socketThreads",
                                              "quotas"};
-const std::set<std::string> KnownLimits = {
-    "maxMessageBytes",           "maxDocumentBytes",         "maxDepth",          "maxMembers",
-    "maxListenersPerConnection", "maxConnectionsPerAddress", "requestsPerSecond", "requestBurst",
-    "idleTimeoutSeconds",        "queryDefaultLimit",        "queryMaxLimit"};
+const std::set<std::string> KnownLimits = {"maxMessageBytes",
+                                           "maxDocumentBytes",
+                                           "maxDepth",
+                                           "maxMembers",
+                                           "maxListenersPerConnection",
+                                           "maxConnectionsPerAddress",
+                                           "requestsPerSecond",
+                                           "requestBurst",
+                                           "idleTimeoutSeconds",
+                                           "queryDefaultLimit",
+                                           "queryMaxLimit",
+                                           "maxInputBytes",
+                                           "maxOutputBytes",
+                                           "maxHttpHeaderBytes",
+                                           "httpHeaderTimeoutSeconds"};
 }  // namespace
 
 bool ServerOptions::ParseListen(const QString& text, Settings& settings) {
@@ -122,6 +133,10 @@ bool ServerOptions::ReadConfigFile(const QString& path, Settings& settings) {
         Read(limits, "idleTimeoutSeconds", l.idleTimeoutSeconds);
         Read(limits, "queryDefaultLimit", l.queryDefaultLimit);
         Read(limits, "queryMaxLimit", l.queryMaxLimit);
+        Read(limits, "maxInputBytes", l.maxInputBytes);
+        Read(limits, "maxOutputBytes", l.maxOutputBytes);
+        Read(limits, "maxHttpHeaderBytes", l.maxHttpHeaderBytes);
+        Read(limits, "httpHeaderTimeoutSeconds", l.httpHeaderTimeoutSeconds);
         QuotaOptions::Read(config.value("quotas", Store::Json::object()), settings.quotas);
     } catch (const Store::Json::exception&) {
         return false;

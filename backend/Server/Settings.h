@@ -19,7 +19,8 @@ struct Limits {
     int maxDepth = 20;  // nesting of maps and lists in a document
     // Members of maps and elements of lists in one message, in all ("too-many-members").
     std::size_t maxMembers = 10'000;
-    // WebSocket connections open at once from one address; more are closed with code 1008.
+    // Connections (HTTP or WebSocket) open at once from one address, counted from their first
+    // byte; more are answered 503 and closed at once.
     int maxConnectionsPerAddress = 256;
     int maxListenersPerConnection = 100;
     double requestsPerSecond = 100;  // sustained rate per connection
@@ -28,6 +29,21 @@ struct Limits {
     // Documents one query answers when it names no limit, and the most it may ask for.
     int queryDefaultLimit = 200;
     int queryMaxLimit = 1000;
+    // Messages read and not yet worked off by the store's thread, per connection; above it
+    // the socket is not read until they are down to half.
+    std::int64_t maxInputBytes = 4 << 20;
+    // Output not yet taken by the peer's socket, per connection; past it the connection is
+    // closed with code 1008 ("output-overflow").
+    std::int64_t maxOutputBytes = 8 << 20;
+    // An HTTP request's line and headers; larger ones are answered 431 and closed.
+    std::int64_t maxHttpHeaderBytes = 16 << 10;
+    // Time a connection has for each HTTP request's headers (the first one counted from the
+    // connection's start); after it, it is answered 408 and closed.
+    double httpHeaderTimeoutSeconds = 10;
+
+    // Frames a little over the message bound still get a readable error; far larger ones
+    // close the connection (code 1009) before they are buffered.
+    quint64 MaxFrameBytes() const { return static_cast<quint64>(maxMessageBytes) * 2 + 1024; }
 };
 
 struct Settings {

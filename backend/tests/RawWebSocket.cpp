@@ -37,10 +37,13 @@ bool RawWebSocket::Open(const QUrl& url, const QByteArray& pipelined) {
 }
 
 QByteArray RawWebSocket::TextFrame(const Store::Json& message, bool masked) {
-    const auto payload = QByteArray::fromStdString(message.dump());
+    return Frame(OpText, QByteArray::fromStdString(message.dump()), masked);
+}
+
+QByteArray RawWebSocket::Frame(unsigned char opcode, const QByteArray& payload, bool masked) {
     const char maskBit = masked ? static_cast<char>(0x80) : 0;
     QByteArray frame;
-    frame.append(static_cast<char>(0x80 | OpText));
+    frame.append(static_cast<char>(0x80 | opcode));
     if (payload.size() < 126) {
         frame.append(static_cast<char>(maskBit | payload.size()));
     } else if (payload.size() <= 0xffff) {

@@ -17,6 +17,8 @@ public:
     void SendText(const Store::Json& message);
     // A text frame as a client would send it, or (masked false) as a faulty one would.
     static QByteArray TextFrame(const Store::Json& message, bool masked = true);
+    // A final frame of any kind.
+    static QByteArray Frame(unsigned char opcode, const QByteArray& payload, bool masked = true);
     void SendBytes(const QByteArray& bytes);
     // The code of the server's close frame; 0 before one came.
     int CloseCode() const { return _closeCode; }

@@ -64,7 +64,9 @@ protected:
     static void SetUpTestSuite() { StartServer({{"limits", {{"maxConnectionsPerAddress", 3}}}}); }
 };
 
-TEST_F(ConnectionQuotaTest, ConnectionsOverTheBoundOfOneAddressAreClosedWith1008) {
+// Counted from a connection's first byte: a WebSocket and a plain HTTP connection alike are
+// answered 503 at once past the bound, and a place freed is taken again.
+TEST_F(ConnectionQuotaTest, ConnectionsOverTheBoundOfOneAddressAreTurnedAway) {
     std::vector<std::unique_ptr<ProtocolClient>> clients;
     for (int i = 0; i < 3; ++i) {
         clients.push_back(Connect(false));
@@ -73,13 +75,18 @@ TEST_F(ConnectionQuotaTest, ConnectionsOverTheBoundOfOneAddressAreClosedWith1008
     ProtocolClient extra;
     extra.Socket().open(server->WebSocketUrl());
     ASSERT_TRUE(extra.WaitClosed());
-    EXPECT_EQ(extra.Socket().closeCode(), QWebSocketProtocol::CloseCodePolicyViolated);
-    EXPECT_EQ(extra.Socket().closeReason(), "too-many-connections");
+    EXPECT_TRUE(extra.Hello().is_null()) << "turned away before the upgrade";
+    QTcpSocket plain;
+    plain.connectToHost(server->WebSocketUrl().host(),
+                        static_cast<quint16>(server->WebSocketUrl().port()));
+    ASSERT_TRUE(plain.waitForConnected(5000));
+    while (plain.waitForReadyRead(5000)) {
+    }
+    EXPECT_TRUE(plain.readAll().startsWith("HTTP/1.1 503")) << "a plain connection too";
     EXPECT_EQ(ErrorCode(clients.front()->Request("ping")), "ok");
 
-    // A place freed is a place taken again.
     clients.pop_back();
-    clients.front()->Idle(200);
+    clients.front()->Idle(500);
     auto again = Connect(false);
     EXPECT_EQ(ErrorCode(again->Request("ping")), "ok");
 }
