@@ -340,7 +340,16 @@ TEST_F(TicketLifetimeTest, AnUnpairedTicketExpiresAndANewOneWaitsAgain) {
     EXPECT_EQ(player->Get(TicketsOf("standard-4"), player->Id())["matchId"], "");
 }
 
-TEST_F(TicketLifetimeTest, OnlyReleasedVersionsQueue) {
+// Its own server: the pairing below must not race the short expiry above on a slow machine.
+class ReleasedVersionsTest : public MatchmakingTest {
+protected:
+    static void SetUpTestSuite() {
+        StartGame({{"matchmaking",
+                    {{"pairingIntervalMs", 50}, {"releasedVersions", {"1.0.0", "1.0.1"}}}}});
+    }
+};
+
+TEST_F(ReleasedVersionsTest, OnlyReleasedVersionsQueue) {
     const struct {
         const char* version;
         bool accepted;
