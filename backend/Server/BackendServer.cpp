@@ -138,12 +138,13 @@ void BackendServer::Accept() {
         // The TCP socket under it must move along to the socket thread; if it cannot be found,
         // the connection stays on this thread.
         auto* tcp = _http.TakeSocketOf(*socket);
+        const auto peer = ConnectionQuota::KeyOf(socket->peerAddress()).toStdString();
         if (tcp) {
             tcp->setParent(socket.get());
         }
         auto* channel = new Protocol::SocketChannel(std::move(socket), bounds);
         auto* connection = new Protocol::ClientConnection(channel, _services, _dispatcher);
-        connection->SetPeerAddress(ConnectionQuota::KeyOf(address).toStdString());
+        connection->SetPeerAddress(peer);
         if (auto* checking = qobject_cast<MaskCheckingSocket*>(tcp)) {
             channel->SetReadGate([checking](bool hold) { checking->HoldReading(hold); });
             // The replies to the frames before a faulty one go out before the refusal.
