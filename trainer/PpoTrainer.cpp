@@ -2,12 +2,14 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 
 #include "Checkpoint.h"
@@ -15,7 +17,9 @@
 #include "Learning/MlpModelFile.h"
 #include "PolicyNetwork.h"
 #include "PpoUpdate.h"
+#include "ProgressReporter.h"
 #include "RolloutCollector.h"
+#include "TrainingLog.h"
 
 namespace Zelbar::Trainer {
 
@@ -126,30 +130,22 @@ void PpoTrainer::ExportModel(const std::string& path) const {
 
 void PpoTrainer::Run() {
     Impl& t = *_impl;
-    const fs::path logPath = t.directory / "log.csv";
-    const bool newLog = !fs::exists(logPath);
-    std::ofstream log(logPath, std::ios::app);
-    if (newLog) {
-        log << "iteration,steps,episodes,steps_per_s,winner_first,winner_second,perfect_first,"
-               "perfect_second,mean_reward,policy_loss,value_loss,entropy,approx_kl,easy_score,"
-               "elapsed_s\n";
-    }
+    TrainingLog log(t.directory / "log.csv");
+    ProgressReporter progress = ProgressReporter::ForStandardOutput();
     const auto started = std::chrono::steady_clock::now();
     RolloutCollector& rollouts = *t.rollouts;
     const std::int64_t startSteps = rollouts.steps;
     while (rollouts.steps < t.config.totalSteps) {
         const auto iterationStart = std::chrono::steady_clock::now();
         const std::int64_t iterationSteps = rollouts.steps;
+        const std::int64_t iterationEpisodes = rollouts.episodes;
         const Batch batch = rollouts.Collect(t.config.samplesPerIteration);
-        const double rolloutSeconds = Seconds(iterationStart);
-        const auto updateStart = std::chrono::steady_clock::now();
         const UpdateFigures figures = PpoUpdate(t.config, t.network, *t.optimizer, batch);
-        const double updateSeconds = Seconds(updateStart);
         ++t.state.iteration;
         if (t.state.iteration % t.config.snapshotInterval == 0) {
             t.TakeSnapshot();
         }
-        double easyScore = NAN;
+        std::optional<double> easyScore;
         if (t.config.evaluationInterval > 0 &&
             t.state.iteration % t.config.evaluationInterval == 0) {
             easyScore = t.QuickEvaluation();
@@ -159,41 +155,42 @@ void PpoTrainer::Run() {
             t.SaveCheckpoint();
             t.Export(t.directory / "model.zmlp");
         }
-        const double rate =
-            static_cast<double>(rollouts.steps - iterationSteps) / Seconds(iterationStart);
-        const double overall = static_cast<double>(rollouts.steps - startSteps) / Seconds(started);
-        const double eta = static_cast<double>(t.config.totalSteps - rollouts.steps) / overall;
         const auto& recent = rollouts.RecentFigures();
-        const double meanReward = recent.rewardCount > 0
-                                      ? recent.rewardSum / static_cast<double>(recent.rewardCount)
-                                      : 0.0;
         const auto& s = rollouts.Statistics();
-        std::printf(
-            "it %lld  steps %lld  episodes %lld  %.0f steps/s  win 1st %.3f 2nd %.3f  perfect "
-            "1st %.3f 2nd %.3f  reward %+.3f  pi-loss %+.4f  entropy %.3f  kl %.4f  easy-games "
-            "%.3f%s  (play %.1f s, update %.1f s)  eta %.0f s\n",
-            static_cast<long long>(t.state.iteration), static_cast<long long>(rollouts.steps),
-            static_cast<long long>(rollouts.episodes), rate,
-            s.Mean(TrainingStatistics::WinnerFirst), s.Mean(TrainingStatistics::WinnerSecond),
-            s.Mean(TrainingStatistics::PerfectFirst), s.Mean(TrainingStatistics::PerfectSecond),
-            meanReward, figures.policyLoss, figures.entropy, figures.approxKl,
-            recent.easyGames > 0
-                ? static_cast<double>(recent.easyWins) / static_cast<double>(recent.easyGames)
-                : 0.0,
-            std::isnan(easyScore) ? "" : ("  vs Easy " + std::to_string(easyScore)).c_str(),
-            rolloutSeconds, updateSeconds, eta);
-        std::fflush(stdout);
-        log << t.state.iteration << ',' << rollouts.steps << ',' << rollouts.episodes << ',' << rate
-            << ',' << s.Mean(TrainingStatistics::WinnerFirst) << ','
-            << s.Mean(TrainingStatistics::WinnerSecond) << ','
-            << s.Mean(TrainingStatistics::PerfectFirst) << ','
-            << s.Mean(TrainingStatistics::PerfectSecond) << ',' << meanReward << ','
-            << figures.policyLoss << ',' << figures.valueLoss << ',' << figures.entropy << ','
-            << figures.approxKl << ','
-            << (std::isnan(easyScore) ? std::string() : std::to_string(easyScore)) << ','
-            << Seconds(started) << std::endl;
+        const std::int64_t finished = rollouts.episodes - iterationEpisodes;
+        IterationFigures row;
+        row.iteration = t.state.iteration;
+        row.steps = rollouts.steps;
+        row.episodes = rollouts.episodes;
+        row.stepsPerSecond =
+            static_cast<double>(rollouts.steps - iterationSteps) / Seconds(iterationStart);
+        row.winnerFirst = s.Mean(TrainingStatistics::WinnerFirst);
+        row.winnerSecond = s.Mean(TrainingStatistics::WinnerSecond);
+        row.perfectFirst = s.Mean(TrainingStatistics::PerfectFirst);
+        row.perfectSecond = s.Mean(TrainingStatistics::PerfectSecond);
+        row.meanReward = recent.rewardCount > 0
+                             ? recent.rewardSum / static_cast<double>(recent.rewardCount)
+                             : 0.0;
+        row.meanEpisodeLength = finished > 0 ? static_cast<double>(recent.movesInEpisodes) /
+                                                   static_cast<double>(finished)
+                                             : 0.0;
+        row.policyLoss = figures.policyLoss;
+        row.valueLoss = figures.valueLoss;
+        row.entropy = figures.entropy;
+        row.approxKl = figures.approxKl;
+        row.easyScore = easyScore;
+        row.elapsedSeconds = Seconds(started);
+        log.Append(row);
+        const double overall = static_cast<double>(rollouts.steps - startSteps) / Seconds(started);
+        progress.Update(
+            row, t.config.totalSteps,
+            std::max(0.0, static_cast<double>(t.config.totalSteps - rollouts.steps) / overall));
+        if (easyScore) {
+            progress.Summary(row);
+        }
         rollouts.ResetFigures();
     }
+    progress.Finish();
     t.SaveCheckpoint();
     t.Export(t.directory / "model.zmlp");
 }

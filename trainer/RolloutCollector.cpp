@@ -231,6 +231,7 @@ std::int64_t RolloutCollector::FinishEpisode(Board& board) {
     }
     _figures.rewardSum += learnerReward / std::max(1, learners);
     ++_figures.rewardCount;
+    _figures.movesInEpisodes += board.environment.CurrentTurn();
     ++episodes;
     board.environment.Restart();
     AssignOpponent(board);

@@ -43,6 +43,7 @@ public:
     struct Figures {
         double rewardSum = 0;
         std::int64_t rewardCount = 0;
+        std::int64_t movesInEpisodes = 0;  // the moves of the finished episodes
         std::int64_t easyGames = 0, easyWins = 0;
     };
     const Figures& RecentFigures() const { return _figures; }

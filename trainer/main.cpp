@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <string>
@@ -17,10 +18,15 @@ using Zelbar::Trainer::TrainerConfig;
 
 constexpr const char* Usage =
     "usage:\n"
+    "  zelbar-trainer --help\n"
     "  zelbar-trainer train --config FILE --run DIR [--steps N] [--export FILE]\n"
+    "      Trains (or resumes) the run in DIR: a progress bar, a summary line per\n"
+    "      evaluation against Easy, DIR/log.csv (its columns: docs/training.md).\n"
     "  zelbar-trainer export --config FILE --run DIR --out FILE\n"
+    "      Writes the run's current policy as a model file.\n"
     "  zelbar-trainer evaluate --model FILE [--games N] [--earlier FILE] [--opponents A,B]\n"
-    "                          [--iterations N] [--threads N] [--seed N]\n";
+    "                          [--iterations N] [--threads N] [--seed N]\n"
+    "      Plays the model as Normal against the opponents and prints the scores.\n";
 
 struct Arguments {
     std::string command;
@@ -110,6 +116,13 @@ int EvaluateModel(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0 ||
+            (i == 1 && std::strcmp(argv[i], "help") == 0)) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+    }
     try {
         const Arguments arguments = Parse(argc, argv);
         if (arguments.command == "train") {
