@@ -1,9 +1,12 @@
 #include <QtQml/qqmlextensionplugin.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstring>
+#include <memory>
 
 #include "App/ClientApplication.h"
+#include "Learning/LearningApplication.h"
 
 Q_IMPORT_QML_PLUGIN(ZelbarPlugin)
 
@@ -19,6 +22,27 @@ bool AsksForTextOnly(int argc, char* argv[]) {
     }
     return false;
 }
+
+bool AsksForTraining(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--training") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The training screen in its own window; its charts need a QApplication.
+int RunTrainingScreen(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    Zelbar::App::ClientApplication::ConfigureIdentity();
+    Zelbar::Learning::LearningApplication screen(
+        Zelbar::App::ClientOptions::Parse(app.arguments()).learning);
+    if (!screen.Start()) {
+        return 1;
+    }
+    return app.exec();
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -32,6 +56,9 @@ int main(int argc, char* argv[]) {
     // Qt 6.4's FFmpeg media backend crashes on machines without an audio device.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    }
+    if (AsksForTraining(argc, argv)) {
+        return RunTrainingScreen(argc, argv);
     }
     QGuiApplication app(argc, argv);
     Zelbar::App::ClientApplication::ConfigureIdentity();

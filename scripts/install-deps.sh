@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-websockets-dev qt6-httpserver-dev libqt6sql6-sqlite libssl-dev
     libpq-dev postgresql
     libtorch-dev libopenblas0-pthread
-    qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-templates qml6-module-qtqml-models qt6-scxml-dev qml6-module-qtscxml qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio gstreamer1.0-alsa qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-networkauth-dev qt6-quick3d-dev qt6-shadertools-dev qml6-module-quick3d qml6-module-quick3d-particles3d qml6-module-quick3d-helpers xvfb xauth sox fonts-noto-core fonts-noto-cjk mesa-utils libgl1-mesa-dri
+    qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-templates qml6-module-qtqml-models qt6-scxml-dev qml6-module-qtscxml qt6-multimedia-dev qml6-module-qtmultimedia gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio gstreamer1.0-alsa qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-networkauth-dev qt6-quick3d-dev qt6-shadertools-dev qml6-module-quick3d qml6-module-quick3d-particles3d qml6-module-quick3d-helpers qml6-module-qtcharts xvfb xauth sox fonts-noto-core fonts-noto-cjk mesa-utils libgl1-mesa-dri
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #include "App/ClientOptions.h"
 
 #include <QCommandLineParser>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Common/BackendAppConfigurator.h"
 
@@ -24,6 +26,7 @@ ClientOptions ClientOptions::Parse(const QStringList& arguments) {
          QStringLiteral("Client id of the app at the Google sign-in provider."),
          QStringLiteral("ID")},
     });
+    Learning::LearningSettings::AddOptions(parser);
     parser.process(arguments);
     ClientOptions options;
     options.backendUrl = parser.isSet(QStringLiteral("backend"))
@@ -39,6 +42,12 @@ ClientOptions ClientOptions::Parse(const QStringList& arguments) {
     }
     if (parser.isSet(QStringLiteral("oauth-client-id"))) {
         google.clientId = parser.value(QStringLiteral("oauth-client-id"));
+    }
+    QString error;
+    options.learning = Learning::LearningSettings::FromParser(parser, &error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        std::exit(1);  // as the parser does for an unknown option
     }
     return options;
 }

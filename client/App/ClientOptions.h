@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "Common/GoogleSignIn.h"
+#include "Learning/LearningSettings.h"
 
 namespace Zelbar::App {
 
@@ -14,6 +15,7 @@ struct ClientOptions {
     QString profileDir;  // --profile DIR: preferences and sign-in kept there (tests, demos)
     // --oauth-authorize-url, --oauth-token-url, --oauth-client-id, else the environment
     Common::GoogleSignIn::Settings googleSignIn = Common::GoogleSignIn::Settings::FromEnvironment();
+    Learning::LearningSettings learning;  // --training and its settings
 
     static ClientOptions Parse(const QStringList& arguments);
 };

@@ -172,14 +172,18 @@ void LearningViewModel::ApplyAction(ZelbarAgent* agent, int actionIndex) {
                                     " is not a legal action of " + agent->PlayerId);
     }
     const TokenPtr token = source.back();
-    TokenFrom.Raise(*token);
+    Later(TokenFromDelayMs, [this, from = *token] { TokenFrom.Raise(from); });
     TokenPtr moved = TokenEntity::CloneEntity(*token);
     const auto result = position.Apply(side, actionIndex);
     if (result.Kind == SelfPlayPosition::MoveKind::Goal) {
         moved->isOnGoal = true;
-        TokenTo.Raise(*moved);
-        AssignRewards(agent, opponent, false);
-        EndEpisodes();
+        // Shown with the selection rather than before it: the episode ends with the entry, and
+        // a screen redraws the board for the next one.
+        Later(TokenFromDelayMs, [this, agent, opponent, moved] {
+            TokenTo.Raise(*moved);
+            AssignRewards(agent, opponent, false);
+            EndEpisodes();
+        });
         return;
     }
     const int to = SelfPlayPosition::ToSquare(side, actionIndex);
@@ -192,16 +196,35 @@ void LearningViewModel::ApplyAction(ZelbarAgent* agent, int actionIndex) {
     source.pop_back();
     destination.push_back(moved);
 
-    TokenTo.Raise(*moved);
     // Asked of the whole board rather than of the move alone: a board set from outside may
     // have been won before.
-    if (position.CoversAll(side)) {
-        AssignRewards(agent, opponent, true);
-        EndEpisodes();
-        return;
+    const bool perfect = position.CoversAll(side);
+    Later(TokenToDelayMs, [this, agent, opponent, moved, perfect, reward = result.Reward] {
+        TokenTo.Raise(*moved);
+        if (perfect) {
+            AssignRewards(agent, opponent, true);
+            EndEpisodes();
+            return;
+        }
+        agent->AddReward(reward);
+        PrepareDecision(agent, true);
+    });
+}
+
+void LearningViewModel::Later(int milliseconds, std::function<void()> step) {
+    auto guarded = [this, step = std::move(step)] {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            ErrorLog.Raise(error.what());
+            EndEpisodes();
+        }
+    };
+    if (_delay) {
+        _delay(milliseconds, std::move(guarded));
+    } else {
+        guarded();
     }
-    agent->AddReward(result.Reward);
-    PrepareDecision(agent, true);
 }
 
 void LearningViewModel::PrepareDecision(ZelbarAgent* agent, bool changeTurn) {

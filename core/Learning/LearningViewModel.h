@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,7 +18,8 @@ namespace Zelbar::Learning {
 // One self-play board: two agents play each other by the solo rules, agent1 as white from
 // row 0 and agent2 as black from row 5 (seeing the board mirrored), with the first mover
 // alternating between episodes. It shapes the rewards and ends the episodes; the agents' runtime
-// does the deciding. Headless: the moves are published at once, without the on-screen delays.
+// does the deciding. Headless, the moves are published at once; a screen sets a Delay that runs
+// the delayed steps of a move (the selection, the arrival) on its own one-shot timers.
 // TokensInfo is the board; the mask, the observation, the rewards and the perfect game are read
 // from it as a SelfPlayPosition at each call, so a board set from outside is played as it is.
 class LearningViewModel {
@@ -26,6 +28,11 @@ public:
     static constexpr float ForwardReward = RewardShaping::ForwardReward;
     static constexpr float MountReward = RewardShaping::MountReward;
     static constexpr float VictoryPositionReward = RewardShaping::VictoryPositionReward;
+    static constexpr int TokenFromDelayMs = 250;
+    static constexpr int TokenToDelayMs = 500;
+
+    // Runs a step of a move `milliseconds` after its action arrived.
+    using Delay = std::function<void(int milliseconds, std::function<void()> step)>;
 
     // The network knows the 5x6 board only: other board types throw InvalidOperationError
     // "Invalid board type" (a malformed one FormatError), as do missing agents. statistics, when
@@ -50,6 +57,8 @@ public:
     ZelbarAgent* GetOpponentAgent(const ZelbarAgent* agent) const;
     void AssignRewards(ZelbarAgent* winner, ZelbarAgent* loser, bool isPerfect);
     void EndEpisodes();
+    // Without one (the default) the delayed steps run at once.
+    void SetDelay(Delay delay) { _delay = std::move(delay); }
 
     ZelbarAgent* FirstAgent() const { return _firstAgent; }
     ZelbarAgent* NextDecisionAgent() const { return _nextDecisionAgent; }
@@ -66,6 +75,8 @@ private:
     void OnActionReceived(ZelbarAgent* agent, std::span<const float> vectorAction);
     void ApplyAction(ZelbarAgent* agent, int actionIndex);
     void PrepareDecision(ZelbarAgent* agent, bool changeTurn);
+    // A failure in a delayed step is logged and ends both episodes, as one in the action's.
+    void Later(int milliseconds, std::function<void()> step);
     std::string TokensMapJson() const;
 
     int _boardWidth;
@@ -74,6 +85,7 @@ private:
     ZelbarAgent* _agent2;
     ZelbarAgent* _firstAgent;
     TrainingStatistics* _statistics;
+    Delay _delay;
     bool _canMakeDecision = false;
     ZelbarAgent* _nextDecisionAgent = nullptr;
     // The agent whose requested decision has not arrived yet; an action of anyone else (say,

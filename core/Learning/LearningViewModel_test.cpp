@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Common/Errors.h"
@@ -441,6 +443,52 @@ TEST_F(LearningViewModelTest, ABoardWithoutEveryTokenOnceIsAnError) {
         EXPECT_EQ(errors.size(), 1U) << "twice " << twice;
         EXPECT_EQ(restarts, twice ? 2 : 1);
     }
+}
+
+// On screen the steps of a move wait for their timers: the selection after 0.25 s, the arrival
+// (and with it the reward and the next decision) after 0.5 s, a goal entry with the selection.
+TEST_F(LearningViewModelTest, OnScreenTheStepsOfAMoveWaitForTheirDelays) {
+    std::vector<std::pair<int, std::function<void()>>> pending;
+    viewModel->SetDelay([&pending](int milliseconds, std::function<void()> step) {
+        pending.emplace_back(milliseconds, std::move(step));
+    });
+    std::vector<std::string> selected;
+    viewModel->TokenFrom.Subscribe([&](const TokenEntity& token) { selected.push_back(token.id); });
+    const auto runAll = [&pending] {
+        auto steps = std::exchange(pending, {});
+        for (auto& [milliseconds, step] : steps) {
+            step();
+        }
+    };
+    SetPosition(With({{"w-0", 0, 0}, {"w-1", 1, 0}, {"w-2", 2, 4}, {"w-3", 3, 0}, {"w-4", 4, 0}},
+                     kQuietBlack));
+    Play(Action(white, 2, 4, 2, 5));
+    ASSERT_EQ(pending.size(), 2U);
+    EXPECT_EQ(pending[0].first, LearningViewModel::TokenFromDelayMs);
+    EXPECT_EQ(pending[1].first, LearningViewModel::TokenToDelayMs);
+    EXPECT_EQ(Token("w-2").positionZ, 5);  // the position moves at once, the board not yet
+    EXPECT_TRUE(selected.empty());
+    EXPECT_TRUE(moved.empty());
+    EXPECT_FALSE(viewModel->IsDecisionDue());
+    runAll();
+    EXPECT_EQ(selected, std::vector<std::string>{"w-2"});
+    ASSERT_EQ(moved.size(), 1U);
+    EXPECT_EQ(viewModel->NextDecisionAgent(), &black);
+    EXPECT_TRUE(viewModel->IsDecisionDue());
+    EXPECT_FLOAT_EQ(white.GetReward(), LearningViewModel::ForwardReward);
+
+    Play(Action(black, 0, 5, 0, 4));
+    runAll();
+    Play(Action(white, 2, 5, 2, 5, true));
+    ASSERT_EQ(pending.size(), 2U);
+    EXPECT_EQ(pending[0].first, LearningViewModel::TokenFromDelayMs);
+    EXPECT_EQ(pending[1].first, LearningViewModel::TokenFromDelayMs);
+    EXPECT_EQ(restarts, 0);  // the episode ends with the entry shown
+    runAll();
+    EXPECT_EQ(selected.back(), "w-2");
+    EXPECT_TRUE(moved.back().isOnGoal);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(statistics.Count(TrainingStatistics::WinnerFirst), 1);
 }
 
 TEST(LearningViewModelBoard, AcceptsOnlyTheBoardTheNetworkKnows) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <span>
@@ -168,13 +169,21 @@ void MlpModelFile::Write(std::ostream& out, const std::vector<MlpLayer>& layers)
 }
 
 void MlpModelFile::WriteFile(const std::string& path, const std::vector<MlpLayer>& layers) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    // Written beside the target and renamed over it, so a reader (the training screen follows
+    // a run's export) never sees half a file.
+    const std::string partial = path + ".partial";
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     if (!out) {
         throw ModelFormatError("Cannot create the model file " + path);
     }
     Write(out, layers);
     out.close();
-    if (!out) {
+    std::error_code renamed;
+    if (out) {
+        std::filesystem::rename(partial, path, renamed);
+    }
+    if (!out || renamed) {
+        std::filesystem::remove(partial, renamed);
         throw ModelFormatError("Writing the model file " + path + " failed");
     }
 }
