@@ -21,6 +21,9 @@ Rectangle {
         id: scene
         anchors.fill: parent
         camera: camera
+        // Drawn within the window's own pass: several boards in offscreen layers cost a third
+        // more per frame on a software renderer.
+        renderMode: View3D.Inline
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
             clearColor: view.color

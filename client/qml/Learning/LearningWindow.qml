@@ -39,7 +39,7 @@ Window {
             Layout.fillWidth: true
             color: "#f4efe4"
             font.pixelSize: 13
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             text: "Episodes " + learningController.episodes
                   + "   ZelbarWinner/First " + learningController.winnerFirst.toFixed(3)
                   + "   ZelbarWinner/Second " + learningController.winnerSecond.toFixed(3)
