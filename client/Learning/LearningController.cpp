@@ -57,10 +57,26 @@ void LearningController::SetPaused(bool paused) {
     }
 }
 
+void LearningController::ReportModelError() {
+    if (_model->Error() == _reportedError) {
+        return;
+    }
+    _reportedError = _model->Error();
+    if (_reportedError.isEmpty()) {
+        return;
+    }
+    if (_model->Current()) {
+        qWarning("Training screen: %s; still playing model %d", qPrintable(_reportedError),
+                 _model->Version());
+    } else {
+        qCritical("Training screen: %s", qPrintable(_reportedError));
+    }
+}
+
 void LearningController::TryModel() {
     _model->Refresh();
+    ReportModelError();
     if (!_model->Current()) {
-        qCritical("Training screen: %s", qPrintable(_model->Error()));
         _modelRetry.start();
     } else {
         _modelRetry.stop();
@@ -134,11 +150,9 @@ void LearningController::OnCanRestart(Entry& entry) {
     if (!entry.board || !entry.viewModel) {
         return;
     }
-    if (_model->Refresh()) {
-        Q_EMIT ModelChanged();
-    } else if (!_model->Error().isEmpty()) {
-        qWarning("Training screen: %s; still playing model %d", qPrintable(_model->Error()),
-                 _model->Version());
+    const QString errorBefore = _model->Error();
+    if (_model->Refresh() || _model->Error() != errorBefore) {
+        ReportModelError();
         Q_EMIT ModelChanged();
     }
     if (entry.board->Episode() > 0) {

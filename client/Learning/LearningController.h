@@ -72,6 +72,8 @@ private:
     struct Entry;
 
     void TryModel();
+    // Each new failure once, not at every retry or episode.
+    void ReportModelError();
     void Play(Entry& entry);
     void OnCanRestart(Entry& entry);
     void UseCurrentModel(Entry& entry);
@@ -81,6 +83,7 @@ private:
     bool _started = false;
     bool _paused = false;
     std::unique_ptr<LearningModelSource> _model;
+    QString _reportedError;
     TrainingStatistics _statistics;
     std::vector<std::unique_ptr<Entry>> _entries;
     QTimer _fixedUpdate;

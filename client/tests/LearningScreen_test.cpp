@@ -232,6 +232,20 @@ private Q_SLOTS:
             recorders[static_cast<std::size_t>(i)].Attach(boards[i]);
         }
         QTRY_VERIFY_WITH_TIMEOUT(boards[0]->Turn() >= 4 && boards[1]->Turn() >= 4, 30000);
+        // A damaged export first: named once, and the model read before plays on.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("is not a game policy: .*; still "
+                                                               "playing model 1$")));
+        QVERIFY(WriteBytes(model, ShippedModelBytes().left(4000)));
+        const std::size_t damagedAt[] = {recorders[0].episodes.size(),
+                                         recorders[1].episodes.size()};
+        QTRY_VERIFY_WITH_TIMEOUT(recorders[0].episodes.size() > damagedAt[0] &&
+                                     recorders[1].episodes.size() > damagedAt[1],
+                                 240000);
+        QCOMPARE(controller->ModelVersion(), 1);
+        QVERIFY(controller->IsPlaying());
+        QVERIFY(controller->ModelError().contains(QStringLiteral("is not a game policy")));
+        QTRY_VERIFY_WITH_TIMEOUT(boards[0]->Turn() >= 2 && boards[1]->Turn() >= 2, 30000);
         const std::size_t before[] = {recorders[0].episodes.size(), recorders[1].episodes.size()};
         WriteRandomModel(model);
         QTRY_VERIFY_WITH_TIMEOUT(recorders[0].episodes.size() > before[0] + 1 &&
