@@ -75,6 +75,9 @@ bench: build
 		QSG_RENDER_LOOP=basic QT_QPA_PLATFORM=xcb $(BUILD_DIR)/client/tests/title_board_frame_bench --scale 0.75
 	@xvfb-run -a -s "-screen 0 1280x1280x24" env LIBGL_ALWAYS_SOFTWARE=1 QSG_RHI_BACKEND=opengl \
 		QSG_RENDER_LOOP=basic QT_QPA_PLATFORM=xcb $(BUILD_DIR)/client/tests/title_board_frame_bench --scale 0.5
+	@echo "== training screen: frame times by number of boards, 1280x800, software OpenGL"
+	@xvfb-run -a -s "-screen 0 1280x1280x24" env LIBGL_ALWAYS_SOFTWARE=1 QSG_RHI_BACKEND=opengl \
+		QSG_RENDER_LOOP=basic QT_QPA_PLATFORM=xcb $(BUILD_DIR)/client/tests/learning_frame_bench
 	@echo "== cold start to the title screen against a local backend, software OpenGL"
 	@xvfb-run -a -s "-screen 0 1280x1280x24" env LIBGL_ALWAYS_SOFTWARE=1 QSG_RHI_BACKEND=opengl \
 		QT_QPA_PLATFORM=xcb $(BUILD_DIR)/client/tests/start_up_bench --runs 5

@@ -10,8 +10,8 @@
 
 namespace Zelbar::Learning {
 
-LearningModelSource::LearningModelSource(QString path)
-    : _path(path.isEmpty() ? ShippedModel : std::move(path)) {}
+LearningModelSource::LearningModelSource(const QString& path)
+    : _path(path.isEmpty() ? ShippedModel : path) {}
 
 bool LearningModelSource::Refresh() {
     const QFileInfo info(_path);

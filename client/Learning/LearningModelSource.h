@@ -16,7 +16,7 @@ public:
     static inline const QString ShippedModel = QStringLiteral(":/Zelbar/models/normal.zmlp");
 
     // An empty path is the shipped model.
-    explicit LearningModelSource(QString path);
+    explicit LearningModelSource(const QString& path);
 
     // Reads the file when it differs from the one read last (its time or size); true when a
     // new policy was taken. A file that failed is tried again only once it changes.
