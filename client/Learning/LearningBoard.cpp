@@ -16,7 +16,9 @@ LearningBoard::LearningBoard(QObject* parent) : QObject(parent) {
     _agent2.PlayerId = "agent2";
 }
 
-LearningBoard::~LearningBoard() = default;
+LearningBoard::~LearningBoard() {
+    Q_EMIT Destroying();
+}
 
 void LearningBoard::SetBoard(BoardObject* board) {
     if (_board != board) {

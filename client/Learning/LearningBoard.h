@@ -73,6 +73,8 @@ Q_SIGNALS:
     void TokenMoved(const QString& tokenId, const QString& playerId, bool isOnGoal);
     void Redrawn(const QString& firstPlayerId);
     void DrawingFinished();
+    // From the destructor, while the agents still exist.
+    void Destroying();
 
 private:
     using Step = std::function<void(std::function<void()> done)>;

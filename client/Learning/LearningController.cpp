@@ -30,15 +30,21 @@ LearningController::LearningController(QObject* parent) : QObject(parent) {
 
 LearningController::~LearningController() {
     _fixedUpdate.stop();
-    // The view models let go of the boards' agents before the boards go.
     for (auto& entry : _entries) {
-        entry->timers.reset();
-        entry->viewModel.reset();
-        if (entry->board) {
-            entry->board->Agent1().SetRuntime(nullptr);
-            entry->board->Agent2().SetRuntime(nullptr);
-        }
+        StopPlaying(*entry);
     }
+}
+
+// The view model lets go of the agents, and the agents of the runtime, before either goes.
+void LearningController::StopPlaying(Entry& entry) {
+    entry.timers.reset();
+    entry.viewModel.reset();
+    if (entry.board) {
+        entry.board->Agent1().SetRuntime(nullptr);
+        entry.board->Agent2().SetRuntime(nullptr);
+    }
+    entry.runtime.reset();
+    entry.board = nullptr;
 }
 
 void LearningController::Start(const LearningSettings& settings) {
@@ -100,6 +106,9 @@ void LearningController::AddBoard(LearningBoard* board) {
     auto entry = std::make_unique<Entry>();
     entry->index = static_cast<int>(_entries.size());
     entry->board = board;
+    // The layout may take a board away before the controller: it stops playing first.
+    connect(board, &LearningBoard::Destroying, this,
+            [this, added = entry.get()] { StopPlaying(*added); });
     _entries.push_back(std::move(entry));
     if (_started && _model->Current()) {
         Play(*_entries.back());
@@ -115,7 +124,7 @@ std::vector<LearningBoard*> LearningController::Boards() const {
 }
 
 void LearningController::Play(Entry& entry) {
-    if (entry.playing || !entry.board) {
+    if (entry.playing || !entry.board || !entry.timers) {
         return;
     }
     entry.playing = true;
@@ -190,7 +199,7 @@ void LearningController::FixedUpdate() {
         return;
     }
     for (auto& entry : _entries) {
-        if (entry->viewModel) {
+        if (entry->viewModel && entry->runtime) {
             entry->viewModel->MakeDecision();
             entry->runtime->Step();
         }

@@ -77,6 +77,7 @@ private:
     void Play(Entry& entry);
     void OnCanRestart(Entry& entry);
     void UseCurrentModel(Entry& entry);
+    void StopPlaying(Entry& entry);
     void FixedUpdate();
 
     LearningSettings _settings;
