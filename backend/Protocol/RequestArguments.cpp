@@ -31,6 +31,10 @@ const Store::Json& RequestArguments::Object(const char* name) const {
 
 std::string RequestArguments::Collection() const {
     auto collection = String("collection");
+    // "players/" names the collection "players": clients build paths that end in a slash.
+    if (collection.size() > 1 && collection.back() == '/') {
+        collection.pop_back();
+    }
     if (!Store::DocumentPath::IsValidCollection(collection)) {
         throw RequestError("invalid-path", "invalid collection path");
     }

@@ -68,9 +68,10 @@ TEST_F(MalformedInputTest, PathTricksAreRefused) {
         const char* collection;
         const char* id;
     } keys[] = {
-        {"..", "x"},      {"users/..", "x"},   {"users", ".."},   {"users", "."},  {"", "x"},
-        {"users", ""},    {"users//x/y", "z"}, {"/users", "x"},   {"users/", "x"}, {"users/x", "y"},
-        {"users", "a/b"}, {"users", "a\nb"},   {"users\\x", "y"},
+        {"..", "x"},       {"users/..", "x"}, {"users", ".."},     {"users", "."},
+        {"", "x"},         {"users", ""},     {"users//x/y", "z"}, {"/users", "x"},
+        {"users//", "x"},  {"users/x", "y"},  {"users", "a/b"},    {"users", "a\nb"},
+        {"users\\x", "y"}, {"/", "x"},
     };
     for (const auto& k : keys) {
         EXPECT_EQ(ErrorCode(client->Request("get", Key(k.collection, k.id))), "invalid-path")
@@ -84,6 +85,13 @@ TEST_F(MalformedInputTest, PathTricksAreRefused) {
             << path;
     }
     EXPECT_EQ(client->Request("get", key)["result"]["data"].dump(), R"({"a":1})");
+}
+
+// A path built with a slash at its end ("users/") names the collection without it.
+TEST_F(MalformedInputTest, ATrailingSlashNamesTheSameCollection) {
+    client->Request("set", With(Key("users/", userId), "data", {{"b", 2}}));
+    EXPECT_EQ(client->Request("get", Key("users", userId))["result"]["data"].dump(), R"({"b":2})");
+    EXPECT_EQ(client->Request("get", Key("users/", userId))["result"]["data"].dump(), R"({"b":2})");
 }
 
 TEST_F(MalformedInputTest, BinaryFramesAreRefused) {

@@ -163,5 +163,30 @@ TEST_F(RankingsTest, CloseSeasonWritesFinalRanksAndMovesTheSeasonOn) {
     EXPECT_EQ(Stored(RecordCollection("standard", season), "c-2")["finalRank"], 2);
 }
 
+// A server whose interval is a day: what it publishes comes from its start and from changed
+// records, each a short delay later.
+class RankingsSoonTest : public RankingsTest {
+protected:
+    static void SetUpTestSuite() {
+        StartServer(
+            {{"externalChangesPollMs", 50},
+             {"game", {{"results", {{"rankingIntervalMs", 86400000}, {"rankingDelayMs", 100}}}}}});
+    }
+};
+
+TEST_F(RankingsSoonTest, RankingsFollowTheStartAndNewRecordsWithoutWaitingForTheInterval) {
+    // Published at the start, though nobody has played yet: an empty ranking, not none.
+    ASSERT_TRUE(AwaitStored(Rankings(4, "standard"), "rating", [](const auto& ranking) {
+                    return ranking["rankingBy"] == "rating";
+                }).has_value());
+    EXPECT_TRUE(Stored(Rows(4, "standard", "rating"), "00001").is_null());
+
+    PutRecords(4, "standard", {{"s-1", 30, 2, 1, 1}, {"s-2", 60, 2, 2, 2}});
+    ASSERT_TRUE(AwaitStored(Rows(4, "standard", "rating"), "00002", [](const auto& row) {
+                    return row["playerId"] == "s-1";
+                }).has_value());
+    EXPECT_EQ(RankedIds(4, "standard", "rating"), (std::vector<std::string>{"s-2", "s-1"}));
+}
+
 }  // namespace
 }  // namespace Zelbar::Backend::Tests

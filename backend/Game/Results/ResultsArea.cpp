@@ -14,6 +14,9 @@ ResultsArea::ResultsArea(GameContext& context)
     context.triggers.Register(Common::Collections::Matches,
                               [this](const auto& change) { _decidingMoves.OnChange(change); });
     _endFunctions.RegisterInto(context.functions);
+    context.triggers.Register(
+        std::string(Common::Collections::RecordSeasons) + "/*/recordTypes/*/records",
+        [this](const auto&) { _rankings.RecordChanged(); });
     _rankings.ScheduleOn(context.jobs);
 }
 

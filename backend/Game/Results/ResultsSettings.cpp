@@ -23,6 +23,8 @@ ResultsSettings ResultsSettings::From(const Store::Json& section) {
     settings.rankingInterval =
         std::chrono::milliseconds(IntIn(section, "rankingIntervalMs", 10, 24 * 3600 * 1000,
                                         static_cast<int>(DefaultRankingInterval.count())));
+    settings.rankingDelay = std::chrono::milliseconds(
+        IntIn(section, "rankingDelayMs", 0, 600000, static_cast<int>(DefaultRankingDelay.count())));
     return settings;
 }
 
