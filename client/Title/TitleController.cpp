@@ -8,10 +8,12 @@
 #include "Common/Player/PlayerManager.h"
 #include "Common/Scenes/SceneManager.h"
 #include "Common/UserPreferences.h"
+#include "Common/Util/Grade.h"
 #include "Title/News/NewsMessages.h"
 #include "Title/NotAvailableAlert.h"
 #include "Title/RecordsMessage.h"
 #include "Title/Solo/OpenTutorialMessage.h"
+#include "Title/TabMenu/UpdatedPlayerNameMessage.h"
 #include "Title/TitleModeMessage.h"
 #include "Title/TitleModePreference.h"
 
@@ -52,6 +54,11 @@ void TitleController::Start() {
                                                  }});
                                  _alertPanel->Show();
                              }));
+    _disposables.Add(bus.Subscribe<TabMenu::UpdatedPlayerNameMessage>(
+        [this](const TabMenu::UpdatedPlayerNameMessage& message) {
+            _playerName = message.UpdatedPlayer.Name;
+            Q_EMIT Changed();
+        }));
     _disposables.Add(bus.Subscribe<Start::StartMessage>([this](const Start::StartMessage& message) {
         if (!_viewModel) {
             Arrive(message);
@@ -176,16 +183,7 @@ QString TitleController::GradeName() const {
 }
 
 QString TitleController::GradeNameOf(const QString& gradeId) {
-    static const QStringList names = {
-        QStringLiteral("IRON"),       QStringLiteral("BRONZE 5"),   QStringLiteral("BRONZE 4"),
-        QStringLiteral("BRONZE 3"),   QStringLiteral("BRONZE 2"),   QStringLiteral("BRONZE 1"),
-        QStringLiteral("SILVER 3"),   QStringLiteral("SILVER 2"),   QStringLiteral("SILVER 1"),
-        QStringLiteral("GOLD 3"),     QStringLiteral("GOLD 2"),     QStringLiteral("GOLD 1"),
-        QStringLiteral("PLATINUM 3"), QStringLiteral("PLATINUM 2"), QStringLiteral("PLATINUM 1"),
-        QStringLiteral("LEGEND")};
-    bool ok = false;
-    const auto index = gradeId.toInt(&ok);
-    return ok && index >= 0 && index < names.size() ? names[index] : names.first();
+    return Common::Util::Grade::GetGradeName(gradeId);
 }
 
 QString TitleController::StreakText() const {

@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>دورك</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>قفز</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>أسلوب الحركة</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>انتقال فوري</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>لا يمكن استخدام هذا الاسم. يتكوّن الاسم من 1 إلى 16 حرفًا، ولا يكون مسافات فقط، ولا يحتوي على علامات جدولة أو فواصل أسطر أو أحرف غير مرئية.</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>تغيير الاسم</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>لا يوجد أحد في الترتيب بعد في هذا الموسم.</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>التصنيف</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>سلسلة الانتصارات</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>الانتصارات</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>আপনার পালা</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>লাফ</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>চলার ধরন</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>টেলিপোর্ট</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>নাম</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>এই নামটি ব্যবহার করা যাবে না। নাম ১ থেকে ১৬ অক্ষরের, শুধু ফাঁকা জায়গা নয়, এবং ট্যাব, লাইন ব্রেক বা অদৃশ্য অক্ষর ছাড়া হতে হবে।</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>নাম বদলান</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>এই সিজনে এখনও কেউ র‍্যাঙ্কিংয়ে নেই।</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>রেটিং</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>টানা জয়</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>জয়</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

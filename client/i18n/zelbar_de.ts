@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>DU BIST DRAN</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>Sprung</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>Bewegungsstil</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>Teleport</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>Dieser Name kann nicht verwendet werden. Ein Name hat 1 bis 16 Zeichen, besteht nicht nur aus Leerzeichen und enthält keine Tabulatoren, Zeilenumbrüche oder unsichtbaren Zeichen.</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>Namen ändern</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>In dieser Saison ist noch niemand platziert.</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>Wertung</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>Serie</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>Siege</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>YOUR TURN</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>Jump</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>Movement style</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>Teleport</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>Change name</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>Nobody is ranked yet this season.</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>Rating</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>Streak</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>Wins</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

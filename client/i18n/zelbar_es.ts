@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>TU TURNO</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>Salto</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>Estilo de movimiento</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>Teletransporte</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>Este nombre no se puede usar. Un nombre tiene de 1 a 16 caracteres, no solo espacios, y sin tabulaciones, saltos de línea ni caracteres invisibles.</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>Todavía no hay nadie en la clasificación esta temporada.</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>Puntuación</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>Racha</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>Victorias</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

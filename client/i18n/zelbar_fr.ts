@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>À TOI</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>Saut</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>Style de déplacement</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>Téléportation</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>Ce nom ne peut pas être utilisé. Un nom compte de 1 à 16 caractères, pas uniquement des espaces, sans tabulation, saut de ligne ni caractère invisible.</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>Changer de nom</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>Personne n'est encore classé cette saison.</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>Classement Elo</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>Série</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>Victoires</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

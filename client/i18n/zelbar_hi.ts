@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>आपकी बारी</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>छलांग</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>चाल की शैली</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>टेलीपोर्ट</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>यह नाम इस्तेमाल नहीं किया जा सकता। नाम 1 से 16 अक्षरों का हो, केवल रिक्त स्थान न हो, और उसमें टैब, पंक्ति विराम या अदृश्य अक्षर न हों।</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>इस सीज़न में अभी तक कोई रैंक में नहीं है।</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>रेटिंग</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>लगातार जीत</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>जीत</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

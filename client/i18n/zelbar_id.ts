@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>GILIRANMU</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>Lompat</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>Gaya gerakan</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>Teleportasi</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>Nama ini tidak dapat digunakan. Nama terdiri dari 1 sampai 16 karakter, tidak hanya spasi, tanpa tab, baris baru, atau karakter tak terlihat.</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>Ganti nama</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>Belum ada yang masuk peringkat musim ini.</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>Rating</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>Beruntun</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>Kemenangan</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

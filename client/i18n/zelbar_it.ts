@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>TOCCA A TE</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>Salto</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>Stile di movimento</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>Teletrasporto</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>Questo nome non può essere usato. Un nome ha da 1 a 16 caratteri, non solo spazi, e senza tabulazioni, a capo o caratteri invisibili.</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>Cambia nome</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>Nessuno è ancora in classifica in questa stagione.</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>Punteggio</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>Serie</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>Vittorie</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

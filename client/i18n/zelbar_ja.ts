@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>あなたの番</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>ジャンプ</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>コマの動き方</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>テレポート</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>この名前は使えません。名前は1〜16文字で、空白だけにはできず、タブ・改行・見えない文字は使えません。</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>今シーズンはまだ誰もランキングに入っていません。</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>レーティング</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>連勝</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>勝利数</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

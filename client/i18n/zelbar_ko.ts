@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>내 차례</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>점프</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>말 이동 방식</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>순간이동</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>이 이름은 사용할 수 없습니다. 이름은 1~16자이며, 공백만으로 이루어질 수 없고 탭, 줄 바꿈, 보이지 않는 문자를 포함할 수 없습니다.</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>이번 시즌에는 아직 순위에 오른 플레이어가 없습니다.</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>레이팅</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>연승</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>승리 수</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>SUA VEZ</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>Salto</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>Estilo de movimento</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>Teletransporte</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>Este nome não pode ser usado. Um nome tem de 1 a 16 caracteres, não apenas espaços, e sem tabulações, quebras de linha ou caracteres invisíveis.</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>Mudar nome</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>Ninguém está no ranking nesta temporada ainda.</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>Pontuação</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>Sequência</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>Vitórias</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>ВАШ ХОД</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>Прыжок</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>Стиль движения</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>Телепорт</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>Это имя нельзя использовать. Имя — от 1 до 16 символов, не только пробелы, без табуляций, переносов строк и невидимых символов.</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>Сменить имя</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>В этом сезоне в рейтинге пока никого нет.</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>Рейтинг</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>Серия</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>Победы</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

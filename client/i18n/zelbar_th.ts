@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>ตาของคุณ</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>กระโดด</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>รูปแบบการเคลื่อนที่</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>เทเลพอร์ต</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>ชื่อ</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>ใช้ชื่อนี้ไม่ได้ ชื่อต้องมี 1 ถึง 16 ตัวอักษร ไม่ใช่ช่องว่างล้วน และไม่มีแท็บ การขึ้นบรรทัดใหม่ หรืออักขระที่มองไม่เห็น</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>เปลี่ยนชื่อ</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>ฤดูกาลนี้ยังไม่มีใครติดอันดับ</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>เรตติ้ง</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>ชนะติดต่อกัน</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>ชนะ</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

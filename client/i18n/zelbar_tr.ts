@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>SIRA SENDE</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>Zıplama</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>Hareket tarzı</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>Işınlanma</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>Bu ad kullanılamaz. Bir ad 1 ile 16 karakter arasındadır, yalnızca boşluktan oluşmaz ve sekme, satır sonu ya da görünmez karakter içermez.</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>Adı değiştir</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>Bu sezon henüz sıralamada kimse yok.</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>Puan</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>Seri</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>Galibiyet</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>LƯỢT CỦA BẠN</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>Nhảy</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>Kiểu di chuyển</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>Dịch chuyển</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>Tên</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>Không thể dùng tên này. Tên có từ 1 đến 16 ký tự, không chỉ gồm khoảng trắng, và không có tab, xuống dòng hay ký tự ẩn.</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>Đổi tên</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>Mùa này chưa có ai được xếp hạng.</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>Điểm xếp hạng</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>Chuỗi thắng</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>Số trận thắng</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

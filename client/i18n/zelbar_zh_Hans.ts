@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>轮到你</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>跳跃</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>移动方式</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>瞬移</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>名字</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>无法使用此名字。名字为 1 到 16 个字符，不能只有空格，也不能包含制表符、换行或不可见字符。</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>修改名字</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>本赛季还没有人上榜。</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>等级分</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>连胜</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>胜场</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

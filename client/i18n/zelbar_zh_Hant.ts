@@ -223,9 +223,45 @@
         <source>YOUR TURN</source>
         <translation>輪到你</translation>
     </message>
+    <message id="Player/MoveNormal">
+        <source>Jump</source>
+        <translation>跳躍</translation>
+    </message>
+    <message id="Player/MoveStyleLabel">
+        <source>Movement style</source>
+        <translation>移動方式</translation>
+    </message>
+    <message id="Player/MoveTeleport">
+        <source>Teleport</source>
+        <translation>瞬移</translation>
+    </message>
+    <message id="Player/NameLabel">
+        <source>Name</source>
+        <translation>名字</translation>
+    </message>
+    <message id="Player/NameRefused">
+        <source>This name cannot be used. A name has 1 to 16 characters, not only spaces, and no tabs, line breaks or invisible characters.</source>
+        <translation>無法使用此名字。名字為 1 到 16 個字元，不能只有空格，也不能包含定位字元、換行或不可見字元。</translation>
+    </message>
+    <message id="Player/SaveName">
+        <source>Change name</source>
+        <translation>修改名字</translation>
+    </message>
+    <message id="Ranking/Empty">
+        <source>Nobody is ranked yet this season.</source>
+        <translation>本賽季還沒有人上榜。</translation>
+    </message>
     <message id="Ranking/Rating">
         <source>Rating</source>
         <translation>積分</translation>
+    </message>
+    <message id="Ranking/Streak">
+        <source>Streak</source>
+        <translation>連勝</translation>
+    </message>
+    <message id="Ranking/Win">
+        <source>Wins</source>
+        <translation>勝場</translation>
     </message>
     <message id="Records/Calculating">
         <source>Calculating...</source>

@@ -107,9 +107,10 @@ class TitleUiTest : public QObject {
                 _ui->Find(QStringLiteral("tabMenuToggleLabel%1").arg(toggle))->property("color"));
             QCOMPARE(colour, toggle == page ? QColor(Qt::black) : QColor(20, 20, 20, 51));
         }
-        const auto content = page == 4   ? QStringLiteral("settingsPage")
-                             : page == 5 ? QStringLiteral("helpPage")
-                                         : QStringLiteral("emptyPage%1").arg(page);
+        const QStringList pages = {QStringLiteral("profilePage"),  QStringLiteral("rankingPage"),
+                                   QStringLiteral("recordsPage"),  QStringLiteral("emptyPage3"),
+                                   QStringLiteral("settingsPage"), QStringLiteral("helpPage")};
+        const auto& content = pages.at(page);
         QTRY_VERIFY(_ui->FindShown(content) != nullptr);
     }
 
@@ -273,9 +274,9 @@ private Q_SLOTS:
     void eachTabMenuPageOpensAndCloses_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("content");
-        QTest::newRow("profile") << 0 << "emptyPage0";
-        QTest::newRow("ranking") << 1 << "emptyPage1";
-        QTest::newRow("records") << 2 << "emptyPage2";
+        QTest::newRow("profile") << 0 << "profilePage";
+        QTest::newRow("ranking") << 1 << "rankingPage";
+        QTest::newRow("records") << 2 << "recordsPage";
         QTest::newRow("replays") << 3 << "emptyPage3";
         QTest::newRow("settings") << 4 << "settingsPage";
         QTest::newRow("help") << 5 << "helpPage";

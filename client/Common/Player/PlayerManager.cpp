@@ -7,6 +7,7 @@
 #include "Common/CloudFunctionClient.h"
 #include "Common/Constants.h"
 #include "Common/DocumentStoreClient.h"
+#include "Common/UserPreferences.h"
 
 namespace Zelbar::Common::Player {
 
@@ -34,6 +35,46 @@ void PlayerManager::LookUpPlayer() {
         .onFailed(this, [this](const Backend::BackendError& error) {
             Fail("The profile lookup failed", error.Message());
         });
+}
+
+void PlayerManager::UpdatePlayerName(const QString& newName) {
+    CloudFunctionClient::Request<PlayerEntity>(QStringLiteral("v1_playerUpdateName"),
+                                               {{QStringLiteral("name"), newName}})
+        .then(this,
+              [this](const PlayerEntity& player) {
+                  Q_EMIT IsCompleteEditingName(true);
+                  _player = player;
+                  Q_EMIT UpdatedNamePlayerSubject(player);
+              })
+        .onFailed(this, [this](const Backend::BackendError& error) {
+            qCritical("The rename failed: %s", error.what());
+            Analytics::ReportCrash(QStringLiteral("The rename failed: ") + error.Message());
+            // The backend's own rules (spaces only, control or invisible characters).
+            const bool refused = error.FunctionCode() == u"invalid-argument";
+            Q_EMIT NameRefused(refused
+                                   //% "This name cannot be used. A name has 1 to 16 characters, not
+                                   //only spaces, and no tabs, line breaks or invisible characters."
+                                   ? qtTrId("Player/NameRefused")
+                                   : qtTrId("Alerts/ConnectionFailed"));
+        });
+}
+
+QString PlayerManager::GetCurrentTokenMoveType() const {
+    const auto text = UserPreferences::Instance().GetCurrentTokenMoveType();
+    if (text != u"Normal" && text != u"Teleport") {
+        qCritical("Invalid typeString: %s", qPrintable(text));
+        return QStringLiteral("Normal");
+    }
+    return text;
+}
+
+bool PlayerManager::SetCurrentTokenMoveType(const QString& type) {
+    if (type != u"Normal" && type != u"Teleport") {
+        qCritical("Invalid type: %s", qPrintable(type));
+        return false;
+    }
+    UserPreferences::Instance().SetCurrentTokenMoveType(type);
+    return true;
 }
 
 void PlayerManager::FindCurrentSeasonRecords(const QString& playerId) {

@@ -26,6 +26,12 @@ public:
     int CurrentSeason() const { return _season; }
 
     void LookUpPlayer();
+    // Asks the backend to rename the player; it trims the name and may refuse it.
+    void UpdatePlayerName(const QString& newName);
+    // The movement style kept in the preferences ("Normal" when none or an unknown one).
+    QString GetCurrentTokenMoveType() const;
+    // false for a text that names no style, which is not kept.
+    bool SetCurrentTokenMoveType(const QString& type);
     // Reads the current season first, then both records of that season.
     void FindCurrentSeasonRecords(const QString& playerId);
 
@@ -34,6 +40,10 @@ Q_SIGNALS:
     void StandardRecordSubject(const Zelbar::Common::Player::RecordEntity& record);
     void VarietyRecordSubject(const Zelbar::Common::Player::RecordEntity& record);
     void ErrorMessage(const QString& message);
+    void UpdatedNamePlayerSubject(const Zelbar::Common::Player::PlayerEntity& player);
+    void IsCompleteEditingName(bool complete);
+    // A rename that did not happen, with the text that tells the player why.
+    void NameRefused(const QString& message);
 
 private:
     void LookUpRecord(const QString& playerId, const QString& type);

@@ -24,8 +24,14 @@ std::optional<RecordEntity> RecordEntity::FromJson(const QJsonObject& object) {
     record.season = integer("season");
     record.total = integer("total");
     record.win = integer("win");
+    record.winByFirst = integer("winByFirst");
+    record.winBySecond = integer("winBySecond");
     record.lose = integer("lose");
+    record.loseByFirst = integer("loseByFirst");
+    record.loseBySecond = integer("loseBySecond");
     record.draw = integer("draw");
+    record.drawByFirst = integer("drawByFirst");
+    record.drawBySecond = integer("drawBySecond");
     record.currentStreak = integer("currentStreak");
     record.longestStreak = integer("longestStreak");
     record.rating = integer("rating");
@@ -33,6 +39,7 @@ std::optional<RecordEntity> RecordEntity::FromJson(const QJsonObject& object) {
     record.gradeId = grade.toString(DefaultGradeId);
     record.finalRank = integer("finalRank");
     record.totalParticipant = integer("totalParticipant");
+    record.totalSpectators = integer("totalSpectators");
     record.isShinyName = object.value(QStringLiteral("isShinyName")).toBool();
     return record;
 }

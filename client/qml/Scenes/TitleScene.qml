@@ -40,6 +40,18 @@ Item {
         objectName: "SettingsController"
         alertPanel: titleAlert
     }
+    PlayerController {
+        id: playerController
+        objectName: "PlayerController"
+    }
+    RankingController {
+        id: rankingController
+        objectName: "RankingController"
+    }
+    RecordsController {
+        id: recordsController
+        objectName: "RecordsController"
+    }
     SoloModeController {
         id: soloModeController
         objectName: "SoloModeController"
@@ -81,6 +93,9 @@ Item {
         visible: scene.navigationState === "TabMenu"
         menu: tabMenuController
         settings: settingsController
+        player: playerController
+        ranking: rankingController
+        records: recordsController
     }
 
     PracticeRulesPanelView {
@@ -93,6 +108,15 @@ Item {
         id: titleLoading
         anchors.fill: parent
     }
+    // A page loads its data each time it comes into view (at most once per visit).
+    Component.onCompleted: tabMenuController.Activated.connect(page => {
+        if (page === 1) {
+            rankingController.Activate()
+        } else if (page === 2) {
+            recordsController.Activate()
+        }
+    })
+
     AlertPanelView {
         id: titleAlert
         objectName: "titleAlert"

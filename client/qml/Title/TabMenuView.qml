@@ -6,6 +6,9 @@ Rectangle {
     id: menu
     property var menu
     property var settings
+    property var player
+    property var ranking
+    property var records
     color: "#231815"
 
     MouseArea { anchors.fill: parent }
@@ -29,7 +32,8 @@ Rectangle {
     Row {
         id: strip
         objectName: "tabMenuStrip"
-        x: 8
+        anchors.left: parent.left  // mirrored with the close button in right-to-left languages
+        anchors.leftMargin: 8
         y: 12
         width: parent.width - 68
         height: 44
@@ -85,11 +89,15 @@ Rectangle {
         property real step: width
         property int lastPage: 5
         readonly property real firstX: originX - leftMargin
-        readonly property real position: (contentX - firstX) / Math.max(1, step * lastPage)
+        readonly property real span: Math.max(1, step * lastPage)
+        // Right to left, the first page is the rightmost.
+        readonly property bool mirrored: effectiveLayoutDirection === Qt.RightToLeft
+        readonly property real position: mirrored ? (firstX + span - contentX) / span
+                                                  : (contentX - firstX) / span
         signal snapStarted
         signal scrolled(real position)
         signal snapFinished(int page)
-        function xOf(position) { return firstX + position * step * lastPage }
+        function xOf(position) { return mirrored ? firstX + span - position * span : firstX + position * span }
         function follow(position) {
             if (!dragging) {
                 snapAnimation.stop()
@@ -165,7 +173,8 @@ Rectangle {
             height: pages.height
             Loader {
                 anchors.fill: parent
-                sourceComponent: index === 4 ? settingsPage : index === 5 ? helpPage : emptyPage
+                sourceComponent: [profilePage, rankingPage, recordsPage, emptyPage, settingsPage,
+                                  helpPage][index]
                 property int pageIndex: index
             }
         }
@@ -187,6 +196,18 @@ Rectangle {
     Component {
         id: emptyPage
         EmptyTabPage { pageIndex: parent.pageIndex }
+    }
+    Component {
+        id: profilePage
+        ProfilePage { player: menu.player }
+    }
+    Component {
+        id: rankingPage
+        RankingPage { ranking: menu.ranking }
+    }
+    Component {
+        id: recordsPage
+        RecordsPage { records: menu.records }
     }
     Component {
         id: settingsPage

@@ -8,15 +8,15 @@ Column {
     spacing: 4
     scale: 1.0
 
-    ThemedText {
+    // The player's own name is always shown shiny.
+    PlayerNameView {
         objectName: "playerName"
         width: player.width
-        elide: Text.ElideRight
-        horizontalAlignment: Text.AlignLeft
-        font.pixelSize: 24
-        font.bold: true
+        height: 32
+        pixelSize: 24
         color: Color.winTextColor
-        text: player.title ? player.title.playerName : ""
+        isShinyName: true
+        playerName: player.title ? player.title.playerName : ""
     }
     Row {
         spacing: 10
