@@ -29,25 +29,14 @@ Rectangle {
         color: row.textColor
         text: row.rank
     }
-    Rectangle {
+    GradePicture {
         id: grade
         anchors.left: rankText.right
+        anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        width: 84
-        height: 26
-        radius: 13
-        color: "#5e4528"
-        ThemedText {
-            anchors.centerIn: parent
-            width: parent.width - 6
-            horizontalAlignment: Text.AlignHCenter
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 8
-            font.pixelSize: 12
-            font.bold: true
-            color: Grade.color(row.gradeId)
-            text: Grade.name(row.gradeId)
-        }
+        width: 40
+        height: 40
+        gradeId: row.gradeId
     }
     PlayerNameView {
         anchors.left: grade.right

@@ -83,7 +83,14 @@ Item {
             Row {
                 spacing: 12
                 visible: card.grade.gradeVisible === true
+                GradePicture {
+                    objectName: "recordsGradePicture"
+                    width: 44
+                    height: 44
+                    gradeId: card.grade.gradeId || "0"
+                }
                 Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
                     width: gradeName.implicitWidth + 20
                     height: 30
                     radius: 15
