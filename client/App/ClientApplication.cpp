@@ -10,6 +10,7 @@
 #include "Common/BackendAppConfigurator.h"
 #include "Common/QtSoundSources.h"
 #include "Common/UserPreferences.h"
+#include "Match/Replay/ReplayModel.h"
 
 namespace Zelbar::App {
 
@@ -55,6 +56,7 @@ void ClientApplication::CreateServices() {
                                                      QStringLiteral("/preferences.ini"));
         Common::Authenticator::SetTokenFilePath(_options.profileDir +
                                                 QStringLiteral("/auth-token"));
+        Match::Replay::ReplayModel::SetFullPath(_options.profileDir);
     }
     Common::Authenticator::SetGoogleSignInSettings(_options.googleSignIn);
     _services = std::make_unique<Common::Services>(

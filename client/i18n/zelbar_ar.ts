@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>يبدأ أولًا</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>فشل الحفظ</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>تم حفظ الإعادة</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>تعادل</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>تعذّر حفظ المباراة.</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>حفظ الإعادة</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>هل تستمتع بـ Zelbar؟</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>تعذّرت قراءة الإعادات المحفوظة. نُقلت جانبًا وستُحفظ الإعادات الجديدة من الآن.</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>حذف</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>حذف الإعادة</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>تعذّر حذف الإعادة.</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>لا توجد إعادات محفوظة بعد. احفظ واحدة من شاشة نتيجة المباراة.</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>حرة</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>تدريب</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

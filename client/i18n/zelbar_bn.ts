@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>প্রথম চাল</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>সংরক্ষণ ব্যর্থ হয়েছে</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>রিপ্লে সংরক্ষিত</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>ড্র</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>ম্যাচটি সংরক্ষণ করা যায়নি।</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>রিপ্লে সংরক্ষণ</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>Zelbar কি ভালো লাগছে?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>সংরক্ষিত রিপ্লে পড়া যায়নি। সেগুলো আলাদা করে রাখা হয়েছে, এখন থেকে নতুন রিপ্লে রাখা হবে।</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>মুছুন</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>রিপ্লে মুছুন</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>রিপ্লে মুছে ফেলা যায়নি।</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>এখনও কোনো রিপ্লে সংরক্ষিত হয়নি। ম্যাচের ফলাফল থেকে একটি সংরক্ষণ করুন।</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>ফ্রি</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>অনুশীলন</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>Beginnt</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>Wiederholung gespeichert</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>UNENTSCHIEDEN</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>Die Partie konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>Wiederholung speichern</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>Gefällt dir Zelbar?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>Die gespeicherten Wiederholungen konnten nicht gelesen werden. Sie wurden beiseitegelegt; neue Wiederholungen werden ab jetzt gespeichert.</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>Löschen</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>Wiederholung löschen</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>Die Wiederholung konnte nicht gelöscht werden.</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>Noch keine Wiederholungen gespeichert. Speichere eine im Ergebnis eines Spiels.</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>Frei</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>Training</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>Empieza</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>No se pudo guardar</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>Repetición guardada</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>EMPATE</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>No se pudo guardar la partida.</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>Guardar repetición</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>¿Te gusta Zelbar?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>No se pudieron leer las repeticiones guardadas. Se apartaron y a partir de ahora se guardan las nuevas.</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>Eliminar</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>Eliminar repetición</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>No se pudo eliminar la repetición.</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>Aún no hay repeticiones guardadas. Guarda una desde el resultado de una partida.</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>Libre</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>Práctica</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

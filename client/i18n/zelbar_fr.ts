@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>Commence</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>Échec de l'enregistrement</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>Replay enregistré</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>MATCH NUL</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>La partie n'a pas pu être enregistrée.</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>Enregistrer le replay</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>Vous aimez Zelbar ?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>Les replays enregistrés n'ont pas pu être lus. Ils ont été mis de côté et les nouveaux replays sont conservés désormais.</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>Supprimer</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>Supprimer le replay</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>Le replay n'a pas pu être supprimé.</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>Aucun replay enregistré pour l'instant. Enregistrez-en un depuis le résultat d'une partie.</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>Libre</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>Entraînement</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

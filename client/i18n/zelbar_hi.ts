@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>पहली चाल</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>सहेजना विफल रहा</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>रीप्ले सहेजा गया</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>ड्रॉ</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>मैच सहेजा नहीं जा सका।</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>रीप्ले सहेजें</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>क्या आपको Zelbar पसंद आ रहा है?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>सहेजे गए रीप्ले पढ़े नहीं जा सके। उन्हें अलग रख दिया गया है और अब से नए रीप्ले सहेजे जाएँगे।</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>हटाएँ</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>रीप्ले हटाएँ</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>रीप्ले हटाया नहीं जा सका।</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>अभी तक कोई रीप्ले सहेजा नहीं गया। मैच के परिणाम से एक सहेजें।</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>फ़्री</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>अभ्यास</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>Jalan pertama</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>Gagal menyimpan</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>Tayangan ulang disimpan</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>SERI</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>Pertandingan tidak dapat disimpan.</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>Simpan tayangan ulang</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>Suka Zelbar?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>Tayangan ulang yang disimpan tidak dapat dibaca. Berkasnya disisihkan dan tayangan ulang baru disimpan mulai sekarang.</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>Hapus</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>Hapus Tayangan Ulang</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>Tayangan ulang tidak dapat dihapus.</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>Belum ada tayangan ulang yang disimpan. Simpan dari hasil pertandingan.</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>Bebas</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>Latihan</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>Inizia</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>Replay salvato</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>PAREGGIO</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>Impossibile salvare la partita.</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>Salva replay</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>Ti piace Zelbar?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>Non è stato possibile leggere i replay salvati. Sono stati messi da parte e da ora si conservano i nuovi replay.</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>Elimina</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>Elimina replay</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>Non è stato possibile eliminare il replay.</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>Nessun replay salvato. Salvane uno dal risultato di una partita.</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>Libera</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>Allenamento</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>先手</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>保存できませんでした</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>リプレイを保存しました</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>引き分け</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>試合を保存できませんでした。</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>リプレイを保存</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>Zelbarを楽しんでいますか？</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>保存したリプレイを読み込めませんでした。ファイルは別に保管し、これからのリプレイは新しく保存されます。</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>削除</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>リプレイの削除</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>リプレイを削除できませんでした。</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>保存したリプレイはまだありません。対戦結果の画面から保存できます。</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>フリー</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>練習</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>선공</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>저장하지 못했습니다</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>리플레이 저장됨</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>무승부</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>경기를 저장할 수 없습니다.</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>리플레이 저장</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>Zelbar가 즐거우신가요?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>저장된 리플레이를 읽을 수 없습니다. 파일은 따로 보관했으며 앞으로의 리플레이는 새로 저장됩니다.</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>삭제</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>리플레이 삭제</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>리플레이를 삭제할 수 없습니다.</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>저장된 리플레이가 아직 없습니다. 대전 결과 화면에서 저장할 수 있습니다.</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>자유</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>연습</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

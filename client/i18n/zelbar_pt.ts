@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>Começa</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>Falha ao salvar</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>Replay salvo</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>EMPATE</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>Não foi possível salvar a partida.</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>Salvar replay</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>Está gostando do Zelbar?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>Não foi possível ler os replays salvos. Eles foram guardados à parte e os novos replays serão mantidos a partir de agora.</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>Excluir</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>Excluir replay</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>Não foi possível excluir o replay.</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>Ainda não há replays salvos. Salve um no resultado de uma partida.</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>Livre</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>Treino</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>Ходит первым</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>Повтор сохранён</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>НИЧЬЯ</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>Не удалось сохранить партию.</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>Сохранить повтор</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>Нравится Zelbar?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>Не удалось прочитать сохранённые повторы. Файл отложен, новые повторы сохраняются с этого момента.</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>Удалить</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>Удаление повтора</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>Не удалось удалить повтор.</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>Сохранённых повторов пока нет. Сохраните повтор на экране результата матча.</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>Свободный</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>Тренировка</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>เดินก่อน</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>บันทึกไม่สำเร็จ</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>บันทึกรีเพลย์แล้ว</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>เสมอ</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>ไม่สามารถบันทึกการแข่งขันได้</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>บันทึกรีเพลย์</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>สนุกกับ Zelbar ไหม?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>อ่านรีเพลย์ที่บันทึกไว้ไม่ได้ ไฟล์ถูกเก็บแยกไว้ และจะบันทึกรีเพลย์ใหม่ตั้งแต่นี้</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>ลบ</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>ลบรีเพลย์</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>ลบรีเพลย์ไม่ได้</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>ยังไม่มีรีเพลย์ที่บันทึกไว้ บันทึกได้จากหน้าผลการแข่งขัน</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>อิสระ</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>ฝึกซ้อม</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

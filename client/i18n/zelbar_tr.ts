@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>İlk hamle</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>Kaydedilemedi</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>Tekrar kaydedildi</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>BERABERE</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>Maç kaydedilemedi.</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>Tekrarı kaydet</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>Zelbar'ı sevdin mi?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>Kayıtlı tekrarlar okunamadı. Ayrı bir yere alındılar; yeni tekrarlar bundan sonra saklanacak.</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>Sil</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>Tekrarı Sil</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>Tekrar silinemedi.</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>Henüz kayıtlı tekrar yok. Bir maçın sonuç ekranından kaydedebilirsin.</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>Serbest</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>Antrenman</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>Đi trước</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>Lưu thất bại</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>Đã lưu phát lại</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>HÒA</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>Không thể lưu trận đấu.</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>Lưu phát lại</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>Bạn có thích Zelbar không?</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>Không đọc được các bản phát lại đã lưu. Chúng đã được để riêng và các bản phát lại mới sẽ được lưu từ bây giờ.</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>Xóa</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>Xóa bản phát lại</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>Không xoá được bản phát lại.</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>Chưa có bản phát lại nào được lưu. Hãy lưu từ màn hình kết quả trận đấu.</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>Tự do</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>Luyện tập</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

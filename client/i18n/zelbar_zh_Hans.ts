@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>先手</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>保存失败</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>回放已保存</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>平局</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>无法保存对局。</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>保存回放</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>喜欢 Zelbar 吗？</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>无法读取已保存的回放。文件已另行保留，今后的回放会重新保存。</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>删除</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>删除回放</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>无法删除回放。</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>还没有保存的回放。可以在对局结果界面保存。</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>自由</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>练习</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

@@ -131,6 +131,14 @@
         <source>Moves first</source>
         <translation>先手</translation>
     </message>
+    <message id="Match/ReplaySaveFailed">
+        <source>Saving failed</source>
+        <translation>儲存失敗</translation>
+    </message>
+    <message id="Match/ReplaySaved">
+        <source>Replay saved</source>
+        <translation>重播已儲存</translation>
+    </message>
     <message id="Match/ResultDraw">
         <source>DRAW</source>
         <translation>平手</translation>
@@ -194,6 +202,10 @@
     <message id="Match/SaveRefused">
         <source>The match could not be saved.</source>
         <translation>無法儲存對局。</translation>
+    </message>
+    <message id="Match/SaveReplay">
+        <source>Save replay</source>
+        <translation>儲存重播</translation>
     </message>
     <message id="Match/Share">
         <source>Share</source>
@@ -467,6 +479,10 @@
         <source>Enjoying Zelbar?</source>
         <translation>喜歡 Zelbar 嗎？</translation>
     </message>
+    <message id="Title-ReplayList/Damaged">
+        <source>The saved replays could not be read. They were set aside and new replays are kept from now on.</source>
+        <translation>無法讀取已儲存的重播。檔案已另行保留，之後的重播會重新儲存。</translation>
+    </message>
     <message id="Title-ReplayList/Delete">
         <source>Delete</source>
         <translation>刪除</translation>
@@ -479,9 +495,21 @@
         <source>Delete Replay</source>
         <translation>刪除重播</translation>
     </message>
+    <message id="Title-ReplayList/DeleteFailed">
+        <source>The replay could not be deleted.</source>
+        <translation>無法刪除重播。</translation>
+    </message>
+    <message id="Title-ReplayList/Empty">
+        <source>No replays saved yet. Save one from the result of a match.</source>
+        <translation>還沒有儲存的重播。可以在對局結果畫面儲存。</translation>
+    </message>
     <message id="Title-ReplayList/TypeFree">
         <source>Free</source>
         <translation>自由</translation>
+    </message>
+    <message id="Title-ReplayList/TypePractice">
+        <source>Practice</source>
+        <translation>練習</translation>
     </message>
     <message id="Title-ReplayList/TypeRoom">
         <source>Room</source>

@@ -1,4 +1,6 @@
 #include <QtQml/qqmlextensionplugin.h>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -12,6 +14,10 @@
 #include "Common/LanguageManager.h"
 #include "Common/Navigation/Navigation.h"
 #include "Common/Player/PlayerManager.h"
+#include "Match/MatchFactory.h"
+#include "Match/MatchRules.h"
+#include "Match/Replay/ReplayController.h"
+#include "Match/Replay/ReplayModel.h"
 #include "UiDriver.h"
 #include "UiLaunch.h"
 
@@ -101,6 +107,43 @@ class PlayerPagesTest : public QObject {
         QTest::keyClick(_client->Window(), Qt::Key_Backspace);
         Type(text);
         QVERIFY(_ui->Tap(QStringLiteral("saveNameButton")));
+    }
+
+    // Where every token stands: id, column, row, in the goal.
+    using Positions = std::map<std::string, std::tuple<int, int, bool>>;
+    static Positions PositionsOf(const Zelbar::Match::MatchEntity& match) {
+        Positions positions;
+        for (const auto& [id, token] : match.tokens) {
+            positions[id] = {token->positionX, token->positionZ, token->isOnGoal};
+        }
+        return positions;
+    }
+
+    // A match between the player and the computer, played to its end or 24 moves, with the
+    // position after each move (the first is the start).
+    Zelbar::Match::MatchEntity PlayedMatch(std::vector<Positions>& positions) const {
+        using Zelbar::Match::MatchRules;
+        Zelbar::Match::NewMatchOptions options;
+        options.firstPlayerId = _myId.toStdString();
+        options.secondPlayerId = "computer";
+        auto match = Zelbar::Match::MatchFactory::NewMatch(options);
+        positions = {PositionsOf(match)};
+        for (int i = 0; i < 24 && !match.winner && !match.isRepetition; ++i) {
+            const auto legal = MatchRules::LegalMoves(match);
+            if (legal.empty()) {
+                break;
+            }
+            MatchRules::ApplyMove(match, legal[static_cast<std::size_t>(i * 7) % legal.size()]);
+            positions.push_back(PositionsOf(match));
+        }
+        return match;
+    }
+
+    Zelbar::Match::Replay::ReplayController* Replay() const {
+        auto* root = _client->Scenes()->CurrentRoot();
+        return root ? root->findChild<Zelbar::Match::Replay::ReplayController*>(
+                          QStringLiteral("ReplayController"))
+                    : nullptr;
     }
 
     QString FieldText() const {
@@ -287,6 +330,89 @@ private Q_SLOTS:
         CloseMenu();
         Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
             QStringLiteral("English"));
+        QVERIFY(Launch());
+    }
+
+    // Stepping over the whole match and back shows every position the match went through.
+    void aReplayOpensAndStepsToTheEndAndBack() {
+        std::vector<Positions> positions;
+        const auto match = PlayedMatch(positions);
+        Zelbar::Match::Replay::ReplayModel::SaveMatch(match);
+        OpenPage(3, QStringLiteral("replaysPage"));
+        QTRY_VERIFY(_ui->FindShown(QStringLiteral("replayCell0")) != nullptr);
+        QCOMPARE(_ui->TextOf(QStringLiteral("replaysCount")), QStringLiteral("1/20"));
+        _ui->Screenshot(QStringLiteral("replays-list.png"));
+        QVERIFY(_ui->Tap(QStringLiteral("replayCell0")));
+        QTRY_VERIFY(Replay() != nullptr && Replay()->Ready());
+        auto* replay = Replay();
+        const int moves = static_cast<int>(positions.size()) - 1;
+        QCOMPARE(replay->MaxTurn(), moves);
+        QCOMPARE(PositionsOf(replay->Match()), positions.front());
+        _ui->Screenshot(QStringLiteral("replay-start.png"));
+        for (int turn = 1; turn <= moves; ++turn) {
+            QTRY_VERIFY(!replay->IsTokenMoving());
+            QVERIFY(_ui->Tap(QStringLiteral("replayNext")));
+            QTRY_COMPARE(replay->CurrentTurn(), turn);
+            QCOMPARE(PositionsOf(replay->Match()), positions[static_cast<std::size_t>(turn)]);
+            if (turn == moves / 2) {
+                QTRY_VERIFY(!replay->IsTokenMoving());
+                _ui->Screenshot(QStringLiteral("replay-middle.png"));
+            }
+        }
+        QTRY_VERIFY(!replay->IsTokenMoving());
+        QCOMPARE(_ui->TextOf(QStringLiteral("replayTurn")), QStringLiteral("%1/%1").arg(moves));
+        _ui->Screenshot(QStringLiteral("replay-end.png"));
+        QVERIFY(_ui->Tap(QStringLiteral("replayNext")));  // at the end: nothing
+        QCOMPARE(replay->CurrentTurn(), moves);
+        for (int turn = moves - 1; turn >= 0; --turn) {
+            QTRY_VERIFY(!replay->IsTokenMoving());
+            QVERIFY(_ui->Tap(QStringLiteral("replayBack")));
+            QTRY_COMPARE(replay->CurrentTurn(), turn);
+            QCOMPARE(PositionsOf(replay->Match()), positions[static_cast<std::size_t>(turn)]);
+        }
+        QVERIFY(_ui->Tap(QStringLiteral("replayTitleButton")));
+        QTRY_VERIFY(_ui->FindShown(QStringLiteral("alertRightButton")) != nullptr);
+        Settle();
+        QVERIFY(_ui->Tap(QStringLiteral("alertRightButton")));
+        QVERIFY(Zelbar::Tests::WaitForTitle(*_client));
+        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+    }
+
+    // Deleting asks first; the last one gone, the page says there are none.
+    void aReplayIsDeletedAfterConfirming() {
+        OpenPage(3, QStringLiteral("replaysPage"));
+        QTRY_VERIFY(_ui->FindShown(QStringLiteral("replayCell0")) != nullptr);
+        QVERIFY(_ui->Tap(QStringLiteral("replayDelete0")));
+        QTRY_COMPARE(_ui->TextOf(QStringLiteral("alertTitle")), QStringLiteral("Delete Replay"));
+        Settle();
+        QVERIFY(_ui->Tap(QStringLiteral("alertLeft1Button")));
+        Settle();
+        QVERIFY(_ui->FindShown(QStringLiteral("replayCell0")) != nullptr);
+        QVERIFY(_ui->Tap(QStringLiteral("replayDelete0")));
+        QTRY_VERIFY(_ui->FindShown(QStringLiteral("alertRightButton")) != nullptr);
+        Settle();
+        QVERIFY(_ui->Tap(QStringLiteral("alertRightButton")));
+        QTRY_VERIFY(_ui->FindShown(QStringLiteral("replaysEmpty")) != nullptr);
+        QVERIFY(Zelbar::Tests::WaitForTitle(*_client));
+        QVERIFY(Zelbar::Match::Replay::ReplayModel::GetMatches().empty());
+        Settle();
+        _ui->Screenshot(QStringLiteral("replays-empty.png"));
+    }
+
+    // A store that cannot be read is said on the page and kept aside.
+    void aDamagedStoreIsSaidOnThePage() {
+        QFile store(Zelbar::Match::Replay::ReplayModel::FilePath());
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        store.write("{\"Matches\":[{");
+        store.close();
+        OpenPage(3, QStringLiteral("replaysPage"));
+        QTRY_VERIFY(_ui->FindShown(QStringLiteral("replaysError")) != nullptr);
+        QVERIFY(_ui->FindShown(QStringLiteral("replaysEmpty")) != nullptr);
+        QVERIFY(!QDir(_profile.path())
+                     .entryList({QStringLiteral("replay.dat.damaged-*")}, QDir::Files)
+                     .isEmpty());
+        Settle();
+        _ui->Screenshot(QStringLiteral("replays-damaged.png"));
     }
 
     // After the season is closed the next visit shows the new season and lists the old one.

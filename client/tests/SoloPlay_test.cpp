@@ -22,7 +22,9 @@
 #include "Match/Board/SquareObject.h"
 #include "Match/Board/TokenObject.h"
 #include "Match/Common/Camera/MatchCameraRotator.h"
+#include "Match/Json/MatchJsonCodec.h"
 #include "Match/MatchRules.h"
+#include "Match/Replay/ReplayModel.h"
 #include "Match/Result/ResultBaseController.h"
 #include "Match/Solo/SoloMatchController.h"
 #include "UiDriver.h"
@@ -373,6 +375,13 @@ private Q_SLOTS:
         QVERIFY(ClickItem(QStringLiteral("shareButton")));
         const QImage shared(Result::ResultBaseController::SharedImagePath());
         QCOMPARE(shared.size(), Window()->grabWindow().size());
+        // Kept among the replays as the finished match, once however often it is tapped.
+        QVERIFY(ClickItem(QStringLiteral("saveReplayButton")));
+        QVERIFY(ClickItem(QStringLiteral("saveReplayButton")));
+        const auto replays = Zelbar::Match::Replay::ReplayModel::GetMatches();
+        QCOMPARE(replays.size(), std::size_t(1));
+        QCOMPARE(Json::MatchJsonCodec::ToSavedJson(replays.front()),
+                 Json::MatchJsonCodec::ToSavedJson(Controller()->SoloViewModel()->Match()));
         // The finished match reaches the backend.
         QTRY_COMPARE_WITH_TIMEOUT(
             Zelbar::Common::UserPreferences::Instance().GetPendingSoloMatches().size(), 0, 20000);

@@ -108,7 +108,7 @@ class TitleUiTest : public QObject {
             QCOMPARE(colour, toggle == page ? QColor(Qt::black) : QColor(20, 20, 20, 51));
         }
         const QStringList pages = {QStringLiteral("profilePage"),  QStringLiteral("rankingPage"),
-                                   QStringLiteral("recordsPage"),  QStringLiteral("emptyPage3"),
+                                   QStringLiteral("recordsPage"),  QStringLiteral("replaysPage"),
                                    QStringLiteral("settingsPage"), QStringLiteral("helpPage")};
         const auto& content = pages.at(page);
         QTRY_VERIFY(_ui->FindShown(content) != nullptr);
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QTest::newRow("profile") << 0 << "profilePage";
         QTest::newRow("ranking") << 1 << "rankingPage";
         QTest::newRow("records") << 2 << "recordsPage";
-        QTest::newRow("replays") << 3 << "emptyPage3";
+        QTest::newRow("replays") << 3 << "replaysPage";
         QTest::newRow("settings") << 4 << "settingsPage";
         QTest::newRow("help") << 5 << "helpPage";
     }

@@ -1,5 +1,7 @@
 #include "Match/Solo/SoloMatchController.h"
 
+#include "Match/Replay/ReplayModel.h"
+
 #include "Common/Analytics.h"
 #include "Common/Authenticator.h"
 #include "Common/MessageBus.h"
@@ -148,6 +150,20 @@ void SoloMatchController::OnDisable() {
     if (_viewModel) {
         _viewModel->ClearSubscriptions();
     }
+}
+
+void SoloMatchController::SaveReplay() {
+    if (!_viewModel || _replayState == 1) {
+        return;
+    }
+    try {
+        Replay::ReplayModel::SaveMatch(_viewModel->Match());
+        _replayState = 1;
+    } catch (const Replay::ReplayStoreError& error) {
+        qCritical("%s", error.what());
+        _replayState = 2;
+    }
+    Q_EMIT ReplayStateChanged();
 }
 
 }  // namespace Zelbar::Match::Solo

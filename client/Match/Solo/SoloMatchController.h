@@ -17,6 +17,7 @@ class SoloMatchController : public MatchOperatable, public SoloRulesReceiver {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString saveNotice READ SaveNotice NOTIFY SaveNoticeChanged)
+    Q_PROPERTY(int replayState READ ReplayState NOTIFY ReplayStateChanged)
 
 public:
     static constexpr int MatchFoundMilliseconds = 3000;
@@ -37,9 +38,13 @@ public:
     const SoloMatchRuleEntity& Rule() const { return _rule; }
     // Said on the result panel when the match could not reach the backend.
     QString SaveNotice() const { return _saveNotice; }
+    // Keeps the finished match among the replays: 0 not yet, 1 kept, 2 the store failed.
+    Q_INVOKABLE void SaveReplay();
+    int ReplayState() const { return _replayState; }
 
 Q_SIGNALS:
     void SaveNoticeChanged();
+    void ReplayStateChanged();
 
 private:
     void OnFirstMatch(const MatchEntity& match);
@@ -57,6 +62,7 @@ private:
     QTimer _countDownDelay;
     QTimer _afterCountDown;
     QString _saveNotice;
+    int _replayState = 0;
 };
 
 }  // namespace Zelbar::Match::Solo

@@ -63,6 +63,9 @@ Item {
         anchors.fill: parent
         model: resultModel
         notice: controller.saveNotice
+        replayOffered: true
+        replayState: controller.replayState
+        onSaveReplayClicked: controller.SaveReplay()
     }
 
     LoadingPanelView {

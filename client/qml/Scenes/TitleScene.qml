@@ -52,6 +52,11 @@ Item {
         id: recordsController
         objectName: "RecordsController"
     }
+    ReplayListController {
+        id: replayListController
+        objectName: "ReplayListController"
+        alertPanel: titleAlert
+    }
     SoloModeController {
         id: soloModeController
         objectName: "SoloModeController"
@@ -96,6 +101,7 @@ Item {
         player: playerController
         ranking: rankingController
         records: recordsController
+        replays: replayListController
     }
 
     PracticeRulesPanelView {
@@ -114,6 +120,8 @@ Item {
             rankingController.Activate()
         } else if (page === 2) {
             recordsController.Activate()
+        } else if (page === 3) {
+            replayListController.LoadReplay()
         }
     })
 

@@ -9,6 +9,7 @@ Rectangle {
     property var player
     property var ranking
     property var records
+    property var replays
     color: "#231815"
 
     MouseArea { anchors.fill: parent }
@@ -89,15 +90,17 @@ Rectangle {
         property real step: width
         property int lastPage: 5
         readonly property real firstX: originX - leftMargin
-        readonly property real span: Math.max(1, step * lastPage)
         // Right to left, the first page is the rightmost.
-        readonly property bool mirrored: effectiveLayoutDirection === Qt.RightToLeft
-        readonly property real position: mirrored ? (firstX + span - contentX) / span
-                                                  : (contentX - firstX) / span
+        readonly property bool mirrored: LanguageManager.isRightToLeft
+        readonly property real position: mirrored
+            ? (firstX + step * lastPage - contentX) / Math.max(1, step * lastPage)
+            : (contentX - firstX) / Math.max(1, step * lastPage)
         signal snapStarted
         signal scrolled(real position)
         signal snapFinished(int page)
-        function xOf(position) { return mirrored ? firstX + span - position * span : firstX + position * span }
+        function xOf(position) {
+            return mirrored ? firstX + (1 - position) * step * lastPage : firstX + position * step * lastPage
+        }
         function follow(position) {
             if (!dragging) {
                 snapAnimation.stop()
@@ -173,7 +176,7 @@ Rectangle {
             height: pages.height
             Loader {
                 anchors.fill: parent
-                sourceComponent: [profilePage, rankingPage, recordsPage, emptyPage, settingsPage,
+                sourceComponent: [profilePage, rankingPage, recordsPage, replaysPage, settingsPage,
                                   helpPage][index]
                 property int pageIndex: index
             }
@@ -194,10 +197,6 @@ Rectangle {
     }
 
     Component {
-        id: emptyPage
-        EmptyTabPage { pageIndex: parent.pageIndex }
-    }
-    Component {
         id: profilePage
         ProfilePage { player: menu.player }
     }
@@ -208,6 +207,10 @@ Rectangle {
     Component {
         id: recordsPage
         RecordsPage { records: menu.records }
+    }
+    Component {
+        id: replaysPage
+        ReplaysPage { replays: menu.replays }
     }
     Component {
         id: settingsPage

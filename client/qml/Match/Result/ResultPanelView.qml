@@ -6,6 +6,10 @@ Item {
     id: view
     required property ResultBaseView model
     property string notice
+    // Whether the match can be kept among the replays, and whether it was (1) or failed (2).
+    property bool replayOffered: false
+    property int replayState: 0
+    signal saveReplayClicked
     visible: model.shown
 
     Rectangle {
@@ -103,6 +107,22 @@ Item {
                 //% "Share"
                 text: qsTrId("Match/Share")
                 onClicked: view.model.ShareClicked()
+            }
+            PanelButton {
+                objectName: "saveReplayButton"
+                visible: view.replayOffered
+                width: 220
+                height: 52
+                opacity: view.replayState === 1 ? 0.6 : 1
+                text: view.replayState === 1
+                      //% "Replay saved"
+                      ? qsTrId("Match/ReplaySaved")
+                      : view.replayState === 2
+                        //% "Saving failed"
+                        ? qsTrId("Match/ReplaySaveFailed")
+                        //% "Save replay"
+                        : qsTrId("Match/SaveReplay")
+                onClicked: view.saveReplayClicked()
             }
         }
     }

@@ -1,0 +1,169 @@
+#include "Match/Replay/ReplayController.h"
+
+#include "Common/Scenes/SceneManager.h"
+#include "Common/SoundManager.h"
+#include "Match/Board/BoardObject.h"
+#include "Match/Board/GoalObject.h"
+#include "Match/Board/SquareObject.h"
+#include "Match/Board/TokenObject.h"
+
+namespace Zelbar::Match::Replay {
+
+using Zelbar::Common::UI::AlertAction;
+
+void ReplayController::SetEssentialData(const MatchEntity& matchEntity, const std::string& myId) {
+    _match = matchEntity;
+    _myId = myId;
+}
+
+void ReplayController::RewindTokens(MatchEntity& match) {
+    for (auto record = match.records.rbegin(); record != match.records.rend(); ++record) {
+        if (record->tokenFrom) {
+            match.tokens.Set(record->tokenFrom->id, TokenEntity::CloneEntity(*record->tokenFrom));
+        }
+    }
+}
+
+void ReplayController::Start() {
+    if (auto* sound = Zelbar::Common::SoundManager::Instance()) {
+        sound->PlayBGM(Zelbar::Common::SoundManager::BGMType::Match);
+    }
+    if (_matchView) {
+        connect(_matchView, &MatchView::BackClicked, this, &ReplayController::TapBackToTitle);
+    }
+    _maxTurn = static_cast<int>(_match.records.size());
+    RewindTokens(_match);
+    if (!InstantiateBoard(_match.boardType, [this] { FillBoard(); })) {
+        qCritical("Invalid board type");
+    }
+}
+
+void ReplayController::FillBoard() {
+    if (_match.players.size() != 2 || !_match.players.Contains(_myId)) {
+        qCritical("The replay's players do not include the player");
+        return;
+    }
+    const auto& player = _match.players.At(_myId);
+    const auto& opponent = _match.GetOpponentEntity(_myId);
+    if (_matchView) {
+        _matchView->Initialize(MatchView::Type::Replay, QString::fromStdString(_match.type), player,
+                               opponent);
+        _matchView->SetPlayerTimeLeft(static_cast<float>(_match.timeLimit));
+        _matchView->SetOpponentTimeLeft(static_cast<float>(_match.timeLimit));
+    }
+    const auto& first = player.isFirst ? player : opponent;
+    const auto& second = player.isFirst ? opponent : player;
+    _boardObject->InitializeSquares();
+    _boardObject->InitializeObstacles(_match.obstacles);
+    // The token objects share the replayed match's records, so its tokens map is the board's.
+    _boardObject->InitializeTokens(_match.tokens, first.playerId);
+    _boardObject->SetGoals(QString::fromStdString(first.playerId),
+                           QString::fromStdString(second.playerId));
+    _ready = true;
+    Q_EMIT Stepped();
+}
+
+void ReplayController::Next() {
+    if (!_ready || IsTokenMoving() || _currentTurn >= _maxTurn) {
+        return;
+    }
+    const auto& record = _match.records.at(static_cast<std::size_t>(_currentTurn));
+    auto* token = _boardObject->FindTokenObject(record.tokenTo->id);
+    if (token == nullptr) {
+        qCritical("The replay moves a token the board lacks: %s", record.tokenTo->id.c_str());
+        return;
+    }
+    if (record.tokenTo->isOnGoal) {
+        MoveTokenToGoal(token, _boardObject->FindGoalObject(record.tokenTo->playerId));
+    } else {
+        MoveTokenToSquare(
+            token,
+            _boardObject->FindSquareObject(record.tokenTo->positionX, record.tokenTo->positionZ),
+            _match.TokensMap());
+    }
+    ++_currentTurn;
+    ShowClock(record);
+    SetReason();
+    Q_EMIT Stepped();
+}
+
+void ReplayController::Back() {
+    if (!_ready || IsTokenMoving() || _currentTurn <= 0) {
+        return;
+    }
+    const auto& record = _match.records.at(static_cast<std::size_t>(_currentTurn - 1));
+    auto* token = _boardObject->FindTokenObject(record.tokenFrom->id);
+    if (token == nullptr) {
+        return;
+    }
+    MoveTokenToSquare(
+        token,
+        _boardObject->FindSquareObject(record.tokenFrom->positionX, record.tokenFrom->positionZ),
+        _match.TokensMap());
+    --_currentTurn;
+    ShowClock(record);
+    SetReason();
+    Q_EMIT Stepped();
+}
+
+void ReplayController::ShowClock(const MatchRecordEntity& record) {
+    if (!_matchView) {
+        return;
+    }
+    if (record.tokenFrom->playerId == _myId) {
+        _matchView->SetPlayerTimeLeft(record.timeLeft);
+    } else {
+        _matchView->SetOpponentTimeLeft(record.timeLeft);
+    }
+}
+
+QString ReplayController::GetReasonSubject() const {
+    return _match.winner == _myId
+               //% "Opponent"
+               ? qtTrId("Replay/ReasonOpponent")
+               //% "You"
+               : qtTrId("Replay/ReasonYou");
+}
+
+void ReplayController::SetReason() {
+    if (_currentTurn < _maxTurn) {
+        _reasonText.clear();
+        return;
+    }
+    if (_match.isRepetition) {
+        //% "Repetition"
+        _reasonText = qtTrId("Replay/ReasonRepetition");
+    } else if (_match.isRetired) {
+        //% "Retired"
+        _reasonText = GetReasonSubject() + u' ' + qtTrId("Replay/ReasonRetire");
+    } else if (_match.isDisconnected) {
+        //% "Disconnected"
+        _reasonText = GetReasonSubject() + u' ' + qtTrId("Replay/ReasonDisconnected");
+    } else if (_match.isPerfectGame) {
+        //% "Perfect game"
+        _reasonText = qtTrId("Replay/ReasonPerfectGame");
+    } else if (_match.winner && _match.players.size() == 2 &&
+               _match.GetLoserEntity().timeLeft == 0.0F) {
+        //% "Time up"
+        _reasonText = GetReasonSubject() + u' ' + qtTrId("Replay/ReasonTimeUp");
+    }
+}
+
+void ReplayController::TapBackToTitle() {
+    if (!_alertPanel) {
+        return;
+    }
+    _alertPanel->SetTitleBodyActions(
+        qtTrId("Common/TitleAlertTitle"), qtTrId("Common/TitleAlertMessage"),
+        AlertAction{qtTrId("Common/TitleButtonTitle"),
+                    [this] {
+                        _alertPanel->Hide();
+                        if (auto* scenes = Scenes()) {
+                            scenes->LoadScene(QStringLiteral("TitleScene"));
+                        }
+                    }},
+        AlertAction{qtTrId("Common/Cancel"), [this] { _alertPanel->Hide(); }});
+    _alertPanel->Show();
+}
+
+}  // namespace Zelbar::Match::Replay
