@@ -63,6 +63,10 @@ Item {
                 border.width: 3
                 ThemedText {
                     anchors.centerIn: parent
+                    width: parent.width - 12
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
                     font.pixelSize: 15
                     font.bold: true
                     color: parent.index === page.ranking.toggle ? "black" : Qt.rgba(20 / 255, 20 / 255, 20 / 255, 51 / 255)
