@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>الانتصارات (ثانياً)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>لا يمكن تشغيل هذه الإعادة.</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>انقطاع</translation>

@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>জয় (দ্বিতীয়তে)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>এই রিপ্লে চালানো যাবে না।</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>সংযোগ বিচ্ছিন্ন</translation>

@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>Siege (Nachzug)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>Diese Wiederholung kann nicht abgespielt werden.</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>Getrennt</translation>

@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>Wins (Second)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>This replay cannot be played back.</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>Disconnected</translation>

@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>Victorias (segundo)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>Esta repetición no se puede reproducir.</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>Desconexión</translation>

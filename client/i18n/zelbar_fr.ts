@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>Victoires (second)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>Ce replay ne peut pas être lu.</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>Déconnexion</translation>

@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>जीत (दूसरे)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>यह रीप्ले चलाया नहीं जा सकता।</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>कनेक्शन टूटा</translation>

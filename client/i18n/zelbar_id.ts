@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>Menang (Kedua)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>Tayangan ulang ini tidak dapat diputar.</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>Terputus</translation>

@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>Vittorie (secondo)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>Questo replay non può essere riprodotto.</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>Disconnessione</translation>

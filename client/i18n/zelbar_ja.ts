@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>勝ち（後手）</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>このリプレイは再生できません。</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>切断</translation>

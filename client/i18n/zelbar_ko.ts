@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>승리 (후공)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>이 리플레이는 재생할 수 없습니다.</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>연결 끊김</translation>

@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>Vitórias (segundo)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>Este replay não pode ser reproduzido.</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>Desconexão</translation>

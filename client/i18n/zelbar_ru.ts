@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>Победы (вторым)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>Этот повтор нельзя воспроизвести.</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>Отключение</translation>

@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>ชนะ (เดินหลัง)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>เล่นรีเพลย์นี้ไม่ได้</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>ขาดการเชื่อมต่อ</translation>

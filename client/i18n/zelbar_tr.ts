@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>Galibiyetler (Sonra)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>Bu tekrar oynatılamıyor.</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>Bağlantı koptu</translation>

@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>Thắng (đi sau)</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>Không thể phát bản phát lại này.</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>Mất kết nối</translation>

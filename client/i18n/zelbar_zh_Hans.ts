@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>胜（后手）</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>无法播放此回放。</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>断线</translation>

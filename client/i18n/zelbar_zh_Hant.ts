@@ -347,6 +347,10 @@
         <source>Wins (Second)</source>
         <translation>勝（後手）</translation>
     </message>
+    <message id="Replay/CannotRebuild">
+        <source>This replay cannot be played back.</source>
+        <translation>無法播放此重播。</translation>
+    </message>
     <message id="Replay/ReasonDisconnected">
         <source>Disconnected</source>
         <translation>斷線</translation>

@@ -399,6 +399,28 @@ private Q_SLOTS:
         _ui->Screenshot(QStringLiteral("replays-empty.png"));
     }
 
+    // A replay whose moves do not fit its tokens says so instead of showing a wrong board.
+    void aReplayThatCannotBeRebuiltSaysSo() {
+        std::vector<Positions> positions;
+        auto match = PlayedMatch(positions);
+        auto ghost = Zelbar::Match::TokenEntity::CloneEntity(*match.records.front().tokenTo);
+        ghost->id = "ghost";
+        match.records.front().tokenTo = ghost;
+        Zelbar::Match::Replay::ReplayModel::SaveMatch(match);
+        OpenPage(3, QStringLiteral("replaysPage"));
+        QTRY_VERIFY(_ui->FindShown(QStringLiteral("replayCell0")) != nullptr);
+        QVERIFY(_ui->Tap(QStringLiteral("replayCell0")));
+        QTRY_COMPARE(_ui->TextOf(QStringLiteral("alertBody")),
+                     QStringLiteral("This replay cannot be played back."));
+        QVERIFY(!Replay()->Ready());
+        Settle();
+        _ui->Screenshot(QStringLiteral("replay-cannot-rebuild.png"));
+        QVERIFY(_ui->Tap(QStringLiteral("alertRightButton")));
+        QVERIFY(Zelbar::Tests::WaitForTitle(*_client));
+        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+        Zelbar::Match::Replay::ReplayModel::DeleteMatch(match);
+    }
+
     // A store that cannot be read is said on the page and kept aside.
     void aDamagedStoreIsSaidOnThePage() {
         QFile store(Zelbar::Match::Replay::ReplayModel::FilePath());

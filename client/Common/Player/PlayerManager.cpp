@@ -51,16 +51,17 @@ void PlayerManager::UpdatePlayerName(const QString& newName) {
             Analytics::ReportCrash(QStringLiteral("The rename failed: ") + error.Message());
             // The backend's own rules (spaces only, control or invisible characters).
             const bool refused = error.FunctionCode() == u"invalid-argument";
-            Q_EMIT NameRefused(refused
-                                   //% "This name cannot be used. A name has 1 to 16 characters, not
-                                   //only spaces, and no tabs, line breaks or invisible characters."
-                                   ? qtTrId("Player/NameRefused")
-                                   : qtTrId("Alerts/ConnectionFailed"));
+            Q_EMIT NameRefused(
+                refused
+                    //% "This name cannot be used. A name has 1 to 16 characters, not
+                    // only spaces, and no tabs, line breaks or invisible characters."
+                    ? qtTrId("Player/NameRefused")
+                    : qtTrId("Alerts/ConnectionFailed"));
         });
 }
 
 QString PlayerManager::GetCurrentTokenMoveType() const {
-    const auto text = UserPreferences::Instance().GetCurrentTokenMoveType();
+    auto text = UserPreferences::Instance().GetCurrentTokenMoveType();
     if (text != u"Normal" && text != u"Teleport") {
         qCritical("Invalid typeString: %s", qPrintable(text));
         return QStringLiteral("Normal");

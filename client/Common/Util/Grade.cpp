@@ -6,7 +6,7 @@ namespace Zelbar::Common::Util {
 
 namespace {
 struct GradeRow {
-    const char* name;
+    const char* name = nullptr;
     QColor color;
 };
 

@@ -35,13 +35,21 @@ void ReplayController::Start() {
     RewindTokens(_match);
     if (!InstantiateBoard(_match.boardType, [this] { FillBoard(); })) {
         qCritical("Invalid board type");
+        CannotRebuild("its board type is unknown");
     }
 }
 
 void ReplayController::FillBoard() {
     if (_match.players.size() != 2 || !_match.players.Contains(_myId)) {
-        qCritical("The replay's players do not include the player");
+        CannotRebuild("its players do not include this player");
         return;
+    }
+    for (const auto& record : _match.records) {
+        if (!record.tokenFrom || !record.tokenTo || !_match.tokens.Contains(record.tokenTo->id) ||
+            record.tokenFrom->id != record.tokenTo->id) {
+            CannotRebuild("a move record names no token of the match");
+            return;
+        }
     }
     const auto& player = _match.players.At(_myId);
     const auto& opponent = _match.GetOpponentEntity(_myId);
@@ -70,7 +78,7 @@ void ReplayController::Next() {
     const auto& record = _match.records.at(static_cast<std::size_t>(_currentTurn));
     auto* token = _boardObject->FindTokenObject(record.tokenTo->id);
     if (token == nullptr) {
-        qCritical("The replay moves a token the board lacks: %s", record.tokenTo->id.c_str());
+        CannotRebuild("a move names a token the board lacks");
         return;
     }
     if (record.tokenTo->isOnGoal) {
@@ -94,6 +102,7 @@ void ReplayController::Back() {
     const auto& record = _match.records.at(static_cast<std::size_t>(_currentTurn - 1));
     auto* token = _boardObject->FindTokenObject(record.tokenFrom->id);
     if (token == nullptr) {
+        CannotRebuild("a move names a token the board lacks");
         return;
     }
     MoveTokenToSquare(
@@ -147,6 +156,26 @@ void ReplayController::SetReason() {
         //% "Time up"
         _reasonText = GetReasonSubject() + u' ' + qtTrId("Replay/ReasonTimeUp");
     }
+}
+
+void ReplayController::CannotRebuild(const char* why) {
+    qCritical("The replay cannot be played back: %s", why);
+    _ready = false;
+    Q_EMIT Stepped();
+    if (!_alertPanel) {
+        return;
+    }
+    _alertPanel->SetTitleBodyActions(
+        qtTrId("Alerts/ErrorTitle"),
+        //% "This replay cannot be played back."
+        qtTrId("Replay/CannotRebuild"),
+        AlertAction{qtTrId("Common/TitleButtonTitle"), [this] {
+                        _alertPanel->Hide();
+                        if (auto* scenes = Scenes()) {
+                            scenes->LoadScene(QStringLiteral("TitleScene"));
+                        }
+                    }});
+    _alertPanel->Show();
 }
 
 void ReplayController::TapBackToTitle() {

@@ -47,6 +47,9 @@ Q_SIGNALS:
 
 private:
     void FillBoard();
+    // The match cannot be shown (not the player's, a token the board lacks): says so and
+    // offers the way back to the title.
+    void CannotRebuild(const char* why);
     void ShowClock(const MatchRecordEntity& record);
     void SetReason();
     QString GetReasonSubject() const;

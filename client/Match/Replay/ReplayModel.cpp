@@ -40,9 +40,8 @@ std::string ReplayModel::Encode(const std::vector<MatchEntity>& matches) {
 }
 
 QString ReplayModel::MoveAside(const QString& why) {
-    const auto aside =
-        FilePath() + QStringLiteral(".damaged-") +
-        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
+    auto aside = FilePath() + QStringLiteral(".damaged-") +
+                 QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss-zzz"));
     qCritical("The replay store %s is unreadable (%s)", qPrintable(FilePath()), qPrintable(why));
     if (!QFile::rename(FilePath(), aside)) {
         // Kept where it is: a later save fails rather than overwrite it.
