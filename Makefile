@@ -78,6 +78,9 @@ bench: build
 	@echo "== training screen: frame times by number of boards, 1280x800, software OpenGL"
 	@xvfb-run -a -s "-screen 0 1280x1280x24" env LIBGL_ALWAYS_SOFTWARE=1 QSG_RHI_BACKEND=opengl \
 		QSG_RENDER_LOOP=basic QT_QPA_PLATFORM=xcb $(BUILD_DIR)/client/tests/learning_frame_bench
+	@echo "== ranking list: 10 000 ranked players, first frame and scrolling, software OpenGL"
+	@xvfb-run -a -s "-screen 0 1280x1280x24" env LIBGL_ALWAYS_SOFTWARE=1 QSG_RHI_BACKEND=opengl \
+		QSG_RENDER_LOOP=basic QT_QPA_PLATFORM=xcb $(BUILD_DIR)/client/tests/ranking_list_bench --rows 10000
 	@echo "== cold start to the title screen against a local backend, software OpenGL"
 	@xvfb-run -a -s "-screen 0 1280x1280x24" env LIBGL_ALWAYS_SOFTWARE=1 QSG_RHI_BACKEND=opengl \
 		QT_QPA_PLATFORM=xcb $(BUILD_DIR)/client/tests/start_up_bench --runs 5
