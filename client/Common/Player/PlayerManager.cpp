@@ -1,12 +1,14 @@
 #include "Common/Player/PlayerManager.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "Common/Analytics.h"
 #include "Common/Backend/BackendError.h"
 #include "Common/CloudFunctionClient.h"
 #include "Common/Constants.h"
 #include "Common/DocumentStoreClient.h"
+#include "Common/DocumentStoreListener.h"
 #include "Common/UserPreferences.h"
 
 namespace Zelbar::Common::Player {
@@ -15,6 +17,16 @@ namespace {
 QString Text(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// A store that never closed a season has no document: the first season.
+int SeasonOf(const std::optional<QJsonObject>& document) {
+    const auto season = document ? document->value(QStringLiteral("season")) : QJsonValue();
+    return season.isDouble() ? season.toInt() : Common::Constants::CurrentSeason;
+}
+
+// A lost listener is listened to again after this pause, so a dropped connection does not
+// leave the client on a season the backend no longer accepts.
+constexpr int SeasonRelistenMilliseconds = 2000;
 }  // namespace
 
 PlayerManager& PlayerManager::Instance() {
@@ -82,16 +94,54 @@ void PlayerManager::FindCurrentSeasonRecords(const QString& playerId) {
     DocumentStoreClient::GetOne(SeasonsCollection, CurrentSeasonDocument)
         .then(this,
               [this, playerId](const std::optional<QJsonObject>& document) {
-                  const auto season =
-                      document ? document->value(QStringLiteral("season")) : QJsonValue();
-                  // A store that never closed a season has no document: the first season.
-                  _season = season.isDouble() ? season.toInt() : Common::Constants::CurrentSeason;
-                  LookUpRecord(playerId, Text(Common::Constants::StandardMatchType));
-                  LookUpRecord(playerId, Text(Common::Constants::VarietyMatchType));
+                  _season = SeasonOf(document);
+                  LookUpRecords(playerId);
+                  FollowSeason(playerId);
               })
         .onFailed(this, [this](const Backend::BackendError& error) {
             Fail("The current season could not be read", error.Message());
         });
+}
+
+void PlayerManager::StopFollowingSeason() {
+    _seasonPlayerId.clear();
+    delete _seasonListener.data();
+}
+
+void PlayerManager::FollowSeason(const QString& playerId) {
+    _seasonPlayerId = playerId;
+    if (!_seasonListener) {
+        _seasonListener = new DocumentStoreListener(this);
+        connect(_seasonListener, &IBidirectionable::Received, this,
+                &PlayerManager::OnSeasonDocument);
+        connect(_seasonListener, &IBidirectionable::Failed, this, [this](const QString& reason) {
+            qWarning("The current season is no longer followed: %s", qPrintable(reason));
+            QTimer::singleShot(SeasonRelistenMilliseconds, this, [this] {
+                if (_seasonListener && !_seasonListener->IsListening() &&
+                    !_seasonPlayerId.isEmpty()) {
+                    _seasonListener->Connect(SeasonsCollection, CurrentSeasonDocument);
+                }
+            });
+        });
+    }
+    _seasonListener->Connect(SeasonsCollection, CurrentSeasonDocument);
+}
+
+void PlayerManager::OnSeasonDocument(const std::optional<QJsonObject>& document) {
+    const auto season = SeasonOf(document);
+    if (season == _season) {
+        return;
+    }
+    _season = season;
+    Q_EMIT SeasonChanged(season);
+    if (!_seasonPlayerId.isEmpty()) {
+        LookUpRecords(_seasonPlayerId);
+    }
+}
+
+void PlayerManager::LookUpRecords(const QString& playerId) {
+    LookUpRecord(playerId, Text(Common::Constants::StandardMatchType));
+    LookUpRecord(playerId, Text(Common::Constants::VarietyMatchType));
 }
 
 void PlayerManager::LookUpRecord(const QString& playerId, const QString& type) {

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <optional>
 
 #include "Common/Player/PlayerEntity.h"
 #include "Common/Player/RecordEntity.h"
+
+namespace Zelbar::Common {
+class DocumentStoreListener;
+}
 
 namespace Zelbar::Common::Player {
 
@@ -22,7 +27,8 @@ public:
     const std::optional<PlayerEntity>& GetPlayerEntity() const { return _player; }
     const RecordEntity& StandardRecordEntity() const { return _standard; }
     const RecordEntity& VarietyRecordEntity() const { return _variety; }
-    // The season the backend accepts tickets, rooms and records for; read at every start.
+    // The season the backend accepts tickets, rooms and records for: read at every start and
+    // followed while the app runs, as an operator may close a season under a running client.
     int CurrentSeason() const { return _season; }
 
     void LookUpPlayer();
@@ -32,8 +38,11 @@ public:
     QString GetCurrentTokenMoveType() const;
     // false for a text that names no style, which is not kept.
     bool SetCurrentTokenMoveType(const QString& type);
-    // Reads the current season first, then both records of that season.
+    // Reads the current season first, then both records of that season; from then on follows
+    // the season and reads the records again whenever it moves on.
     void FindCurrentSeasonRecords(const QString& playerId);
+    // Stops following the season (sign-out, a reset of the backend connection).
+    void StopFollowingSeason();
 
 Q_SIGNALS:
     void PlayerSubject(const Zelbar::Common::Player::PlayerEntity& player);
@@ -44,15 +53,21 @@ Q_SIGNALS:
     void IsCompleteEditingName(bool complete);
     // A rename that did not happen, with the text that tells the player why.
     void NameRefused(const QString& message);
+    void SeasonChanged(int season);
 
 private:
+    void LookUpRecords(const QString& playerId);
     void LookUpRecord(const QString& playerId, const QString& type);
+    void FollowSeason(const QString& playerId);
+    void OnSeasonDocument(const std::optional<QJsonObject>& document);
     void Fail(const char* what, const QString& message);
 
     std::optional<PlayerEntity> _player;
     RecordEntity _standard;
     RecordEntity _variety;
     int _season;
+    QString _seasonPlayerId;  // whose records a new season reads
+    QPointer<DocumentStoreListener> _seasonListener;
 };
 
 }  // namespace Zelbar::Common::Player
