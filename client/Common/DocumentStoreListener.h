@@ -20,6 +20,8 @@ public:
     QFuture<bool> Send(const QJsonObject& updates) override;
     void Stop() override;
     bool IsListening() const { return !_listener.isEmpty(); }
+    // The server's id of the listener, once it answered.
+    const QString& ListenerId() const { return _listener; }
 
 private:
     void Detach(const QString& reason);

@@ -170,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(BothReady(before));
         QCOMPARE(before.value("turnPlayerId").toString(), _me);
 
-        const auto update = MatchModel::MoveUpdateFor(before, FirstLegalMove(before), 59.5F);
+        const auto update = channel.MoveUpdateFor(FirstLegalMove(before), 59.5F);
         QVERIFY(!update.EndsMatch());
         QCOMPARE(update.updates.value("turnCount").toInt(), 2);
         QCOMPARE(update.updates.value("turnPlayerId").toString(), _other->Id());
@@ -192,6 +192,7 @@ private Q_SLOTS:
         QVERIFY(WaitFor(repeated));
         QVERIFY(!ErrorOf(repeated));
         const auto other = MatchModel::MoveUpdateFor(before, FirstLegalMove(before), 59.0F);
+        QVERIFY(!other.updates.contains("tokens"));  // only the moved token, by its path
         const auto refused = channel.Send(other.updates);
         QVERIFY(WaitFor(refused));
         QCOMPARE(ErrorOf(refused)->Code(), QStringLiteral("not-your-turn"));
@@ -201,19 +202,25 @@ private Q_SLOTS:
         channel.StopListening();
     }
 
-    // The store keeps the order of a document's members and the backend builds the positions
-    // hash in `tokens` order, but a QJsonObject sorts its keys: a client that reads the match
-    // through one cannot rebuild the stored order when it is not alphabetical.
+    // The backend builds the positions hash in the stored order of `tokens`, which a
+    // QJsonObject (sorted keys) loses: the move is built on the state in the stored order.
     void aMoveWhenTheStoredTokenOrderIsNotAlphabetical() {
         const auto matchId = RoomMatch(true, false);
         QVERIFY(!matchId.isEmpty());
-        const auto match = Read(matchId);
-        const auto update = MatchModel::MoveUpdateFor(match, FirstLegalMove(match), 59.5F);
-        const auto sent = MatchModel::Update(matchId, update.updates);
+        OnlineMatchRealtimeModel channel;
+        QSignalSpy states(&channel, &OnlineMatchRealtimeModel::Received);
+        channel.StartListening(matchId);
+        QVERIFY(states.wait(5000));
+        QVERIFY(channel.OrderedMatch().has_value());
+        const auto match = *states.last().first().value<std::optional<QJsonObject>>();
+        const auto move = FirstLegalMove(match);
+        const auto sorted = MatchModel::MoveUpdateFor(match, move, 59.5F);
+        const auto stored = channel.MoveUpdateFor(move, 59.5F);
+        QVERIFY(sorted.updates.value("records") != stored.updates.value("records"));
+        const auto sent = channel.Send(stored.updates);
         QVERIFY(WaitFor(sent));
-        QEXPECT_FAIL("", "the transport reads documents into QJsonObject, which sorts keys",
-                     Continue);
-        QVERIFY(!ErrorOf(sent));
+        QVERIFY2(!ErrorOf(sent), ErrorOf(sent) ? ErrorOf(sent)->what() : "");
+        QTRY_COMPARE_WITH_TIMEOUT(Read(matchId).value("turnCount").toInt(), 2, 5000);
     }
 
     void aMoveThePositionDoesNotAllowIsNeverWritten() {
@@ -224,7 +231,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Backend::BackendError,
                                  MatchModel::MoveUpdateFor(match, move, 59.0F));
         QVERIFY_THROWS_EXCEPTION(Backend::BackendError,
-                                 MatchModel::MoveUpdateFor({{"id", 3}}, move, 59.0F));
+                                 MatchModel::MoveUpdateFor(QJsonObject{{"id", 3}}, move, 59.0F));
     }
 
     void sendingBeforeListeningFails() {

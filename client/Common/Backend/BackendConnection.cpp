@@ -137,13 +137,15 @@ void BackendConnection::OnConnectTimeout() {
 }
 
 void BackendConnection::OnText(const QString& text) {
-    const auto message = QJsonDocument::fromJson(text.toUtf8()).object();
+    const auto utf8 = text.toUtf8();
+    const auto message = QJsonDocument::fromJson(utf8).object();
     const auto op = message.value(QStringLiteral("op")).toString();
     if (message.contains(QStringLiteral("ok"))) {
         OnReply(message);
     } else if (op == u"hello") {
         OnHello();
     } else if (op == u"snapshot") {
+        Q_EMIT SnapshotText(message.value(QStringLiteral("listenerId")).toString(), utf8);
         Q_EMIT Snapshot(message.value(QStringLiteral("listenerId")).toString(),
                         message.value(QStringLiteral("exists")).toBool(),
                         message.value(QStringLiteral("data")).toObject());

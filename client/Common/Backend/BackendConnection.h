@@ -46,6 +46,9 @@ Q_SIGNALS:
     void ResumeFailed(const QString& message);
     // A push message for the signed-in player.
     void Message(const QJsonObject& message);
+    // The snapshot's whole message as it came, just before Snapshot: the member order a
+    // QJsonObject does not keep, for documents whose order the backend checks.
+    void SnapshotText(const QString& listenerId, const QByteArray& message);
     void Snapshot(const QString& listenerId, bool exists, const QJsonObject& data);
     void ListenerEnded(const QString& listenerId, const QString& reason);
 

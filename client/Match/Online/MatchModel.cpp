@@ -88,9 +88,14 @@ QFuture<SimpleMessageResponse> MatchModel::Retire(const QString& matchId, const 
 OwnMoveUpdate MatchModel::MoveUpdateFor(const QJsonObject& match, const MoveEntity& move,
                                         float timeLeft) {
     const auto text = QJsonDocument(match).toJson(QJsonDocument::Compact).toStdString();
+    return MoveUpdateFor(Zelbar::Common::Json::parse(text), move, timeLeft);
+}
+
+OwnMoveUpdate MatchModel::MoveUpdateFor(const Zelbar::Common::Json& match, const MoveEntity& move,
+                                        float timeLeft) {
     std::optional<MatchEntity> before;
     try {
-        before = Json::MatchJsonCodec::FromDocument(Zelbar::Common::Json::parse(text));
+        before = Json::MatchJsonCodec::FromDocument(match);
     } catch (const std::exception& error) {
         throw BackendError(BackendError::BadReply, QStringLiteral("Not a match document: ") +
                                                        QString::fromUtf8(error.what()));
@@ -101,7 +106,11 @@ OwnMoveUpdate MatchModel::MoveUpdateFor(const QJsonObject& match, const MoveEnti
     }
     const auto update = MoveUpdate::For(*before, move, timeLeft);
     const auto wire = QString::fromStdString(update.ToUpdateMap().dump());
-    return {QJsonDocument::fromJson(wire.toUtf8()).object(), update.Outcome()};
+    auto updates = QJsonDocument::fromJson(wire.toUtf8()).object();
+    const auto tokenId = QString::fromStdString(move.tokenId);
+    const auto tokens = updates.take(QStringLiteral("tokens")).toObject();
+    updates.insert(QStringLiteral("tokens.") + tokenId, tokens.value(tokenId));
+    return {updates, update.Outcome()};
 }
 
 }  // namespace Zelbar::Match::Online

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "Common/Json.h"
 #include "Common/SimpleMessageResponse.h"
 #include "Match/MoveEntity.h"
 
@@ -44,11 +45,15 @@ public:
     static QFuture<Zelbar::Common::SimpleMessageResponse> Retire(const QString& matchId,
                                                                  const QString& winner);
 
-    // The update of `move` by the player on turn in `match` (the document as delivered),
-    // who has `timeLeft` after it. Throws Common::Backend::BackendError "illegal-move" for a
-    // move the position does not allow and "bad-reply" for a document that is not a match.
-    // The backend hashes positions in the stored order of `tokens`; `match` must keep that
-    // order, which a QJsonObject (sorted keys) only does when it is alphabetical.
+    // The update of `move` by the player on turn in `match` (the document as stored, its
+    // member order kept: the backend hashes positions in the order of `tokens`), who has
+    // `timeLeft` after it. The moved token is written by its own path, as a whole `tokens`
+    // written from a QJsonObject would come out in sorted order. Throws
+    // Common::Backend::BackendError "illegal-move" for a move the position does not allow and
+    // "bad-reply" for a document that is not a match.
+    static OwnMoveUpdate MoveUpdateFor(const Zelbar::Common::Json& match, const MoveEntity& move,
+                                       float timeLeft);
+    // The same from a QJsonObject, right only when the stored `tokens` order is alphabetical.
     static OwnMoveUpdate MoveUpdateFor(const QJsonObject& match, const MoveEntity& move,
                                        float timeLeft);
 };

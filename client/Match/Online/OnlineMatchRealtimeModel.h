@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QFuture>
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <optional>
 
-#include "Common/IBidirectionable.h"
+#include "Common/Json.h"
+#include "Match/MoveEntity.h"
+#include "Match/Online/MatchModel.h"
+
+namespace Zelbar::Common {
+class DocumentStoreListener;
+}
 
 namespace Zelbar::Match::Online {
 
@@ -26,6 +33,10 @@ public:
     // A partial update of the document, made up to MatchModel::WriteAttempts times; fails
     // with "Call Send() after calling StartListening()" before listening.
     QFuture<bool> Send(const QJsonObject& updates);
+    // The last state delivered, in the backend's member order; none before the first.
+    const std::optional<Zelbar::Common::Json>& OrderedMatch() const { return _ordered; }
+    // One's own move on the last state delivered (see MatchModel::MoveUpdateFor).
+    OwnMoveUpdate MoveUpdateFor(const MoveEntity& move, float timeLeft) const;
 
 Q_SIGNALS:
     void Received(const std::optional<QJsonObject>& match);
@@ -33,7 +44,13 @@ Q_SIGNALS:
     void Failed(const QString& reason);
 
 private:
-    QPointer<Zelbar::Common::IBidirectionable> _client;
+    void OnText(const QString& listenerId, const QByteArray& message);
+    void OnReceived(const std::optional<QJsonObject>& match);
+
+    QPointer<Zelbar::Common::DocumentStoreListener> _client;
+    QHash<QString, QByteArray> _texts;  // last snapshot message per listener id
+    QMetaObject::Connection _textConnection;
+    std::optional<Zelbar::Common::Json> _ordered;
 };
 
 }  // namespace Zelbar::Match::Online
