@@ -1,15 +1,12 @@
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "BackendProcess.h"
-#include "Common/Authenticator.h"
-#include "Common/BackendAppConfigurator.h"
 #include "Common/DocumentStoreClient.h"
 #include "Common/Player/PlayerManager.h"
-#include "Common/Services.h"
 #include "OnlinePeer.h"
+#include "SignedInClient.h"
 #include "TestSupport.h"
 #include "Title/MatchMaking/MatchTicketModel.h"
 #include "Title/Room/RoomModel.h"
@@ -19,6 +16,7 @@ using Zelbar::Common::Player::PlayerManager;
 using Zelbar::Tests::BackendProcess;
 using Zelbar::Tests::ErrorOf;
 using Zelbar::Tests::OnlinePeer;
+using Zelbar::Tests::SignedInClient;
 using Zelbar::Tests::WaitFor;
 using Zelbar::Title::MatchMaking::MatchTicketModel;
 using Zelbar::Title::Room::RoomMatchRuleEntity;
@@ -41,10 +39,7 @@ QJsonObject TicketParams(int season) {
 class MatchTicketTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<BackendProcess> _backend;
-    std::unique_ptr<Services> _services;
-    QTemporaryDir _device;
-    std::unique_ptr<Authenticator> _authenticator;
+    SignedInClient _client;
     QString _me;
 
     QString CreateOwnTicket(int season = 4) {
@@ -61,28 +56,15 @@ private Q_SLOTS:
         if (!BackendProcess::IsAvailable()) {
             QSKIP("zelbar-backend is not built");
         }
-        _backend = std::make_unique<BackendProcess>();
         // Expiry and abandonment are left out of the way of the cases that do not test them.
-        _backend->SetSettings(
-            {{"game",
-              QJsonObject{{"matchmaking", QJsonObject{{"pairingIntervalMs", 50},
-                                                      {"abandonedTicketGraceMs", 600000}}}}}});
-        QVERIFY(_backend->Start());
-        Services::Parts parts;
-        parts.backend = std::make_unique<BackendAppConfigurator>(_backend->Url());
-        auto* configurator = parts.backend.get();
-        _services = std::make_unique<Services>(std::move(parts));
-        QVERIFY(WaitFor(configurator->Reset()));
-        _authenticator = std::make_unique<Authenticator>(
-            AuthTokenStore(_device.filePath(QStringLiteral("auth-token"))));
-        QSignalSpy users(_authenticator.get(), &Authenticator::CurrentUserChanged);
-        _authenticator->CheckLogin();
-        QVERIFY(users.wait(5000));
-        _me = _authenticator->GetUserId();
+        QVERIFY(_client.Start(
+            QJsonObject{{"matchmaking", QJsonObject{{"pairingIntervalMs", 50},
+                                                    {"abandonedTicketGraceMs", 600000}}}}));
+        _me = _client.PlayerId();
         QVERIFY(!_me.isEmpty());
     }
 
-    void cleanupTestCase() { _services.reset(); }
+    void cleanupTestCase() { _client.Stop(); }
 
     void aNewTicketWaitsInThePoolOfItsTypeAndSeason() {
         const auto pool = CreateOwnTicket();
@@ -112,7 +94,7 @@ private Q_SLOTS:
         const auto pool = CreateOwnTicket();
         QVERIFY(!pool.isEmpty());
         model.StartListening(pool, _me);
-        OnlinePeer other(_backend->Url());
+        OnlinePeer other(_client.Backend().Url());
         QVERIFY(other.SignIn());
         QVERIFY(other.Call(MatchTicketModel::CreateTicketFunction, TicketParams(4)));
         QVERIFY(found.wait(10000));
@@ -169,7 +151,7 @@ private Q_SLOTS:
         players.FindCurrentSeasonRecords(_me);
         QTRY_COMPARE_WITH_TIMEOUT(standard.count(), 1, 5000);
         QCOMPARE(players.CurrentSeason(), 4);
-        QVERIFY(_backend->Admin({QStringLiteral("close-season")}).has_value());
+        QVERIFY(_client.Backend().Admin({QStringLiteral("close-season")}).has_value());
         QVERIFY(seasons.wait(10000));
         QCOMPARE(seasons.first().first().toInt(), 5);
         QCOMPARE(players.CurrentSeason(), 5);

@@ -1,18 +1,15 @@
 #include <QJsonArray>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "BackendProcess.h"
-#include "Common/Authenticator.h"
-#include "Common/BackendAppConfigurator.h"
-#include "Common/Services.h"
 #include "Match/Json/MatchJsonCodec.h"
 #include "Match/MatchRules.h"
 #include "Match/Online/MatchModel.h"
 #include "Match/Online/OnlineMatchRealtimeModel.h"
 #include "OnlinePeer.h"
+#include "SignedInClient.h"
 #include "TestSupport.h"
 #include "Title/Room/RoomModel.h"
 
@@ -25,6 +22,7 @@ using Zelbar::Match::Online::OnlineMatchRealtimeModel;
 using Zelbar::Tests::BackendProcess;
 using Zelbar::Tests::ErrorOf;
 using Zelbar::Tests::OnlinePeer;
+using Zelbar::Tests::SignedInClient;
 using Zelbar::Tests::WaitFor;
 using Zelbar::Title::Room::RoomMatchRuleEntity;
 using Zelbar::Title::Room::RoomModel;
@@ -54,10 +52,7 @@ bool BothReady(const QJsonObject& match) {
 class OnlineMatchTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<BackendProcess> _backend;
-    std::unique_ptr<Services> _services;
-    QTemporaryDir _device;
-    std::unique_ptr<Authenticator> _authenticator;
+    SignedInClient _client;
     QString _me;
     std::unique_ptr<OnlinePeer> _other;
 
@@ -135,28 +130,15 @@ private Q_SLOTS:
         if (!BackendProcess::IsAvailable()) {
             QSKIP("zelbar-backend is not built");
         }
-        _backend = std::make_unique<BackendProcess>();
-        _backend->SetSettings(
-            {{"game", QJsonObject{{"rooms", QJsonObject{{"maxOpenRoomsPerPlayer", 50}}}}}});
-        QVERIFY(_backend->Start());
-        Services::Parts parts;
-        parts.backend = std::make_unique<BackendAppConfigurator>(_backend->Url());
-        auto* configurator = parts.backend.get();
-        _services = std::make_unique<Services>(std::move(parts));
-        QVERIFY(WaitFor(configurator->Reset()));
-        _authenticator = std::make_unique<Authenticator>(
-            AuthTokenStore(_device.filePath(QStringLiteral("auth-token"))));
-        QSignalSpy users(_authenticator.get(), &Authenticator::CurrentUserChanged);
-        _authenticator->CheckLogin();
-        QVERIFY(users.wait(5000));
-        _me = _authenticator->GetUserId();
-        _other = std::make_unique<OnlinePeer>(_backend->Url());
+        QVERIFY(_client.Start(QJsonObject{{"rooms", QJsonObject{{"maxOpenRoomsPerPlayer", 50}}}}));
+        _me = _client.PlayerId();
+        _other = std::make_unique<OnlinePeer>(_client.Backend().Url());
         QVERIFY(_other->SignIn());
     }
 
     void cleanupTestCase() {
         _other.reset();
-        _services.reset();
+        _client.Stop();
     }
 
     void ownMovesGoOutAsTheCoresUpdateAndComeBackAsStates() {

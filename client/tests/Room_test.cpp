@@ -1,15 +1,12 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "BackendProcess.h"
-#include "Common/Authenticator.h"
-#include "Common/BackendAppConfigurator.h"
-#include "Common/Services.h"
 #include "Match/Online/MatchModel.h"
 #include "OnlinePeer.h"
+#include "SignedInClient.h"
 #include "TestSupport.h"
 #include "Title/Room/RoomModel.h"
 
@@ -18,6 +15,7 @@ using Zelbar::Match::Online::MatchModel;
 using Zelbar::Tests::BackendProcess;
 using Zelbar::Tests::ErrorOf;
 using Zelbar::Tests::OnlinePeer;
+using Zelbar::Tests::SignedInClient;
 using Zelbar::Tests::WaitFor;
 using Zelbar::Title::Room::RoomMatchRuleEntity;
 using Zelbar::Title::Room::RoomModel;
@@ -45,10 +43,7 @@ RoomMatchRuleEntity CustomRules() {
 class RoomTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<BackendProcess> _backend;
-    std::unique_ptr<Services> _services;
-    QTemporaryDir _device;
-    std::unique_ptr<Authenticator> _authenticator;
+    SignedInClient _client;
     QString _me;
 
     // A room of the peer's, as {room id, match id}.
@@ -80,7 +75,7 @@ class RoomTest : public QObject {
     }
 
     std::unique_ptr<OnlinePeer> NewPeer() {
-        auto peer = std::make_unique<OnlinePeer>(_backend->Url());
+        auto peer = std::make_unique<OnlinePeer>(_client.Backend().Url());
         return peer->SignIn() ? std::move(peer) : nullptr;
     }
 
@@ -89,22 +84,11 @@ private Q_SLOTS:
         if (!BackendProcess::IsAvailable()) {
             QSKIP("zelbar-backend is not built");
         }
-        _backend = std::make_unique<BackendProcess>();
-        QVERIFY(_backend->Start());
-        Services::Parts parts;
-        parts.backend = std::make_unique<BackendAppConfigurator>(_backend->Url());
-        auto* configurator = parts.backend.get();
-        _services = std::make_unique<Services>(std::move(parts));
-        QVERIFY(WaitFor(configurator->Reset()));
-        _authenticator = std::make_unique<Authenticator>(
-            AuthTokenStore(_device.filePath(QStringLiteral("auth-token"))));
-        QSignalSpy users(_authenticator.get(), &Authenticator::CurrentUserChanged);
-        _authenticator->CheckLogin();
-        QVERIFY(users.wait(5000));
-        _me = _authenticator->GetUserId();
+        QVERIFY(_client.Start());
+        _me = _client.PlayerId();
     }
 
-    void cleanupTestCase() { _services.reset(); }
+    void cleanupTestCase() { _client.Stop(); }
 
     void aCreatedRoomHoldsTheCreatorWithTheChosenRules() {
         const auto created = RoomModel::CreateRoom(Season, CustomRules(), Normal, true);
