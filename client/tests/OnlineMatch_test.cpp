@@ -61,7 +61,7 @@ class OnlineMatchTest : public QObject {
     // that this is also the alphabetical order of their ids.
     QString RoomMatch(bool ready, bool sortedTokens = true) {
         const bool weCreate = (_me < _other->Id()) == sortedTokens;
-        const auto matchId = weCreate ? OurRoomJoinedByTheOther() : TheOthersRoomJoinedByUs();
+        auto matchId = weCreate ? OurRoomJoinedByTheOther() : TheOthersRoomJoinedByUs();
         if (matchId.isEmpty() || !ready) {
             return matchId;
         }
