@@ -150,7 +150,7 @@ int PlayCommands::Ai(const std::vector<std::string>& arguments, std::istream& in
                            {"--pretty"});
     const auto difficulty = line.Option("--difficulty");
     if (!difficulty) {
-        throw UsageError("ai needs --difficulty Easy|Normal|MonteCarlo");
+        throw UsageError("ai needs --difficulty Easy|Normal|MonteCarlo|Hard");
     }
     const auto match = MatchCommands::ReadMatch(in);
     BotOptions options{static_cast<std::uint64_t>(line.IntOption("--seed", 1)),

@@ -202,7 +202,7 @@ TEST_F(CliTest, AiGivesALegalMoveForEachDifficulty) {
     const auto match = NewMatch();
     const auto legal = Json::parse(Run("legal-moves", match).out);
     const std::string model = WriteTestModel(dir_);
-    for (const std::string difficulty : {"Easy", "MonteCarlo", "Normal"}) {
+    for (const std::string difficulty : {"Easy", "MonteCarlo", "Normal", "Hard"}) {
         std::string command = "ai --difficulty ";
         command.append(difficulty).append(" --seed 3 --model '").append(model);
         command.append("' --iterations 300");
@@ -216,7 +216,7 @@ TEST_F(CliTest, AiGivesALegalMoveForEachDifficulty) {
 
 TEST_F(CliTest, AiRefusesUnknownOpponentsMissingModelsAndFinishedMatches) {
     const auto match = NewMatch();
-    EXPECT_EQ(Run("ai --difficulty Hard", match).status, 2);
+    EXPECT_EQ(Run("ai --difficulty Impossible", match).status, 2);
     EXPECT_EQ(Run("ai", match).status, 2);
     const auto missing = Run("ai --difficulty Normal --model /nonexistent/model.zmlp", match);
     EXPECT_EQ(missing.status, 2);
@@ -261,7 +261,7 @@ TEST_F(CliTest, PlayShowsTheBoardAfterEachMove) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("move 3: "), std::string::npos);
     EXPECT_NE(result.out.find("stopped at the move cap"), std::string::npos);
-    EXPECT_EQ(Run("play --white Hard --black Easy").status, 2);
+    EXPECT_EQ(Run("play --white Impossible --black Easy").status, 2);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace Zelbar::Play {
 
-// An unknown player name, or a Normal player without its policy file.
+// An unknown player name, or a Normal or Hard player without its policy file.
 class BotSetupError : public Common::ZelbarError {
 public:
     using ZelbarError::ZelbarError;

@@ -7,6 +7,7 @@
 #include "Common/Errors.h"
 #include "Learning/MlpModelFile.h"
 #include "Match/MatchRules.h"
+#include "Match/Solo/AIs/Hard.h"
 #include "Match/Solo/AIs/MonteCarlo.h"
 #include "Match/Solo/AIs/OpponentFactory.h"
 
@@ -27,7 +28,7 @@ std::string ResolveModelPath(const std::string& given) {
 
 OpponentBot::OpponentBot(std::string difficulty, const BotOptions& options)
     : difficulty_(std::move(difficulty)), options_(options) {
-    if (difficulty_ == "Normal") {
+    if (difficulty_ == "Normal" || difficulty_ == "Hard") {
         const std::string path = ResolveModelPath(options_.modelPath);
         if (!std::filesystem::exists(path)) {
             throw BotSetupError("no policy model at " + path + " (pass --model FILE)");
@@ -48,6 +49,10 @@ void OpponentBot::StartMatch(const Match::MatchEntity& match, const std::string&
     if (difficulty_ == "MonteCarlo" && options_.iterations > 0) {
         ai_ = std::make_unique<Solo::AIs::MonteCarlo>(width, depth, myId, opponentId, firstId,
                                                       nullptr, options_.iterations);
+    } else if (difficulty_ == "Hard" && options_.iterations > 0) {
+        ai_ = std::make_unique<Solo::AIs::Hard>(
+            width, depth, myId, opponentId, firstId, agent_.get(),
+            Solo::AIs::HardSettings{.Iterations = options_.iterations});
     } else {
         ai_ = Solo::AIs::OpponentFactory::Create(difficulty_, width, depth, myId, opponentId,
                                                  firstId, agent_.get());
@@ -60,7 +65,8 @@ void OpponentBot::StartMatch(const Match::MatchEntity& match, const std::string&
 
 std::optional<Match::MoveEntity> OpponentBot::Decide(AIable& ai,
                                                      const Match::MatchEntity& match) const {
-    const Match::Position position = Match::Position::BoardOf(match);
+    // With the record's history, so a search sees the repetition draws ahead.
+    const Match::Position position = Match::Position::FromMatch(match);
     Match::Move move;
     try {
         move = ai.Decide(position);

@@ -33,7 +33,8 @@ private:
     std::unique_ptr<Match::Solo::AIs::AIable> easy_;
 };
 
-// The policy file "Normal" plays with: the given path, else $ZELBAR_MODEL, else the shipped one.
+// The policy file "Normal" and "Hard" play with: the given path, else $ZELBAR_MODEL, else the
+// shipped one.
 std::string ResolveModelPath(const std::string& given);
 
 }  // namespace Zelbar::Play

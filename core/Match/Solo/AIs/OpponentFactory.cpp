@@ -4,6 +4,7 @@
 
 #include "Common/Errors.h"
 #include "Match/Solo/AIs/Easy.h"
+#include "Match/Solo/AIs/Hard.h"
 #include "Match/Solo/AIs/MonteCarlo.h"
 #include "Match/Solo/AIs/Normal.h"
 
@@ -38,8 +39,12 @@ std::unique_ptr<AIable> OpponentFactory::Create(std::string_view difficulty, int
         return std::make_unique<Normal>(width, depth, std::move(aiId), std::move(playerId),
                                         std::move(firstPlayerId), agent);
     }
+    if (difficulty == "Hard") {
+        return std::make_unique<Hard>(width, depth, std::move(aiId), std::move(playerId),
+                                      std::move(firstPlayerId), agent);
+    }
     throw Zelbar::Common::InvalidOperationError("Unknown difficulty: \"" + std::string(difficulty) +
-                                                "\" (Easy, Normal or MonteCarlo)");
+                                                "\" (Easy, Normal, MonteCarlo or Hard)");
 }
 
 }  // namespace Zelbar::Match::Solo::AIs
