@@ -226,6 +226,26 @@ TEST_F(CliTest, AiRefusesUnknownOpponentsMissingModelsAndFinishedMatches) {
     EXPECT_EQ(Run("ai --difficulty Easy", ended.dump()).status, 2);
 }
 
+TEST_F(CliTest, HardRefusesAMissingOrDamagedValueNetwork) {
+    const auto match = NewMatch();
+    const auto damaged = (dir_ / "damaged.zmlp").string();
+    std::ofstream(damaged, std::ios::binary) << "ZLBRMLP1 and then nothing a model holds";
+    struct Case {
+        std::string value;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{{damaged, "The value network " + damaged},
+                                           {"/nonexistent/value.zmlp", "no value model"}}) {
+        const auto result = Run("ai --difficulty Hard --value '" + c.value + "'", match);
+        EXPECT_EQ(result.status, 2) << c.value;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+    const auto play = Run("play --white Hard --black Easy --value '" + damaged + "'");
+    EXPECT_EQ(play.status, 2);
+    EXPECT_NE(play.err.find("The value network"), std::string::npos) << play.err;
+}
+
 TEST_F(CliTest, PlayReportsEveryGameAndASummary) {
     const auto result = Run("play --white Easy --black Random --games 5 --seed 9 --json");
     ASSERT_EQ(result.status, 0) << result.err;

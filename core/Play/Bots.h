@@ -46,7 +46,8 @@ private:
 struct BotOptions {
     std::uint64_t seed = 1;
     std::string modelPath;
-    int iterations = 0;  // 0: the opponent's own budget
+    std::string valueModelPath;  // Hard's value network
+    int iterations = 0;          // 0: the opponent's own budget
 };
 
 // "Random", or a difficulty name of the computer opponents. Throws BotSetupError otherwise.

@@ -26,6 +26,16 @@ std::string ResolveModelPath(const std::string& given) {
     return ZELBAR_DEFAULT_MODEL;
 }
 
+std::string ResolveValueModelPath(const std::string& given) {
+    if (!given.empty()) {
+        return given;
+    }
+    if (const char* fromEnvironment = std::getenv("ZELBAR_VALUE_MODEL")) {
+        return fromEnvironment;
+    }
+    return ZELBAR_DEFAULT_VALUE_MODEL;
+}
+
 OpponentBot::OpponentBot(std::string difficulty, const BotOptions& options)
     : difficulty_(std::move(difficulty)), options_(options) {
     if (difficulty_ == "Normal" || difficulty_ == "Hard") {
@@ -36,6 +46,15 @@ OpponentBot::OpponentBot(std::string difficulty, const BotOptions& options)
         runtime_ = std::make_unique<Learning::AgentRuntime>(
             std::make_shared<Learning::MlpPolicy>(Learning::MlpModelFile::LoadGamePolicy(path)));
         agent_ = std::make_unique<Learning::ZelbarAgent>(runtime_.get());
+    }
+    // "none": the race count instead of a value network, for comparisons.
+    if (difficulty_ == "Hard" && options_.valueModelPath != "none") {
+        const std::string path = ResolveValueModelPath(options_.valueModelPath);
+        if (!std::filesystem::exists(path)) {
+            throw BotSetupError("no value model at " + path + " (pass --value FILE)");
+        }
+        value_ = std::make_shared<const Learning::MlpPolicy>(
+            Learning::MlpModelFile::LoadValueNetwork(path));
     }
 }
 
@@ -55,7 +74,7 @@ void OpponentBot::StartMatch(const Match::MatchEntity& match, const std::string&
             Solo::AIs::HardSettings{.Iterations = options_.iterations});
     } else {
         ai_ = Solo::AIs::OpponentFactory::Create(difficulty_, width, depth, myId, opponentId,
-                                                 firstId, agent_.get());
+                                                 firstId, agent_.get(), value_);
     }
     easy_ = Solo::AIs::OpponentFactory::Create("Easy", width, depth, myId, opponentId, firstId,
                                                nullptr);

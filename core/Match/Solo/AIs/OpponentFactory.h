@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Learning/MlpPolicy.h"
 #include "Match/Solo/AIs/AIable.h"
 
 namespace Zelbar::Match::Solo::AIs {
@@ -17,10 +18,12 @@ public:
 
     static bool IsKnown(std::string_view difficulty);
     // Throws InvalidOperationError for an unknown name, and for "Normal" or "Hard" without an
-    // agent attached to a runtime that holds the policy network.
-    static std::unique_ptr<AIable> Create(std::string_view difficulty, int width, int depth,
-                                          std::string aiId, std::string playerId,
-                                          std::string firstPlayerId, Learning::ZelbarAgent* agent);
+    // agent attached to a runtime that holds the policy network. Hard searches with the value
+    // network when one is given, else with its race count.
+    static std::unique_ptr<AIable> Create(
+        std::string_view difficulty, int width, int depth, std::string aiId, std::string playerId,
+        std::string firstPlayerId, Learning::ZelbarAgent* agent,
+        std::shared_ptr<const Learning::MlpPolicy> valueNetwork = nullptr);
 };
 
 }  // namespace Zelbar::Match::Solo::AIs
