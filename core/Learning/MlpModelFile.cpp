@@ -147,8 +147,16 @@ MlpPolicy MlpModelFile::LoadGamePolicy(const std::string& path) {
 }
 
 MlpPolicy MlpModelFile::LoadValueNetwork(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw ModelFormatError("The value network " + path + " is refused: it cannot be opened");
+    }
+    return ReadValueNetwork(in, path);
+}
+
+MlpPolicy MlpModelFile::ReadValueNetwork(std::istream& in, const std::string& name) {
     try {
-        MlpPolicy network(ReadFile(path));
+        MlpPolicy network(Read(in));
         if (network.InputSize() != ZelbarAgent::ObservationSize ||
             network.OutputSize() != ValueOutputs) {
             throw ModelFormatError("a value network maps " +
@@ -159,7 +167,7 @@ MlpPolicy MlpModelFile::LoadValueNetwork(const std::string& path) {
         }
         return network;
     } catch (const ModelFormatError& error) {
-        throw ModelFormatError("The value network " + path + " is refused: " + error.what());
+        throw ModelFormatError("The value network " + name + " is refused: " + error.what());
     }
 }
 

@@ -27,6 +27,8 @@ public:
     // The value network of the Hard opponent: 990 inputs as the policy's, 3 outputs (win,
     // draw and loss logits for the side to move); any other shape is refused.
     static MlpPolicy LoadValueNetwork(const std::string& path);
+    // The same from a stream; name is the file's, for the message of a refusal.
+    static MlpPolicy ReadValueNetwork(std::istream& in, const std::string& name);
     static constexpr int ValueOutputs = 3;
 
     // Throws ModelFormatError when the layers do not chain or the stream fails.

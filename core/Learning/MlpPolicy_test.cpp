@@ -234,7 +234,7 @@ TEST(MlpModelFileTest, AValueNetworkFileThatIsDamagedOrOfAnotherShapeIsRefusedBy
         {write("zelbar_value_cut.bin", bytes.substr(0, bytes.size() / 2)), "truncated"},
         {write("zelbar_value_magic.bin", "ZLBRMLP2" + bytes.substr(8)), "magic"},
         {policyShaped, "maps 990 inputs to 3 outputs; this one maps 990 to 188"},
-        {(dir / "zelbar_value_missing.bin").string(), "Cannot open"},
+        {(dir / "zelbar_value_missing.bin").string(), "cannot be opened"},
     };
     for (const Case& c : cases) {
         try {
