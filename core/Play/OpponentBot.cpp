@@ -16,24 +16,28 @@ namespace Zelbar::Play {
 namespace Solo = Match::Solo;
 using Solo::AIs::AIable;
 
-std::string ResolveModelPath(const std::string& given) {
+namespace {
+
+// The given path, else the environment's, else the shipped file.
+std::string ResolveModelFile(const std::string& given, const char* variable,
+                             const char* shipped) {
     if (!given.empty()) {
         return given;
     }
-    if (const char* fromEnvironment = std::getenv("ZELBAR_MODEL")) {
+    if (const char* fromEnvironment = std::getenv(variable)) {
         return fromEnvironment;
     }
-    return ZELBAR_DEFAULT_MODEL;
+    return shipped;
+}
+
+}  // namespace
+
+std::string ResolveModelPath(const std::string& given) {
+    return ResolveModelFile(given, "ZELBAR_MODEL", ZELBAR_DEFAULT_MODEL);
 }
 
 std::string ResolveValueModelPath(const std::string& given) {
-    if (!given.empty()) {
-        return given;
-    }
-    if (const char* fromEnvironment = std::getenv("ZELBAR_VALUE_MODEL")) {
-        return fromEnvironment;
-    }
-    return ZELBAR_DEFAULT_VALUE_MODEL;
+    return ResolveModelFile(given, "ZELBAR_VALUE_MODEL", ZELBAR_DEFAULT_VALUE_MODEL);
 }
 
 OpponentBot::OpponentBot(std::string difficulty, const BotOptions& options)

@@ -1,14 +1,6 @@
 # A short round robin of every opponent (two games a pairing), and a value network trained on a
 # few games that the game's reader then accepts.
-function(run_trainer)
-  execute_process(COMMAND "${TRAINER}" ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err)
-  message("${out}${err}")
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "zelbar-trainer ${ARGN} failed with ${status}")
-  endif()
-  set(OUT "${out}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/RunTrainer.cmake")
 
 run_trainer(evaluate --ladder --games 2 --threads 2 --hard-iterations 100
             --players Easy,MonteCarlo-1k,MonteCarlo-2k,Normal,Hard)

@@ -103,7 +103,11 @@ void Hard::MakeDecision() {
 
 Match::Move Hard::Decide(const Match::Position& position, std::stop_token stop) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(_settings.Milliseconds);
+    const auto started = Clock::now();
+    const auto deadline = started + std::chrono::milliseconds(_settings.Milliseconds);
+    // On the clock, the loss checks give way to the search after half the time.
+    const auto checksEnd = started + std::chrono::milliseconds(_settings.Milliseconds / 2);
+    const bool timed = _settings.Iterations <= 0;
     _lastIterations = 0;
     _lastWasForced = false;
     ForcedLine winCheck(WinCheckNodes, stop);
@@ -115,6 +119,9 @@ Match::Move Hard::Decide(const Match::Position& position, std::stop_token stop) 
     tree.Start();
     if (_settings.LossMoves > 0) {
         for (const Move& move : position.LegalMoves()) {
+            if (timed && Clock::now() >= checksEnd) {
+                break;
+            }
             Position after = position;
             if (after.Apply(move) != PositionOutcome::Ongoing) {
                 continue;
@@ -125,7 +132,6 @@ Match::Move Hard::Decide(const Match::Position& position, std::stop_token stop) 
             }
         }
     }
-    const bool timed = _settings.Iterations <= 0;
     while (!stop.stop_requested()) {
         if (timed ? (tree.Iterations() % 16 == 0 && Clock::now() >= deadline)
                   : tree.Iterations() >= _settings.Iterations) {

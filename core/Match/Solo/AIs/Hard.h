@@ -22,7 +22,8 @@ struct HardSettings {
     int Iterations = 0;
     // The forced-line check before the search: a win within WinMoves of the computer's moves
     // is played at once; a move after which the other side wins within LossMoves of its own
-    // is avoided while another move is not.
+    // is avoided while another move is not (on the clock, as many moves as half the time
+    // allows are checked).
     int WinMoves = 3;
     int LossMoves = 2;
     // The value network for the leaves; without one the search counts the race.
