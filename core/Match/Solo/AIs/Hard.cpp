@@ -104,7 +104,8 @@ void Hard::MakeDecision() {
 Match::Move Hard::Decide(const Match::Position& position, std::stop_token stop) {
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
-    const auto deadline = started + std::chrono::milliseconds(_settings.Milliseconds);
+    // 3% of the time is left for the answer to come back within it.
+    const auto deadline = started + std::chrono::microseconds(_settings.Milliseconds * 970);
     // On the clock, the loss checks give way to the search after half the time.
     const auto checksEnd = started + std::chrono::milliseconds(_settings.Milliseconds / 2);
     const bool timed = _settings.Iterations <= 0;
@@ -132,8 +133,9 @@ Match::Move Hard::Decide(const Match::Position& position, std::stop_token stop) 
             }
         }
     }
-    while (!stop.stop_requested()) {
-        if (timed ? (tree.Iterations() % 16 == 0 && Clock::now() >= deadline)
+    // A solved root needs no more thought, unless a fixed count is to repeat exactly.
+    while (!stop.stop_requested() && !(timed && tree.Solved())) {
+        if (timed ? (tree.Iterations() % 8 == 0 && Clock::now() >= deadline)
                   : tree.Iterations() >= _settings.Iterations) {
             break;
         }

@@ -34,6 +34,8 @@ public:
     // The move to play: a winning one, else the most visited of those not known to lose.
     Move Best() const;
     int Iterations() const { return iterations_; }
+    // The root is decided: a move wins by force, or every move loses.
+    bool Solved() const { return nodes_[0].Proven != Proof::Open; }
     std::size_t NodeCount() const { return nodes_.size(); }
     // The root's moves and their visits, for checks.
     std::vector<std::pair<Move, int>> RootVisits() const;
