@@ -49,7 +49,12 @@ std::unique_ptr<Play::Bot> MakePlayer(const std::string& player, const LadderOpt
     bot.modelPath = options.modelPath;
     bot.valueModelPath = options.valueModelPath;
     std::string name = player;
-    if (const auto dash = player.find('-'); dash != std::string::npos) {
+    if (player == "Hard-race") {
+        // Hard searching with its race count instead of the value network.
+        name = "Hard";
+        bot.valueModelPath = "none";
+        bot.iterations = options.hardIterations;
+    } else if (const auto dash = player.find('-'); dash != std::string::npos) {
         name = player.substr(0, dash);
         std::string count = player.substr(dash + 1);
         int scale = 1;

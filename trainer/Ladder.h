@@ -10,7 +10,8 @@ namespace Zelbar::Trainer {
 
 // A round robin of the computer opponents, each pairing played with both colours.
 struct LadderOptions {
-    // Difficulty names; "MonteCarlo-N" is MonteCarlo at N iterations a move.
+    // Difficulty names; "MonteCarlo-N" (or "-Nk") is MonteCarlo at N iterations a move,
+    // "Hard-race" Hard searching with its race count instead of its value network.
     std::vector<std::string> players{"Easy", "MonteCarlo-10k", "MonteCarlo-100k", "Normal", "Hard"};
     int gamesPerPair = 40;  // half with each colour
     // Opening moves played at random before the opponents take over, the same for both

@@ -111,10 +111,12 @@ Match::Move Hard::Decide(const Match::Position& position, std::stop_token stop) 
     const bool timed = _settings.Iterations <= 0;
     _lastIterations = 0;
     _lastWasForced = false;
-    ForcedLine winCheck(WinCheckNodes, stop);
-    if (const Move win = winCheck.WinningMove(position, _settings.WinMoves); win.IsValid()) {
-        _lastWasForced = true;
-        return win;
+    if (_settings.WinMoves > 0) {
+        ForcedLine winCheck(WinCheckNodes, stop);
+        if (const Move win = winCheck.WinningMove(position, _settings.WinMoves); win.IsValid()) {
+            _lastWasForced = true;
+            return win;
+        }
     }
     HardTree tree(position, *_evaluator, Random, {});
     tree.Start();

@@ -23,7 +23,7 @@ struct HardSettings {
     // The forced-line check before the search: a win within WinMoves of the computer's moves
     // is played at once; a move after which the other side wins within LossMoves of its own
     // is avoided while another move is not (on the clock, as many moves as half the time
-    // allows are checked).
+    // allows are checked). 0 turns a check off.
     int WinMoves = 3;
     int LossMoves = 2;
     // The value network for the leaves; without one the search counts the race.

@@ -205,13 +205,15 @@ Move HardTree::Best() const {
         }
     }
     if (best < 0) {
-        // Every move loses: the one searched most holds out longest.
+        // Every move loses: the one searched most, else the policy's favourite, may hold out
+        // against an opponent who misses the win.
         best = root.FirstChild;
         for (int i = 1; i < root.NumChildren; ++i) {
-            const auto index = root.FirstChild + i;
-            if (nodes_[static_cast<std::size_t>(index)].Visits >
-                nodes_[static_cast<std::size_t>(best)].Visits) {
-                best = index;
+            const Node& child = nodes_[static_cast<std::size_t>(root.FirstChild + i)];
+            const Node& held = nodes_[static_cast<std::size_t>(best)];
+            if (child.Visits > held.Visits ||
+                (child.Visits == held.Visits && child.Prior > held.Prior)) {
+                best = root.FirstChild + i;
             }
         }
     }

@@ -71,24 +71,29 @@ void PositionEvaluator::Priors(const Position& position, const MoveList& moves,
     Observe(position);
     policy_.EvaluateOneHot(cells_, CellRange, logits_);
     const int side = position.SideToMove();
+    // The network chose among goal entries alone whenever it had one, so its square moves'
+    // logits say nothing then.
+    const bool goalsOnly = position.PolicyGoalEntries(side) != 0;
     float highest = -INFINITY;
+    float lowest = INFINITY;
     for (int i = 0; i < moves.Size(); ++i) {
         const Move& move = moves[i];
         const int from = NetworkSquare(position, position.SquareOf(move.Token));
         const int action = move.IsGoal ? SelfPlayPosition::GoalAction(side, from)
                                        : SelfPlayPosition::SquareAction(
                                              side, from, NetworkSquare(position, move.Square));
-        // A move outside the network's actions gets the weight of its least likely one.
-        priors[static_cast<std::size_t>(i)] =
-            action >= 0 ? logits_[static_cast<std::size_t>(action)] : -INFINITY;
-        highest = std::max(highest, priors[static_cast<std::size_t>(i)]);
-    }
-    float lowest = highest;
-    for (int i = 0; i < moves.Size(); ++i) {
-        if (std::isfinite(priors[static_cast<std::size_t>(i)])) {
-            lowest = std::min(lowest, priors[static_cast<std::size_t>(i)]);
+        float& logit = priors[static_cast<std::size_t>(i)];
+        logit = action >= 0 && move.IsGoal == goalsOnly ? logits_[static_cast<std::size_t>(action)]
+                                                        : -INFINITY;
+        if (std::isfinite(logit)) {
+            highest = std::max(highest, logit);
+            lowest = std::min(lowest, logit);
         }
     }
+    if (!std::isfinite(highest)) {
+        highest = lowest = 0;  // none of the network's choices: all alike
+    }
+    // A move outside the network's choices gets the weight of its least likely one.
     float total = 0;
     for (int i = 0; i < moves.Size(); ++i) {
         float& prior = priors[static_cast<std::size_t>(i)];
