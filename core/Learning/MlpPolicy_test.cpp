@@ -220,7 +220,7 @@ TEST(MlpModelFileTest, AValueNetworkFileThatIsDamagedOrOfAnotherShapeIsRefusedBy
     std::ifstream in(good, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     const auto write = [&](const std::string& name, const std::string& content) {
-        const auto path = (dir / name).string();
+        auto path = (dir / name).string();
         std::ofstream(path, std::ios::binary) << content;
         return path;
     };

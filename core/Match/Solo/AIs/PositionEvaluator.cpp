@@ -53,7 +53,7 @@ int Buried(const Position& position, int side) {
 }  // namespace
 
 PositionEvaluator::PositionEvaluator(Learning::MlpPolicy policy,
-                                     std::shared_ptr<const Learning::MlpPolicy> value)
+                                     const std::shared_ptr<const Learning::MlpPolicy>& value)
     : policy_(std::move(policy)) {
     RequireShape(policy_, static_cast<int>(logits_.size()), "The game policy");
     if (value) {

@@ -21,7 +21,7 @@ public:
 
     // Throws ModelFormatError when the policy or the value network has the wrong shape.
     explicit PositionEvaluator(Learning::MlpPolicy policy,
-                               std::shared_ptr<const Learning::MlpPolicy> value = nullptr);
+                               const std::shared_ptr<const Learning::MlpPolicy>& value = nullptr);
 
     // priors[i] for moves[i] as the side to move's policy gives them; they sum to 1.
     void Priors(const Position& position, const MoveList& moves, std::span<float> priors);
