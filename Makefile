@@ -4,7 +4,8 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 WERROR := $(if $(filter true 1,$(CI)),ON,OFF)
 
-.PHONY: all deps configure build run test lint lint-format lint-tidy lint-tidy-all fuzz bench train clean
+.PHONY: all deps configure build run test lint lint-format lint-tidy lint-tidy-all fuzz bench train \
+	train-value ladder clean
 
 all: build
 
@@ -97,6 +98,19 @@ train: configure
 	@OMP_WAIT_POLICY=PASSIVE $(BUILD_DIR)/trainer/zelbar-trainer train \
 		--config trainer/configs/normal.json --run $(BUILD_DIR)/runs/normal --steps 50000000 \
 		--export models/normal.zmlp
+
+# Hard's value network from self-play of the shipped policy (about 2 minutes on 4 threads).
+train-value: configure
+	@cmake --build $(BUILD_DIR) --target zelbar-trainer
+	@OMP_WAIT_POLICY=PASSIVE $(BUILD_DIR)/trainer/zelbar-trainer train-value \
+		--policy models/normal.zmlp --out models/hard-value.zmlp --games 30000 --epochs 2 \
+		--threads 4
+
+# The opponents' full round robin (docs/benchmarks.md); about an hour on 4 threads.
+LADDER_GAMES ?= 100
+ladder: configure
+	@cmake --build $(BUILD_DIR) --target zelbar-trainer
+	@$(BUILD_DIR)/trainer/zelbar-trainer evaluate --ladder --games $(LADDER_GAMES) --threads 4
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -46,15 +46,17 @@ Commands that read a match document (JSON) on standard input:
   hash                          the positions hash of the match
   tokens-map [--pretty]         the stacks of every square, [column][row][bottom first]
   show                          the board as text
-  ai --difficulty Easy|Normal|MonteCarlo [--seed N] [--model FILE] [--iterations N]
+  ai --difficulty Easy|Normal|MonteCarlo|Hard [--seed N] [--model FILE] [--value FILE]
+     [--iterations N]
                                 the move the opponent would make for the player to move
 
 Commands that make matches:
   new-match [--board 5x6|6x7] [--first ID] [--second ID] [--time-limit S] [--type TYPE]
             [--pretty]          a fresh match in the standard layout
   play --white NAME --black NAME [--games N] [--seed N] [--board 5x6] [--model FILE]
-       [--max-moves N] [--show] [--json]
-                                bot-vs-bot matches; NAME is Easy, Normal, MonteCarlo or Random
+       [--value FILE] [--max-moves N] [--show] [--json] [--iterations N]
+                                bot-vs-bot matches; NAME is Easy, Normal, MonteCarlo, Hard
+                                or Random
 
   help, --help                  this text
 

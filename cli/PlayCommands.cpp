@@ -106,7 +106,7 @@ void PlayCommands::Register(std::map<std::string, Command>& commands) {
 
 int PlayCommands::Play(const std::vector<std::string>& arguments, std::ostream& out) {
     const CommandLine line(arguments,
-                           {"--white", "--black", "--games", "--seed", "--board", "--model",
+                           {"--white", "--black", "--games", "--seed", "--board", "--model", "--value",
                             "--max-moves", "--delay-ms", "--iterations"},
                            {"--show", "--json"});
     const auto whiteName = line.Option("--white", "Easy");
@@ -122,7 +122,7 @@ int PlayCommands::Play(const std::vector<std::string>& arguments, std::ostream& 
     const bool show = line.Flag("--show");
     const MatchRunner runner(line.Option("--board", "5x6"), maxMoves);
     BotOptions options{static_cast<std::uint64_t>(seed), line.Option("--model", ""),
-                       line.IntOption("--iterations", 0)};
+                       line.Option("--value", ""), line.IntOption("--iterations", 0)};
     Summary summary;
     for (int game = 1; game <= games; ++game) {
         // Each game and side gets its own seed so any single game can be replayed.
@@ -146,15 +146,17 @@ int PlayCommands::Play(const std::vector<std::string>& arguments, std::ostream& 
 
 int PlayCommands::Ai(const std::vector<std::string>& arguments, std::istream& in,
                      std::ostream& out) {
-    const CommandLine line(arguments, {"--difficulty", "--seed", "--model", "--iterations"},
+    const CommandLine line(arguments,
+                           {"--difficulty", "--seed", "--model", "--value", "--iterations"},
                            {"--pretty"});
     const auto difficulty = line.Option("--difficulty");
     if (!difficulty) {
-        throw UsageError("ai needs --difficulty Easy|Normal|MonteCarlo");
+        throw UsageError("ai needs --difficulty Easy|Normal|MonteCarlo|Hard");
     }
     const auto match = MatchCommands::ReadMatch(in);
     BotOptions options{static_cast<std::uint64_t>(line.IntOption("--seed", 1)),
-                       line.Option("--model", ""), line.IntOption("--iterations", 0)};
+                       line.Option("--model", ""), line.Option("--value", ""),
+                       line.IntOption("--iterations", 0)};
     auto bot = MakeBot(*difficulty, options);
     if (match.IsOver()) {
         throw UsageError("the match is over: there is no move to make");

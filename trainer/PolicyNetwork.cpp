@@ -2,10 +2,8 @@
 
 namespace Zelbar::Trainer {
 
-namespace {
-
-Learning::MlpLayer ToLayer(const torch::Tensor& weights, const torch::Tensor& biases,
-                           Learning::Activation activation) {
+Learning::MlpLayer ExportLayer(const torch::Tensor& weights, const torch::Tensor& biases,
+                               Learning::Activation activation) {
     const torch::Tensor w = weights.detach().to(torch::kFloat32).contiguous();
     const torch::Tensor b = biases.detach().to(torch::kFloat32).contiguous();
     Learning::MlpLayer layer;
@@ -20,8 +18,6 @@ Learning::MlpLayer ToLayer(const torch::Tensor& weights, const torch::Tensor& bi
     layer.activation = activation;
     return layer;
 }
-
-}  // namespace
 
 PolicyNetworkImpl::PolicyNetworkImpl(const std::vector<int>& hiddenSizes)
     : _hiddenSizes(hiddenSizes) {
@@ -55,12 +51,12 @@ PolicyNetworkImpl::Output PolicyNetworkImpl::forward(const torch::Tensor& codes)
 
 std::vector<Learning::MlpLayer> PolicyNetworkImpl::ExportLayers() const {
     std::vector<Learning::MlpLayer> layers;
-    layers.push_back(ToLayer(_input->weight.t(), _inputBias, Learning::Activation::Relu));
+    layers.push_back(ExportLayer(_input->weight.t(), _inputBias, Learning::Activation::Relu));
     for (const auto& module : *_hidden) {
         const auto* linear = module->as<torch::nn::Linear>();
-        layers.push_back(ToLayer(linear->weight, linear->bias, Learning::Activation::Relu));
+        layers.push_back(ExportLayer(linear->weight, linear->bias, Learning::Activation::Relu));
     }
-    layers.push_back(ToLayer(_policy->weight, _policy->bias, Learning::Activation::Identity));
+    layers.push_back(ExportLayer(_policy->weight, _policy->bias, Learning::Activation::Identity));
     return layers;
 }
 

@@ -44,6 +44,10 @@ private:
 };
 TORCH_MODULE(PolicyNetwork);
 
+// A trained layer as the game's model layer (weights [outputs, inputs]).
+Learning::MlpLayer ExportLayer(const torch::Tensor& weights, const torch::Tensor& biases,
+                               Learning::Activation activation);
+
 // Cell codes of a batch of observations (cells hold 0 .. 10 each).
 torch::Tensor CellCodes(const std::uint8_t* cells, std::int64_t batch);
 

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "Evaluation.h"
+#include "Ladder.h"
 #include "PpoTrainer.h"
 #include "TrainerConfig.h"
+#include "ValueTraining.h"
 
 namespace {
 
@@ -26,7 +28,13 @@ constexpr const char* Usage =
     "      Writes the run's current policy as a model file.\n"
     "  zelbar-trainer evaluate --model FILE [--games N] [--earlier FILE] [--opponents A,B]\n"
     "                          [--iterations N] [--threads N] [--seed N]\n"
-    "      Plays the model as Normal against the opponents and prints the scores.\n";
+    "      Plays the model as Normal against the opponents and prints the scores.\n"
+    "  zelbar-trainer evaluate --ladder [--games N] [--players A,B,..] [--opening N]\n"
+    "                          [--threads N] [--seed N] [--hard-iterations N] [--value FILE]\n"
+    "      Plays the computer opponents round robin; prints their ladder and scores.\n"
+    "  zelbar-trainer train-value --policy FILE --out FILE [--games N] [--epochs N]\n"
+    "                             [--threads N] [--seed N]\n"
+    "      Trains the Hard opponent's value network from self-play of the policy.\n";
 
 struct Arguments {
     std::string command;
@@ -124,6 +132,9 @@ int main(int argc, char** argv) {
         }
     }
     try {
+        if (Zelbar::Trainer::IsLadderCommand(argc, argv)) {
+            return Zelbar::Trainer::LadderCommand(argc, argv);
+        }
         const Arguments arguments = Parse(argc, argv);
         if (arguments.command == "train") {
             return Train(arguments);
@@ -133,6 +144,9 @@ int main(int argc, char** argv) {
         }
         if (arguments.command == "evaluate") {
             return EvaluateModel(arguments);
+        }
+        if (arguments.command == "train-value") {
+            return Zelbar::Trainer::TrainValueCommand(arguments.options);
         }
         throw std::runtime_error("unknown command " + arguments.command);
     } catch (const std::exception& error) {

@@ -202,7 +202,7 @@ TEST_F(CliTest, AiGivesALegalMoveForEachDifficulty) {
     const auto match = NewMatch();
     const auto legal = Json::parse(Run("legal-moves", match).out);
     const std::string model = WriteTestModel(dir_);
-    for (const std::string difficulty : {"Easy", "MonteCarlo", "Normal"}) {
+    for (const std::string difficulty : {"Easy", "MonteCarlo", "Normal", "Hard"}) {
         std::string command = "ai --difficulty ";
         command.append(difficulty).append(" --seed 3 --model '").append(model);
         command.append("' --iterations 300");
@@ -216,7 +216,7 @@ TEST_F(CliTest, AiGivesALegalMoveForEachDifficulty) {
 
 TEST_F(CliTest, AiRefusesUnknownOpponentsMissingModelsAndFinishedMatches) {
     const auto match = NewMatch();
-    EXPECT_EQ(Run("ai --difficulty Hard", match).status, 2);
+    EXPECT_EQ(Run("ai --difficulty Impossible", match).status, 2);
     EXPECT_EQ(Run("ai", match).status, 2);
     const auto missing = Run("ai --difficulty Normal --model /nonexistent/model.zmlp", match);
     EXPECT_EQ(missing.status, 2);
@@ -224,6 +224,26 @@ TEST_F(CliTest, AiRefusesUnknownOpponentsMissingModelsAndFinishedMatches) {
     auto ended = Json::parse(match);
     ended["isRepetition"] = true;
     EXPECT_EQ(Run("ai --difficulty Easy", ended.dump()).status, 2);
+}
+
+TEST_F(CliTest, HardRefusesAMissingOrDamagedValueNetwork) {
+    const auto match = NewMatch();
+    const auto damaged = (dir_ / "damaged.zmlp").string();
+    std::ofstream(damaged, std::ios::binary) << "ZLBRMLP1 and then nothing a model holds";
+    struct Case {
+        std::string value;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{{damaged, "The value network " + damaged},
+                                           {"/nonexistent/value.zmlp", "no value model"}}) {
+        const auto result = Run("ai --difficulty Hard --value '" + c.value + "'", match);
+        EXPECT_EQ(result.status, 2) << c.value;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+    const auto play = Run("play --white Hard --black Easy --value '" + damaged + "'");
+    EXPECT_EQ(play.status, 2);
+    EXPECT_NE(play.err.find("The value network"), std::string::npos) << play.err;
 }
 
 TEST_F(CliTest, PlayReportsEveryGameAndASummary) {
@@ -261,7 +281,7 @@ TEST_F(CliTest, PlayShowsTheBoardAfterEachMove) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("move 3: "), std::string::npos);
     EXPECT_NE(result.out.find("stopped at the move cap"), std::string::npos);
-    EXPECT_EQ(Run("play --white Hard --black Easy").status, 2);
+    EXPECT_EQ(Run("play --white Impossible --black Easy").status, 2);
 }
 
 }  // namespace

@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>الرتب</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>خصوم الحاسوب</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>نرد القفز العالي</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>سهل</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>صعب</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>مونت كارلو</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>ترفع المباريات المصنّفة تقييمك أو تخفضه. رتبتك من IRON إلى LEGEND تتبع تقييمك في كل موسم.</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>سهل ومونت كارلو مناسبان لتعلّم اللعبة. عادي يلعب بشبكة مدرَّبة. صعب يفكّر في النقلات القادمة بتلك الشبكة ولا يفوّت أي فوز إجباري قصير: إنه أقوى خصم. عادي وصعب يلعبان على لوح 5x6 فقط.</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>গ্রেড</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>কম্পিউটার প্রতিপক্ষ</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>উঁচু লাফের পাশা</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>সহজ</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>কঠিন</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>মন্টে কার্লো</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>রেটেড ম্যাচ আপনার রেটিং বাড়ায় বা কমায়। IRON থেকে LEGEND পর্যন্ত আপনার গ্রেড প্রতিটি সিজনে রেটিং অনুযায়ী হয়।</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>সহজ ও মন্টে কার্লো খেলা শেখার জন্য উপযুক্ত। সাধারণ একটি প্রশিক্ষিত নেটওয়ার্ক দিয়ে খেলে। কঠিন সেই নেটওয়ার্ক দিয়ে সামনের চাল ভেবে দেখে এবং কোনো ছোট বাধ্যতামূলক জয় হাতছাড়া করে না: এটিই সবচেয়ে শক্তিশালী প্রতিপক্ষ। সাধারণ ও কঠিন শুধু 5x6 বোর্ডে খেলে।</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>Ränge</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>Computergegner</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>Hochsprung-Würfel</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>Leicht</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>Monte Carlo</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>Gewertete Spiele heben oder senken deine Wertung. Dein Rang, von IRON bis LEGEND, folgt in jeder Saison deiner Wertung.</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>Leicht und Monte Carlo eignen sich zum Kennenlernen des Spiels. Normal spielt mit einem trainierten Netz. Schwer rechnet mit diesem Netz voraus und übersieht keinen kurzen erzwungenen Gewinn: Es ist der stärkste Gegner. Normal und Schwer spielen nur auf dem 5x6-Brett.</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

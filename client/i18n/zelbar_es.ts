@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>Rangos</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>Rivales de la máquina</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>Dado de salto alto</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>Fácil</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>Montecarlo</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>Las partidas clasificatorias suben o bajan tu puntuación. Tu rango, de IRON a LEGEND, sigue tu puntuación en cada temporada.</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>Fácil y Montecarlo sirven para aprender el juego. Normal juega con una red entrenada. Difícil calcula por delante con esa red y nunca deja pasar una victoria forzada corta: es el rival más fuerte. Normal y Difícil solo juegan en el tablero 5x6.</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>Grades</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>Adversaires de l’ordinateur</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>Dé à grand saut</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>Facile</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>Monte-Carlo</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>Les parties classées font monter ou baisser ton classement. Ton grade, de IRON à LEGEND, suit ton classement à chaque saison.</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>Facile et Monte-Carlo conviennent pour apprendre le jeu. Normal joue avec un réseau entraîné. Difficile calcule à l’avance avec ce réseau et ne laisse passer aucun gain forcé court : c’est l’adversaire le plus fort. Normal et Difficile jouent uniquement sur le plateau 5x6.</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>ग्रेड</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>कंप्यूटर प्रतिद्वंद्वी</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>ऊँची छलांग वाला पासा</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>आसान</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>कठिन</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>मोंटे कार्लो</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>रेटेड मैच आपकी रेटिंग बढ़ाते या घटाते हैं। IRON से LEGEND तक आपका ग्रेड हर सीज़न में आपकी रेटिंग के अनुसार होता है।</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>आसान और मोंटे कार्लो खेल सीखने के लिए ठीक हैं। सामान्य एक प्रशिक्षित नेटवर्क से खेलता है। कठिन उसी नेटवर्क से आगे की चालें सोचता है और कोई छोटी अनिवार्य जीत नहीं चूकता: यह सबसे मज़बूत प्रतिद्वंद्वी है। सामान्य और कठिन केवल 5x6 बोर्ड पर खेलते हैं।</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

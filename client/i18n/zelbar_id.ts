@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>Tingkat</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>Lawan komputer</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>Dadu Lompat Tinggi</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>Mudah</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>Sulit</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>Monte Carlo</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>Pertandingan berperingkat menaikkan atau menurunkan ratingmu. Tingkatanmu, dari IRON sampai LEGEND, mengikuti ratingmu di setiap musim.</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>Mudah dan Monte Carlo cocok untuk mempelajari permainan. Normal bermain dengan jaringan yang terlatih. Sulit berpikir beberapa langkah ke depan dengan jaringan itu dan tidak pernah melewatkan kemenangan paksa yang pendek: ia lawan terkuat. Normal dan Sulit hanya bermain di papan 5x6.</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>Gradi</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>Avversari del computer</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>Dado dal salto alto</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>Facile</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>Monte Carlo</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>Le partite classificate alzano o abbassano il tuo punteggio. Il tuo grado, da IRON a LEGEND, segue il punteggio in ogni stagione.</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>Facile e Monte Carlo sono adatti per imparare il gioco. Normale gioca con una rete addestrata. Difficile calcola in anticipo con quella rete e non si lascia sfuggire nessuna vittoria forzata breve: è l’avversario più forte. Normale e Difficile giocano solo sulla scacchiera 5x6.</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

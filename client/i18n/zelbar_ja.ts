@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>段位について</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>コンピューターの対戦相手</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>ハイジャンプダイス</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>かんたん</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>むずかしい</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>モンテカルロ</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>レート戦でレーティングが上下します。IRON から LEGEND までのグレードはシーズンごとのレーティングで決まります。</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>かんたんとモンテカルロはゲームを覚えるのに向いています。ふつうは学習したネットワークで指します。むずかしいは同じネットワークで先を読み、短い必勝手順を見逃しません。いちばん強い相手です。ふつうとむずかしいは5x6の盤だけで対戦します。</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>등급</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>컴퓨터 상대</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>하이 점프 주사위</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>쉬움</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>어려움</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>몬테카를로</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>랭크 경기는 레이팅을 올리거나 내립니다. IRON부터 LEGEND까지의 등급은 시즌마다 레이팅을 따릅니다.</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>쉬움과 몬테카를로는 게임을 익히기에 알맞습니다. 보통은 학습된 신경망으로 둡니다. 어려움은 그 신경망으로 앞수를 읽으며 짧은 필승 수순을 놓치지 않습니다. 가장 강한 상대입니다. 보통과 어려움은 5x6 보드에서만 둡니다.</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

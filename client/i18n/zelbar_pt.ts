@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>Graus</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>Adversários do computador</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>Dado de salto alto</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>Fácil</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>Monte Carlo</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>Partidas ranqueadas aumentam ou diminuem sua pontuação. Seu nível, de IRON a LEGEND, acompanha sua pontuação em cada temporada.</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>Fácil e Monte Carlo servem para aprender o jogo. Normal joga com uma rede treinada. Difícil calcula à frente com essa rede e nunca deixa escapar uma vitória forçada curta: é o adversário mais forte. Normal e Difícil jogam apenas no tabuleiro 5x6.</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>Ранги</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>Компьютерные соперники</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>Кубик высокого прыжка</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>Легко</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>Сложно</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>Монте-Карло</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>Рейтинговые матчи повышают или понижают ваш рейтинг. Ваш ранг, от IRON до LEGEND, зависит от рейтинга в каждом сезоне.</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>Легко и Монте-Карло подходят, чтобы освоить игру. Нормально играет с обученной сетью. Сложно просчитывает ходы вперёд с этой сетью и не упускает короткий форсированный выигрыш: это самый сильный соперник. Нормально и Сложно играют только на доске 5x6.</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>ระดับ</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>คู่แข่งคอมพิวเตอร์</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>ลูกเต๋ากระโดดสูง</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>ง่าย</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>ยาก</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>มอนติคาร์โล</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>การแข่งขันจัดอันดับจะเพิ่มหรือลดเรตติ้งของคุณ ระดับตั้งแต่ IRON ถึง LEGEND เป็นไปตามเรตติ้งในแต่ละซีซัน</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>ง่ายและมอนติคาร์โลเหมาะสำหรับเรียนรู้เกม ปกติเล่นด้วยเครือข่ายที่ฝึกมาแล้ว ยากคิดล่วงหน้าด้วยเครือข่ายเดียวกันและไม่พลาดการชนะแบบบังคับในไม่กี่ตา เป็นคู่แข่งที่เก่งที่สุด ปกติและยากเล่นบนกระดาน 5x6 เท่านั้น</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

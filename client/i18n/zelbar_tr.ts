@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>Dereceler</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>Bilgisayar rakipleri</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>Yüksek Zıplayan Zar</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>Kolay</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>Zor</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>Monte Carlo</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>Dereceli maçlar puanını yükseltir ya da düşürür. IRON'dan LEGEND'a kadar kademen her sezon puanına göre belirlenir.</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>Kolay ve Monte Carlo oyunu öğrenmek için uygundur. Normal, eğitilmiş bir ağla oynar. Zor, aynı ağla ileriyi hesaplar ve kısa bir zorunlu galibiyeti asla kaçırmaz: en güçlü rakiptir. Normal ve Zor yalnızca 5x6 tahtada oynar.</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

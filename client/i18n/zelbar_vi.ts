@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>Cấp bậc</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>Đối thủ máy</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>Xúc xắc nhảy cao</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>Dễ</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>Khó</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>Monte Carlo</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>Trận xếp hạng làm tăng hoặc giảm điểm của bạn. Bậc của bạn, từ IRON đến LEGEND, theo điểm trong mỗi mùa.</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>Dễ và Monte Carlo phù hợp để làm quen với trò chơi. Thường chơi bằng một mạng đã được huấn luyện. Khó tính trước các nước đi bằng mạng đó và không bao giờ bỏ lỡ một thế thắng bắt buộc ngắn: đây là đối thủ mạnh nhất. Thường và Khó chỉ chơi trên bàn 5x6.</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>段位</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>电脑对手</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>高跳骰子</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>简单</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>困难</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>蒙特卡洛</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>排位赛会提高或降低你的积分。从 IRON 到 LEGEND 的段位随每个赛季的积分而定。</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>简单和蒙特卡洛适合熟悉游戏。普通用训练过的网络下棋。困难用同一个网络向前推算，绝不放过短的必胜步骤：它是最强的对手。普通和困难只在 5x6 棋盘上对战。</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

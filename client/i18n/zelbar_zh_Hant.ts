@@ -83,6 +83,10 @@
         <source>Grades</source>
         <translation>段位</translation>
     </message>
+    <message id="Help/OpponentsTitle">
+        <source>Computer opponents</source>
+        <translation>電腦對手</translation>
+    </message>
     <message id="Help/HighJumpDiceTitle">
         <source>High Jump Dice</source>
         <translation>高跳骰子</translation>
@@ -547,6 +551,10 @@
         <source>Easy</source>
         <translation>簡單</translation>
     </message>
+    <message id="Title-Rules/DifficultyHard">
+        <source>Hard</source>
+        <translation>困難</translation>
+    </message>
     <message id="Title-Rules/DifficultyMonteCarlo">
         <source>Monte Carlo</source>
         <translation>蒙地卡羅</translation>
@@ -702,6 +710,10 @@
     <message id="Help/GradesBody">
         <source>Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season.</source>
         <translation>排位賽會提高或降低你的積分。從 IRON 到 LEGEND 的段位隨每個賽季的積分而定。</translation>
+    </message>
+    <message id="Help/OpponentsBody">
+        <source>Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only.</source>
+        <translation>簡單和蒙地卡羅適合熟悉遊戲。普通以訓練過的網路下棋。困難以同一個網路向前推算，絕不放過短的必勝步驟：它是最強的對手。普通和困難只在 5x6 棋盤上對戰。</translation>
     </message>
     <message id="News/Empty">
         <source>Nothing here yet.</source>

@@ -136,8 +136,10 @@ private Q_SLOTS:
         QTest::newRow("normal first") << 1 << 1 << 3 << 0 << "Normal" << 1 << 999 << "5x6";
         QTest::newRow("monte carlo second on 6x7")
             << 2 << 2 << 1 << 1 << "MonteCarlo" << 0 << 30 << "6x7";
-        // Normal plays 5x6 only: its policy was trained on that board.
+        // Normal and Hard play 5x6 only: their policy was trained on that board.
         QTest::newRow("normal never on 6x7") << 1 << 0 << 0 << 1 << "Normal" << -1 << 60 << "5x6";
+        QTest::newRow("hard second") << 3 << 2 << 2 << 0 << "Hard" << 0 << 180 << "5x6";
+        QTest::newRow("hard never on 6x7") << 3 << 1 << 0 << 1 << "Hard" << 1 << 60 << "5x6";
     }
     void theRulesPanelTurnsOptionsIntoRules() {
         QFETCH(int, difficulty);
@@ -158,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(panel.GetTimeLimit(), seconds);
         QCOMPARE(panel.GetBoardType(), boardType);
         QCOMPARE(panel.property("boardTypeOptions").toStringList().contains("6x7"),
-                 opponent != "Normal");
+                 opponent != "Normal" && opponent != "Hard");
         panel.setProperty("difficultyIndex", 7);
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, panel.GetDifficulty());
     }

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +177,9 @@ private Q_SLOTS:
     void unknownOpponentIsRefused() {
         SoloMatchViewModel vm(Me, QStringLiteral("Mia"), 0, QStringLiteral("Normal"), nullptr);
         QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 vm.MakeMatch(Rule(true, QStringLiteral("Impossible")), nullptr));
+        // Hard searches with the policy: without it there is no Hard.
+        QVERIFY_THROWS_EXCEPTION(std::exception,
                                  vm.MakeMatch(Rule(true, QStringLiteral("Hard")), nullptr));
     }
 
@@ -184,18 +188,25 @@ private Q_SLOTS:
         QTest::newRow("Easy") << "Easy";
         QTest::newRow("MonteCarlo") << "MonteCarlo";
         QTest::newRow("Normal") << "Normal";
+        QTest::newRow("Hard") << "Hard";
     }
     void theComputerAnswersOnlyAfterItsPace() {
         QFETCH(QString, difficulty);
-        // Normal plays through the policy bundled with the client, stepped like the screen does.
+        // Normal plays through the policy bundled with the client, stepped like the screen does;
+        // Hard searches with it and the bundled value network on its worker.
         std::unique_ptr<PolicyAgentHost> agent;
-        if (difficulty == u"Normal") {
+        if (difficulty == u"Normal" || difficulty == u"Hard") {
             agent = std::make_unique<PolicyAgentHost>();
+        }
+        if (difficulty == u"Hard") {
+            agent->LoadValueNetwork();
+            QVERIFY(agent->ValueNetwork() != nullptr);
         }
         auto vm = std::make_unique<SoloMatchViewModel>(Me, QStringLiteral("Mia"), 1500,
                                                        QStringLiteral("Normal"), _model.get());
         vm->Seed(7);
-        vm->MakeMatch(Rule(true, difficulty), agent ? agent->Agent() : nullptr);
+        vm->MakeMatch(Rule(true, difficulty), agent ? agent->Agent() : nullptr,
+                      agent ? agent->ValueNetwork() : nullptr);
         QSignalSpy moved(vm.get(), &SoloMatchViewModel::PreviousMovedToken);
         QSignalSpy turns(vm.get(), &SoloMatchViewModel::IsMyTurn);
         QSignalSpy opponentTime(vm.get(), &SoloMatchViewModel::OpponentTimeLeft);
@@ -219,6 +230,52 @@ private Q_SLOTS:
         QCOMPARE(vm->Match().turnCount, 2);
         QCOMPARE(static_cast<int>(vm->Match().records.size()), 2);
         QVERIFY(vm->GetIsMyTurn());
+    }
+
+    void theOpponentsNetworksAreLoadedOrHardBecomesNormal_data() {
+        QTest::addColumn<QString>("difficulty");
+        QTest::addColumn<QString>("valueFile");  // "" the bundled one, else written here
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("plays");
+        QTest::addColumn<bool>("hasValueNetwork");
+        QTest::newRow("Hard") << "Hard"
+                              << "" << QByteArray() << "Hard" << true;
+        QTest::newRow("Hard, damaged value network")
+            << "Hard"
+            << "damaged.zmlp" << QByteArray("ZLBRMLP1\x01\x00") << "Normal" << false;
+        QTest::newRow("Hard, missing value network")
+            << "Hard"
+            << "missing.zmlp" << QByteArray() << "Normal" << false;
+        QTest::newRow("Normal") << "Normal"
+                                << "" << QByteArray() << "Normal" << false;
+        QTest::newRow("Easy") << "Easy"
+                              << "" << QByteArray() << "Easy" << false;
+    }
+    void theOpponentsNetworksAreLoadedOrHardBecomesNormal() {
+        QFETCH(QString, difficulty);
+        QFETCH(QString, valueFile);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, plays);
+        QFETCH(bool, hasValueNetwork);
+        QTemporaryDir dir;
+        QString path = PolicyAgentHost::BundledValueModel;
+        if (!valueFile.isEmpty()) {
+            path = dir.filePath(valueFile);
+            if (!bytes.isEmpty()) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(bytes);
+            }
+        }
+        const auto host = PolicyAgentHost::ForOpponent(difficulty, path);
+        QCOMPARE(difficulty, plays);
+        QCOMPARE(host != nullptr, plays != u"Easy");
+        QCOMPARE(host && host->ValueNetwork() != nullptr, hasValueNetwork);
+        // The opponent it becomes starts a match.
+        SoloMatchViewModel vm(Me, QStringLiteral("Mia"), 0, QStringLiteral("Normal"), nullptr);
+        vm.MakeMatch(Rule(true, difficulty), host ? host->Agent() : nullptr,
+                     host ? host->ValueNetwork() : nullptr);
+        QCOMPARE(vm.CpuId(), plays.toStdString());
     }
 
     // Normal decides only when its runtime is stepped; never stepped, it never answers.

@@ -331,7 +331,8 @@ class SoloPlayTest : public QObject {
             5000);
     }
 
-    bool OpenPractice(int opponentSteps, int boardSteps) {
+    bool OpenPractice(int opponentSteps, int boardSteps,
+                      const QString& shot = QStringLiteral("practice-rules.png")) {
         if (!OpenSoloTab() || !ClickItem(QStringLiteral("soloPlayButton"))) {
             return false;
         }
@@ -346,7 +347,7 @@ class SoloPlayTest : public QObject {
             ClickItem(QStringLiteral("boardTypeNext"));
         }
         ClickItem(QStringLiteral("firstSecondNext"));  // "First": the player opens
-        Screenshot(QStringLiteral("practice-rules.png"));
+        Screenshot(shot);
         return ClickItem(QStringLiteral("practiceStart"));
     }
 
@@ -392,6 +393,18 @@ private Q_SLOTS:
                                  10000);
         QVERIFY(PlayToTheEnd(QStringLiteral("solo-rematch")));
         QVERIFY(WaitForResult(QStringLiteral("solo-rematch-result.png")));
+    }
+
+    // Hard, chosen three steps on, plays the small board only, and a player clicking the
+    // best-ranked moves loses to it.
+    void aMatchAgainstHardIsLost() {
+        QVERIFY(OpenPractice(3, 1, QStringLiteral("practice-rules-hard.png")));
+        QTRY_VERIFY_WITH_TIMEOUT(Controller() != nullptr, 10000);
+        QCOMPARE(Controller()->Rule().Difficulty, QStringLiteral("Hard"));
+        QCOMPARE(Controller()->Rule().BoardType, QStringLiteral("5x6"));
+        QVERIFY(PlayToTheEnd(QStringLiteral("solo-hard")));
+        QCOMPARE(Controller()->SoloViewModel()->Match().winner, std::optional<std::string>("Hard"));
+        QVERIFY(WaitForResult(QStringLiteral("solo-hard-result.png")));
     }
 
     void aMatchOnTheLargeBoard() {

@@ -335,13 +335,13 @@ private Q_SLOTS:
         QVERIFY(_ui->Tap(QStringLiteral("tabMenuToggle5")));
         Settle();
         QStringList bodies;
-        for (int row = 0; row < 7; ++row) {
+        for (int row = 0; row < 8; ++row) {
             QVERIFY(_ui->Tap(QStringLiteral("indexRow%1").arg(row)));
             QTRY_VERIFY(!_ui->TextOf(QStringLiteral("helpBody")).isEmpty());
             bodies << _ui->TextOf(QStringLiteral("helpBody"));
         }
         bodies.removeDuplicates();
-        QCOMPARE(bodies.size(), 7);
+        QCOMPARE(bodies.size(), 8);
         _ui->Screenshot(QStringLiteral("help.png"));
         QVERIFY(_ui->Tap(QStringLiteral("tabMenuClose")));
     }

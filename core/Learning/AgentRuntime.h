@@ -38,6 +38,8 @@ public:
     // distribution with a generator seeded here.
     void EnableSampling(std::uint64_t seed);
     void DisableSampling() { _sampler.reset(); }
+    // The network decisions are made with; null when the agents' heuristics decide.
+    const std::shared_ptr<Policy>& GetPolicy() const { return _policy; }
 
     // A repeated request before the next step counts once.
     void RequestDecision(Agent& agent);

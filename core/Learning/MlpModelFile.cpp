@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "Learning/ZelbarAgent.h"
+
 namespace Zelbar::Learning {
 
 namespace {
@@ -142,6 +144,31 @@ std::vector<MlpLayer> MlpModelFile::ReadFile(const std::string& path) {
 
 MlpPolicy MlpModelFile::LoadGamePolicy(const std::string& path) {
     return MlpPolicy::ForGame(ReadFile(path));
+}
+
+MlpPolicy MlpModelFile::LoadValueNetwork(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw ModelFormatError("The value network " + path + " is refused: it cannot be opened");
+    }
+    return ReadValueNetwork(in, path);
+}
+
+MlpPolicy MlpModelFile::ReadValueNetwork(std::istream& in, const std::string& name) {
+    try {
+        MlpPolicy network(Read(in));
+        if (network.InputSize() != ZelbarAgent::ObservationSize ||
+            network.OutputSize() != ValueOutputs) {
+            throw ModelFormatError("a value network maps " +
+                                   std::to_string(ZelbarAgent::ObservationSize) + " inputs to " +
+                                   std::to_string(ValueOutputs) + " outputs; this one maps " +
+                                   std::to_string(network.InputSize()) + " to " +
+                                   std::to_string(network.OutputSize()));
+        }
+        return network;
+    } catch (const ModelFormatError& error) {
+        throw ModelFormatError("The value network " + name + " is refused: " + error.what());
+    }
 }
 
 void MlpModelFile::Write(std::ostream& out, const std::vector<MlpLayer>& layers) {

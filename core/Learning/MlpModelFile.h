@@ -24,6 +24,12 @@ public:
     static std::vector<MlpLayer> ReadFile(const std::string& path);
     // The game policy: also rejects any input size but 990 and output size but 188.
     static MlpPolicy LoadGamePolicy(const std::string& path);
+    // The value network of the Hard opponent: 990 inputs as the policy's, 3 outputs (win,
+    // draw and loss logits for the side to move); any other shape is refused.
+    static MlpPolicy LoadValueNetwork(const std::string& path);
+    // The same from a stream; name is the file's, for the message of a refusal.
+    static MlpPolicy ReadValueNetwork(std::istream& in, const std::string& name);
+    static constexpr int ValueOutputs = 3;
 
     // Throws ModelFormatError when the layers do not chain or the stream fails.
     static void Write(std::ostream& out, const std::vector<MlpLayer>& layers);

@@ -85,18 +85,46 @@ void MlpPolicy::Evaluate(std::span<const float> observation, std::span<float> lo
             " and " + std::to_string(logits.size()));
     }
     const Eigen::Map<const Eigen::VectorXf> input(observation.data(), InputSize());
-    for (std::size_t i = 0; i < _layers.size(); ++i) {
-        const MlpLayer& layer = _layers[i];
-        Eigen::VectorXf& out = _scratch[i];
-        if (i == 0) {
-            out.noalias() = layer.Weights * input;
-        } else {
-            out.noalias() = layer.Weights * _scratch[i - 1];
-        }
-        out += layer.Biases;
-        Activate(out, layer.activation);
+    _scratch[0].noalias() = _layers[0].Weights * input;
+    EvaluateFrom(0, logits);
+}
+
+void MlpPolicy::EvaluateOneHot(std::span<const std::uint8_t> groups, int range,
+                               std::span<float> out) {
+    const auto size = static_cast<std::size_t>(range) * groups.size();
+    if (range <= 0 || size != static_cast<std::size_t>(InputSize()) ||
+        static_cast<int>(out.size()) != OutputSize()) {
+        throw Zelbar::Common::InvalidOperationError(
+            "The network maps " + std::to_string(InputSize()) + " values to " +
+            std::to_string(OutputSize()) + "; given " + std::to_string(groups.size()) +
+            " groups of " + std::to_string(range) + " and " + std::to_string(out.size()));
     }
-    Eigen::Map<Eigen::VectorXf>(logits.data(), OutputSize()) = _scratch.back();
+    const Eigen::MatrixXf& weights = _layers[0].Weights;
+    Eigen::VectorXf& first = _scratch[0];
+    first.setZero();
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (groups[g] >= range) {
+            throw Zelbar::Common::InvalidOperationError(
+                "One-hot group " + std::to_string(g) + " has value " + std::to_string(groups[g]) +
+                ", outside 0 .. " + std::to_string(range - 1));
+        }
+        first += weights.col(static_cast<Eigen::Index>(g) * range + groups[g]);
+    }
+    EvaluateFrom(0, out);
+}
+
+// Layer `first` has its weighted sum in its scratch buffer already.
+void MlpPolicy::EvaluateFrom(std::size_t first, std::span<float> out) {
+    for (std::size_t i = first; i < _layers.size(); ++i) {
+        const MlpLayer& layer = _layers[i];
+        Eigen::VectorXf& values = _scratch[i];
+        if (i > first) {
+            values.noalias() = layer.Weights * _scratch[i - 1];
+        }
+        values += layer.Biases;
+        Activate(values, layer.activation);
+    }
+    Eigen::Map<Eigen::VectorXf>(out.data(), OutputSize()) = _scratch.back();
 }
 
 }  // namespace Zelbar::Learning

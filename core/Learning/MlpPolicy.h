@@ -33,10 +33,17 @@ public:
     int InputSize() const override;
     int OutputSize() const override;
     void Evaluate(std::span<const float> observation, std::span<float> logits) override;
+    // The same for an observation of one-hot groups given by their hot index (group g's value
+    // v is input g * range + v): the first layer adds the columns of the hot inputs instead of
+    // multiplying the zeros, several times faster for the game's 990 inputs. Throws
+    // InvalidOperationError when a value is outside the range or the sizes do not match.
+    void EvaluateOneHot(std::span<const std::uint8_t> groups, int range, std::span<float> out);
 
     const std::vector<MlpLayer>& Layers() const { return _layers; }
 
 private:
+    void EvaluateFrom(std::size_t first, std::span<float> out);
+
     std::vector<MlpLayer> _layers;
     std::vector<Eigen::VectorXf> _scratch;  // one buffer per layer, so evaluation never allocates
 };

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "Learning/MlpModelFile.h"
@@ -177,6 +179,77 @@ TEST(MlpModelFileTest, TheGamePolicyMustMapTheObservationToEveryAction) {
     EXPECT_THROW(MlpPolicy::ForGame(TinyModel()), ModelFormatError);
     std::filesystem::remove(good);
     std::filesystem::remove(wrong);
+}
+
+}  // namespace
+}  // namespace Zelbar::Learning
+
+namespace Zelbar::Learning {
+namespace {
+
+TEST(MlpPolicyTest, OneHotGroupsEvaluateAsTheirDenseVector) {
+    MlpPolicy sparse({Layer(8, 12, Activation::Relu, 0.1F), Layer(3, 8, Activation::Tanh, -0.2F)});
+    MlpPolicy dense = sparse;
+    const std::vector<std::vector<std::uint8_t>> cases = {{0, 0, 0, 0}, {2, 1, 0, 2}, {1, 2, 2, 1}};
+    for (const auto& groups : cases) {
+        std::vector<float> input(12, 0.0F);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            input[g * 3 + groups[g]] = 1.0F;
+        }
+        std::vector<float> expected(3);
+        std::vector<float> actual(3);
+        dense.Evaluate(input, expected);
+        sparse.EvaluateOneHot(groups, 3, actual);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(actual[i], expected[i], 1e-5F) << "output " << i;
+        }
+    }
+    std::vector<float> out(3);
+    const std::vector<std::uint8_t> outOfRange = {0, 3, 0, 0};
+    EXPECT_THROW(sparse.EvaluateOneHot(outOfRange, 3, out), Common::InvalidOperationError);
+    const std::vector<std::uint8_t> tooFew = {0, 1, 2};
+    EXPECT_THROW(sparse.EvaluateOneHot(tooFew, 3, out), Common::InvalidOperationError);
+}
+
+TEST(MlpModelFileTest, AValueNetworkFileThatIsDamagedOrOfAnotherShapeIsRefusedByName) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const auto good = (dir / "zelbar_value_good.bin").string();
+    MlpModelFile::WriteFile(
+        good, {Layer(16, 990, Activation::Relu, 0.0F), Layer(3, 16, Activation::Identity, 0.0F)});
+    EXPECT_EQ(MlpModelFile::LoadValueNetwork(good).OutputSize(), 3);
+    std::ifstream in(good, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    const auto write = [&](const std::string& name, const std::string& content) {
+        auto path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    };
+    const auto policyShaped = (dir / "zelbar_value_policy.bin").string();
+    MlpModelFile::WriteFile(policyShaped, {Layer(188, 990, Activation::Identity, 0.0F)});
+    struct Case {
+        std::string path;
+        std::string cause;
+    };
+    const std::vector<Case> cases = {
+        {write("zelbar_value_cut.bin", bytes.substr(0, bytes.size() / 2)), "truncated"},
+        {write("zelbar_value_magic.bin", "ZLBRMLP2" + bytes.substr(8)), "magic"},
+        {policyShaped, "maps 990 inputs to 3 outputs; this one maps 990 to 188"},
+        {(dir / "zelbar_value_missing.bin").string(), "cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        try {
+            MlpModelFile::LoadValueNetwork(c.path);
+            ADD_FAILURE() << c.path << " was accepted";
+        } catch (const ModelFormatError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("The value network " + c.path + " is refused"),
+                      std::string::npos)
+                << message;
+            EXPECT_NE(message.find(c.cause), std::string::npos) << message;
+        }
+        std::filesystem::remove(c.path);
+    }
+    std::filesystem::remove(good);
 }
 
 }  // namespace

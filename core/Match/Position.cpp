@@ -495,7 +495,7 @@ void Position::ObserveByElement(int side, std::span<std::uint8_t, 90> cells) con
     }
 }
 
-bool Position::CoversAll(int side) const {
+int Position::NumCoveredBy(int side) const {
     const std::uint32_t theirs = sideTokens_[static_cast<std::size_t>(1 - side)];
     std::uint32_t covered = 0;
     for (std::uint32_t mine = sideTokens_[static_cast<std::size_t>(side)]; mine != 0;
@@ -510,7 +510,7 @@ bool Position::CoversAll(int side) const {
             }
         }
     }
-    return std::popcount(covered) == geometry_->Width;
+    return std::popcount(covered);
 }
 
 PositionOutcome Position::Apply(const Move& move) {

@@ -203,7 +203,10 @@ public:
 
     // Whether every token of the other side lies below one of the side's tokens standing above
     // the ground (counted against the tokens per player, one per column).
-    bool CoversAll(int side) const;
+    bool CoversAll(int side) const { return NumCoveredBy(side) == geometry_->Width; }
+    // How many tokens of the other side lie below one of the side's tokens standing above the
+    // ground.
+    int NumCoveredBy(int side) const;
 
     // Makes a legal move: moves the token, records the position, and decides, in this order,
     // repetition, goal entry, perfect game, else the turn passes.

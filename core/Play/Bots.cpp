@@ -22,7 +22,8 @@ std::unique_ptr<Bot> MakeBot(const std::string& name, const BotOptions& options)
     if (Match::Solo::AIs::OpponentFactory::IsKnown(name)) {
         return std::make_unique<OpponentBot>(name, options);
     }
-    throw BotSetupError("unknown player \"" + name + "\" (Easy, Normal, MonteCarlo or Random)");
+    throw BotSetupError("unknown player \"" + name +
+                        "\" (Easy, Normal, MonteCarlo, Hard or Random)");
 }
 
 }  // namespace Zelbar::Play

@@ -11,7 +11,7 @@
 
 namespace Zelbar::Play {
 
-// An unknown player name, or a Normal player without its policy file.
+// An unknown player name, or a Normal or Hard player without its policy file.
 class BotSetupError : public Common::ZelbarError {
 public:
     using ZelbarError::ZelbarError;
@@ -46,7 +46,8 @@ private:
 struct BotOptions {
     std::uint64_t seed = 1;
     std::string modelPath;
-    int iterations = 0;  // 0: the opponent's own budget
+    std::string valueModelPath;  // Hard's value network
+    int iterations = 0;          // 0: the opponent's own budget
 };
 
 // "Random", or a difficulty name of the computer opponents. Throws BotSetupError otherwise.

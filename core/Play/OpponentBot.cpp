@@ -7,6 +7,7 @@
 #include "Common/Errors.h"
 #include "Learning/MlpModelFile.h"
 #include "Match/MatchRules.h"
+#include "Match/Solo/AIs/Hard.h"
 #include "Match/Solo/AIs/MonteCarlo.h"
 #include "Match/Solo/AIs/OpponentFactory.h"
 
@@ -15,19 +16,33 @@ namespace Zelbar::Play {
 namespace Solo = Match::Solo;
 using Solo::AIs::AIable;
 
-std::string ResolveModelPath(const std::string& given) {
+namespace {
+
+// The given path, else the environment's, else the shipped file.
+std::string ResolveModelFile(const std::string& given, const char* variable,
+                             const char* shipped) {
     if (!given.empty()) {
         return given;
     }
-    if (const char* fromEnvironment = std::getenv("ZELBAR_MODEL")) {
+    if (const char* fromEnvironment = std::getenv(variable)) {
         return fromEnvironment;
     }
-    return ZELBAR_DEFAULT_MODEL;
+    return shipped;
+}
+
+}  // namespace
+
+std::string ResolveModelPath(const std::string& given) {
+    return ResolveModelFile(given, "ZELBAR_MODEL", ZELBAR_DEFAULT_MODEL);
+}
+
+std::string ResolveValueModelPath(const std::string& given) {
+    return ResolveModelFile(given, "ZELBAR_VALUE_MODEL", ZELBAR_DEFAULT_VALUE_MODEL);
 }
 
 OpponentBot::OpponentBot(std::string difficulty, const BotOptions& options)
     : difficulty_(std::move(difficulty)), options_(options) {
-    if (difficulty_ == "Normal") {
+    if (difficulty_ == "Normal" || difficulty_ == "Hard") {
         const std::string path = ResolveModelPath(options_.modelPath);
         if (!std::filesystem::exists(path)) {
             throw BotSetupError("no policy model at " + path + " (pass --model FILE)");
@@ -35,6 +50,15 @@ OpponentBot::OpponentBot(std::string difficulty, const BotOptions& options)
         runtime_ = std::make_unique<Learning::AgentRuntime>(
             std::make_shared<Learning::MlpPolicy>(Learning::MlpModelFile::LoadGamePolicy(path)));
         agent_ = std::make_unique<Learning::ZelbarAgent>(runtime_.get());
+    }
+    // "none": the race count instead of a value network, for comparisons.
+    if (difficulty_ == "Hard" && options_.valueModelPath != "none") {
+        const std::string path = ResolveValueModelPath(options_.valueModelPath);
+        if (!std::filesystem::exists(path)) {
+            throw BotSetupError("no value model at " + path + " (pass --value FILE)");
+        }
+        value_ = std::make_shared<const Learning::MlpPolicy>(
+            Learning::MlpModelFile::LoadValueNetwork(path));
     }
 }
 
@@ -48,9 +72,13 @@ void OpponentBot::StartMatch(const Match::MatchEntity& match, const std::string&
     if (difficulty_ == "MonteCarlo" && options_.iterations > 0) {
         ai_ = std::make_unique<Solo::AIs::MonteCarlo>(width, depth, myId, opponentId, firstId,
                                                       nullptr, options_.iterations);
+    } else if (difficulty_ == "Hard" && options_.iterations > 0) {
+        ai_ = std::make_unique<Solo::AIs::Hard>(
+            width, depth, myId, opponentId, firstId, agent_.get(),
+            Solo::AIs::HardSettings{.Iterations = options_.iterations});
     } else {
         ai_ = Solo::AIs::OpponentFactory::Create(difficulty_, width, depth, myId, opponentId,
-                                                 firstId, agent_.get());
+                                                 firstId, agent_.get(), value_);
     }
     easy_ = Solo::AIs::OpponentFactory::Create("Easy", width, depth, myId, opponentId, firstId,
                                                nullptr);
@@ -60,7 +88,8 @@ void OpponentBot::StartMatch(const Match::MatchEntity& match, const std::string&
 
 std::optional<Match::MoveEntity> OpponentBot::Decide(AIable& ai,
                                                      const Match::MatchEntity& match) const {
-    const Match::Position position = Match::Position::BoardOf(match);
+    // With the record's history, so a search sees the repetition draws ahead.
+    const Match::Position position = Match::Position::FromMatch(match);
     Match::Move move;
     try {
         move = ai.Decide(position);

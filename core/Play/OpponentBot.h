@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Learning/AgentRuntime.h"
+#include "Learning/MlpPolicy.h"
 #include "Learning/ZelbarAgent.h"
 #include "Match/Solo/AIs/AIable.h"
 #include "Play/Bots.h"
@@ -29,11 +30,16 @@ private:
     BotOptions options_;
     std::unique_ptr<Learning::AgentRuntime> runtime_;
     std::unique_ptr<Learning::ZelbarAgent> agent_;
+    std::shared_ptr<const Learning::MlpPolicy> value_;
     std::unique_ptr<Match::Solo::AIs::AIable> ai_;
     std::unique_ptr<Match::Solo::AIs::AIable> easy_;
 };
 
-// The policy file "Normal" plays with: the given path, else $ZELBAR_MODEL, else the shipped one.
+// The policy file "Normal" and "Hard" play with: the given path, else $ZELBAR_MODEL, else the
+// shipped one.
 std::string ResolveModelPath(const std::string& given);
+// The value network "Hard" plays with: the given path, else $ZELBAR_VALUE_MODEL, else the
+// shipped one.
+std::string ResolveValueModelPath(const std::string& given);
 
 }  // namespace Zelbar::Play

@@ -2,15 +2,7 @@
 # that the export loads as the game policy (the evaluation games play it as "Normal").
 file(REMOVE_RECURSE "${RUN}")
 
-function(run_trainer)
-  execute_process(COMMAND "${TRAINER}" ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err)
-  message("${out}${err}")
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "zelbar-trainer ${ARGN} failed with ${status}")
-  endif()
-  set(OUT "${out}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/RunTrainer.cmake")
 
 run_trainer(train --config "${CONFIG}" --run "${RUN}" --steps 3000)
 foreach(file log.csv model.zmlp best.zmlp checkpoint/state.json checkpoint/network.pt)

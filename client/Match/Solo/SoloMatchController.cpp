@@ -67,16 +67,10 @@ void SoloMatchController::Start() {
     connect(_viewModel.get(), &SoloMatchViewModel::MatchForInitialize, this,
             &SoloMatchController::OnFirstMatch, Qt::QueuedConnection);
     Bind();
-    if (_rule.Difficulty == u"Normal") {
-        try {
-            _agent = std::make_unique<PolicyAgentHost>();
-        } catch (const std::exception& error) {
-            // Normal then plays its turns by the Easy rules.
-            qCritical("The Normal opponent's policy could not be loaded: %s", error.what());
-        }
-    }
+    _agent = PolicyAgentHost::ForOpponent(_rule.Difficulty);
     try {
-        _viewModel->MakeMatch(_rule, _agent ? _agent->Agent() : nullptr);
+        _viewModel->MakeMatch(_rule, _agent ? _agent->Agent() : nullptr,
+                              _agent ? _agent->ValueNetwork() : nullptr);
     } catch (const std::exception& error) {
         ShowErrorAlertPanel(QString::fromUtf8(error.what()));
         return;

@@ -74,7 +74,8 @@ MatchPlayerEntity SoloMatchViewModel::MakePlayer(bool isLocal, bool isFirst) con
 }
 
 void SoloMatchViewModel::MakeMatch(const SoloMatchRuleEntity& ruleEntity,
-                                   Learning::ZelbarAgent* agent) {
+                                   Learning::ZelbarAgent* agent,
+                                   std::shared_ptr<const Learning::MlpPolicy> valueNetwork) {
     _cpuId = Std(ruleEntity.Difficulty);
     _cpuName = ruleEntity.Difficulty + BotNameSuffix;
     const bool iAmFirst = ruleEntity.IsFirst.has_value()
@@ -101,7 +102,8 @@ void SoloMatchViewModel::MakeMatch(const SoloMatchRuleEntity& ruleEntity,
 
     const int width = _match.Width();
     const int depth = _match.Depth();
-    _ai = AIs::OpponentFactory::Create(_cpuId, width, depth, _cpuId, _myId, firstPlayerId, agent);
+    _ai = AIs::OpponentFactory::Create(_cpuId, width, depth, _cpuId, _myId, firstPlayerId, agent,
+                                       std::move(valueNetwork));
     _fallback =
         AIs::OpponentFactory::Create("Easy", width, depth, _cpuId, _myId, firstPlayerId, nullptr);
     if (_seeded) {

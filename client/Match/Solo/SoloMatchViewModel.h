@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 
+#include "Learning/MlpPolicy.h"
 #include "Match/MatchViewModelable.h"
 #include "Match/Solo/AIs/AIable.h"
 #include "Match/Solo/SoloMatchRuleEntity.h"
@@ -40,7 +41,8 @@ public:
     ~SoloMatchViewModel() override;
 
     // Throws InvalidOperationError for an unknown difficulty, or "Normal" without an agent.
-    void MakeMatch(const SoloMatchRuleEntity& ruleEntity, Learning::ZelbarAgent* agent);
+    void MakeMatch(const SoloMatchRuleEntity& ruleEntity, Learning::ZelbarAgent* agent,
+                   std::shared_ptr<const Learning::MlpPolicy> valueNetwork = nullptr);
     void BehaveAI();
     void MakeDecision();
 

@@ -21,7 +21,9 @@ QStringList PracticeRulesPanel::DifficultyOptions() const {
             //% "Normal"
             qtTrId("Title-Rules/DifficultyNormal"),
             //% "Monte Carlo"
-            qtTrId("Title-Rules/DifficultyMonteCarlo")};
+            qtTrId("Title-Rules/DifficultyMonteCarlo"),
+            //% "Hard"
+            qtTrId("Title-Rules/DifficultyHard")};
 }
 
 QStringList PracticeRulesPanel::FirstSecondOptions() const {
@@ -54,7 +56,8 @@ int PracticeRulesPanel::GetTimeLimit() const {
 }
 
 QStringList PracticeRulesPanel::BoardTypeOptions() const {
-    return _difficultyIndex == 1 ? _boardTypeOptions.mid(0, 1) : _boardTypeOptions;
+    const bool policyOnly = _difficultyIndex == 1 || _difficultyIndex == 3;
+    return policyOnly ? _boardTypeOptions.mid(0, 1) : _boardTypeOptions;
 }
 
 void PracticeRulesPanel::SetDifficultyIndex(int index) {
@@ -82,6 +85,8 @@ QString PracticeRulesPanel::GetDifficulty() const {
             return DifficultyNormal;
         case 2:
             return DifficultyMonteCarlo;
+        case 3:
+            return DifficultyHard;
         default:
             throw std::invalid_argument("Undefined difficulty");
     }

@@ -18,7 +18,8 @@ class PracticeRulesPanel : public Zelbar::Common::UI::PopupBasePanel {
         int difficultyIndex READ DifficultyIndex WRITE SetDifficultyIndex NOTIFY SelectionChanged)
     Q_PROPERTY(int firstSecondIndex MEMBER _firstSecondIndex NOTIFY SelectionChanged)
     Q_PROPERTY(int timeLimitIndex MEMBER _timeLimitIndex NOTIFY SelectionChanged)
-    // The Normal opponent's policy knows the 5x6 board only, so with it 6x7 is not offered.
+    // The Normal and Hard opponents' policy knows the 5x6 board only, so with them 6x7 is not
+    // offered.
     Q_PROPERTY(QStringList boardTypeOptions READ BoardTypeOptions NOTIFY OptionsChanged)
     Q_PROPERTY(int boardTypeIndex MEMBER _boardTypeIndex NOTIFY SelectionChanged)
 
@@ -26,6 +27,7 @@ public:
     static inline const QString DifficultyEasy = QStringLiteral("Easy");
     static inline const QString DifficultyNormal = QStringLiteral("Normal");
     static inline const QString DifficultyMonteCarlo = QStringLiteral("MonteCarlo");
+    static inline const QString DifficultyHard = QStringLiteral("Hard");
 
     explicit PracticeRulesPanel(QQuickItem* parent = nullptr);
 

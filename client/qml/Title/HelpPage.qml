@@ -1,7 +1,7 @@
 import QtQuick
 import Zelbar
 
-// Help: seven sections on the rules and the controls.
+// Help: eight sections on the rules, the controls and the computer opponents.
 Item {
     id: page
     objectName: "helpPage"
@@ -20,7 +20,9 @@ Item {
         //% "A tall die is two levels high: it makes stacks taller, and it climbs onto stacks lower than its jump power."
         qsTrId("Help/TallDicesBody"),
         //% "Rated matches raise or lower your rating. Your grade, from IRON to LEGEND, follows your rating in each season."
-        qsTrId("Help/GradesBody")
+        qsTrId("Help/GradesBody"),
+        //% "Easy and Monte Carlo suit learning the game. Normal plays with a trained network. Hard looks ahead with that network and never misses a short forced win: it is the strongest opponent. Normal and Hard play on the 5x6 board only."
+        qsTrId("Help/OpponentsBody")
     ]
 
     IndexList {
@@ -41,7 +43,9 @@ Item {
             //% "Stacked dice"
             qsTrId("Help/TallDicesTitle"),
             //% "Grades"
-            qsTrId("Help/GradesTitle")
+            qsTrId("Help/GradesTitle"),
+            //% "Computer opponents"
+            qsTrId("Help/OpponentsTitle")
         ]
         selected: page.section
         onPicked: (row) => page.section = row

@@ -14,6 +14,18 @@ namespace {
 // A full stack of ordinary dice: nothing may climb onto it.
 constexpr std::size_t kMaxStack = 3;
 
+// The policy's number of a token named "{player}-{n}" (TokensOf's inverse), else none.
+int NumberOf(const TokenEntity& token, int side, int width) {
+    const std::string& id = token.id;
+    if (id.size() != token.playerId.size() + 2 ||
+        id.compare(0, token.playerId.size(), token.playerId) != 0 ||
+        id[token.playerId.size()] != '-' || id.back() < '0' || id.back() - '0' >= width) {
+        return Match::Position::NoToken;
+    }
+    const int n = id.back() - '0';
+    return side == 0 ? n : 2 * width - 1 - n;
+}
+
 bool IsCovered(const Tokens& tokens, const TokenEntity& token) {
     return std::any_of(tokens.begin(), tokens.end(),
                        [&](const auto& entry) { return entry.second->IsUpperOf(token); });
@@ -120,6 +132,7 @@ Match::Position AIable::PositionOf(const Tokens& tokens, const TokensMap& tokens
         element.JumpPower = token->jumpPower;
         element.IsOnGoal = token->isOnGoal;
         element.Side = token->playerId == AiId ? AiSide() : 1 - AiSide();
+        element.Number = NumberOf(*token, element.Side, Width);
         position.AddToken(element);
     }
     for (const auto& column : tokensMap) {
@@ -261,6 +274,15 @@ bool AIable::IsAdjacent(const TokenEntity& tokenTo, const TokenEntity& tokenFrom
     return std::abs(tokenTo.positionX - tokenFrom.positionX) <= 1 &&
            std::abs(tokenTo.positionZ - tokenFrom.positionZ) <= 1 &&
            !tokenTo.IsSameSquare(tokenFrom) && tokenTo.positionY != 2;
+}
+
+Tokens AIable::CopyTokens(const Tokens& tokens) {
+    Tokens copy;
+    copy.Reserve(tokens.size());
+    for (const auto& [id, token] : tokens) {
+        copy.Set(id, TokenEntity::CloneEntity(*token));
+    }
+    return copy;
 }
 
 Tokens AIable::TokensOf(const Match::Position& position) const {

@@ -52,9 +52,12 @@ public:
     // The records the helpers work on for a position: its tokens in order (ids "{player}-{n}"
     // where the position numbers them, else "token-{k}"), and its stacks bottom first.
     Tokens TokensOf(const Match::Position& position) const;
+    // A private copy for a worker, so a search never reads objects the match may change.
+    static Tokens CopyTokens(const Tokens& tokens);
     static TokensMap TokensMapOf(const Match::Position& position, const Tokens& tokens);
     // The helpers' records as a position: side 0 is the side whose goal row is the last, the
-    // computer's side to move, elements of the map that are not tokens as obstacles.
+    // computer's side to move, elements of the map that are not tokens as obstacles; tokens
+    // named as TokensOf names them carry the policy's numbers.
     Match::Position PositionOf(const Tokens& tokens, const TokensMap& tokensMap) const;
     // The position's move for a move the helpers chose; Token < 0 when it names no token.
     static Match::Move ToMove(const Match::Position& position, const Tokens& tokens,

@@ -11,16 +11,6 @@ namespace Zelbar::Match::Solo::AIs {
 
 namespace {
 
-// A private copy for the worker, so the search never reads objects the match may change.
-Tokens CopyTokens(const Tokens& tokens) {
-    Tokens copy;
-    copy.Reserve(tokens.size());
-    for (const auto& [id, token] : tokens) {
-        copy.Set(id, TokenEntity::CloneEntity(*token));
-    }
-    return copy;
-}
-
 AIBehaviorEntity ToBehavior(const Tokens& tokens, int depth, const SearchMove& move, int score) {
     const auto& token = *tokens.EntryAt(static_cast<std::size_t>(move.Token)).second;
     auto to = TokenEntity::CloneEntity(token);

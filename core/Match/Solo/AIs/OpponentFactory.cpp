@@ -4,6 +4,7 @@
 
 #include "Common/Errors.h"
 #include "Match/Solo/AIs/Easy.h"
+#include "Match/Solo/AIs/Hard.h"
 #include "Match/Solo/AIs/MonteCarlo.h"
 #include "Match/Solo/AIs/Normal.h"
 
@@ -13,10 +14,10 @@ bool OpponentFactory::IsKnown(std::string_view difficulty) {
     return std::find(Difficulties.begin(), Difficulties.end(), difficulty) != Difficulties.end();
 }
 
-std::unique_ptr<AIable> OpponentFactory::Create(std::string_view difficulty, int width, int depth,
-                                                std::string aiId, std::string playerId,
-                                                std::string firstPlayerId,
-                                                Learning::ZelbarAgent* agent) {
+std::unique_ptr<AIable> OpponentFactory::Create(
+    std::string_view difficulty, int width, int depth, std::string aiId, std::string playerId,
+    std::string firstPlayerId, Learning::ZelbarAgent* agent,
+    std::shared_ptr<const Learning::MlpPolicy> valueNetwork) {
     if (difficulty == "Easy") {
         return std::make_unique<Easy>(width, depth, std::move(aiId), std::move(playerId),
                                       std::move(firstPlayerId), agent);
@@ -38,8 +39,13 @@ std::unique_ptr<AIable> OpponentFactory::Create(std::string_view difficulty, int
         return std::make_unique<Normal>(width, depth, std::move(aiId), std::move(playerId),
                                         std::move(firstPlayerId), agent);
     }
+    if (difficulty == "Hard") {
+        return std::make_unique<Hard>(width, depth, std::move(aiId), std::move(playerId),
+                                      std::move(firstPlayerId), agent,
+                                      HardSettings{.Value = std::move(valueNetwork)});
+    }
     throw Zelbar::Common::InvalidOperationError("Unknown difficulty: \"" + std::string(difficulty) +
-                                                "\" (Easy, Normal or MonteCarlo)");
+                                                "\" (Easy, Normal, MonteCarlo or Hard)");
 }
 
 }  // namespace Zelbar::Match::Solo::AIs

@@ -4,8 +4,10 @@
 
 #include "Common/Errors.h"
 #include "Learning/AgentRuntime.h"
+#include "Learning/MlpModelFile.h"
 #include "Learning/ZelbarAgent.h"
 #include "Match/Solo/AIs/Easy.h"
+#include "Match/Solo/AIs/Hard.h"
 #include "Match/Solo/AIs/MonteCarlo.h"
 #include "Match/Solo/AIs/Normal.h"
 
@@ -29,6 +31,21 @@ TEST(OpponentFactoryTest, EachDifficultyNamesItsOpponent) {
     for (auto name : OpponentFactory::Difficulties) {
         EXPECT_TRUE(OpponentFactory::IsKnown(name));
     }
+}
+
+TEST(OpponentFactoryTest, HardSearchesWithThePolicyOfTheAgentsRuntime) {
+    Learning::AgentRuntime runtime(std::make_shared<Learning::MlpPolicy>(
+        Learning::MlpModelFile::LoadGamePolicy(ZELBAR_SHIPPED_POLICY)));
+    Learning::ZelbarAgent agent(&runtime);
+    const auto hard = OpponentFactory::Create("Hard", 5, 6, "cpu", "me", "cpu", &agent);
+    EXPECT_NE(dynamic_cast<Hard*>(hard.get()), nullptr);
+    EXPECT_EQ(hard->AiGoalZPosition, 5);
+    Learning::AgentRuntime heuristics;  // the agents' own rules, no network
+    Learning::ZelbarAgent withoutPolicy(&heuristics);
+    EXPECT_THROW(OpponentFactory::Create("Hard", 5, 6, "cpu", "me", "me", &withoutPolicy),
+                 InvalidOperationError);
+    EXPECT_THROW(OpponentFactory::Create("Hard", 6, 7, "cpu", "me", "me", &agent),
+                 InvalidOperationError);
 }
 
 TEST(OpponentFactoryTest, RefusesUnknownNamesAndANormalWithoutAnAgent) {
