@@ -1,21 +1,27 @@
 #include "Store/CollectionPattern.h"
 
-#include <QStringList>
+#include <string_view>
 
 namespace Zelbar::Backend::Store {
 
+// Every write and every change goes through here (rules, triggers), so it walks the two paths
+// in place instead of splitting them into new strings.
 bool CollectionPattern::Matches(const std::string& pattern, const std::string& collection) {
-    const auto patternParts = QString::fromStdString(pattern).split(u'/');
-    const auto parts = QString::fromStdString(collection).split(u'/');
-    if (patternParts.size() != parts.size()) {
-        return false;
-    }
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        if (patternParts[i] != u"*" && patternParts[i] != parts[i]) {
+    std::string_view patternRest = pattern;
+    std::string_view rest = collection;
+    for (;;) {
+        const auto patternEnd = patternRest.find('/');
+        const auto end = rest.find('/');
+        const auto part = patternRest.substr(0, patternEnd);
+        if (part != "*" && part != rest.substr(0, end)) {
             return false;
         }
+        if (patternEnd == std::string_view::npos || end == std::string_view::npos) {
+            return patternEnd == end;
+        }
+        patternRest.remove_prefix(patternEnd + 1);
+        rest.remove_prefix(end + 1);
     }
-    return true;
 }
 
 }  // namespace Zelbar::Backend::Store

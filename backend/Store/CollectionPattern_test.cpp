@@ -17,6 +17,12 @@ TEST(CollectionPatternTest, StarStandsForExactlyOneSegment) {
         {"matchTicketPools/*/matchTickets", "matchTicketPools/matchTickets", false},
         {"matchTicketPools/*/matchTickets", "matchTicketPools/P/Q/R/matchTickets", false},
         {"users", "users/u/private", false},
+        {"users/*", "users", false},
+        {"users/*/private", "users/u/privateX", false},
+        {"users/*/private", "users/u/privat", false},
+        {"users/*", "users/", true},
+        {"users/*/private", "users//private", true},
+        {"*", "anything", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CollectionPattern::Matches(c.pattern, c.collection), c.matches)
