@@ -16,6 +16,9 @@ void MatchFoundPanel::SetMyInfo(const QString& matchType, const MatchPlayerEntit
     _ratingsVisible = Zelbar::Common::Constants::IsRatingMatch(matchType.toStdString());
     _playerName = QString::fromStdString(entity.name);
     _playerRating = QString::number(entity.ratingCurrent);
+    _playerGradeId = QString::fromStdString(entity.currentGradeId.value_or("0"));
+    _playerStreak = entity.currentStreak;
+    _playerShiny = entity.isShinyName;
     _playerIsWhite = type == Type::PlayerWhite;
     Q_EMIT Changed();
 }
@@ -28,6 +31,9 @@ void MatchFoundPanel::SetOpponentInfo(const QString& matchType, const MatchPlaye
     _ratingsVisible = Zelbar::Common::Constants::IsRatingMatch(matchType.toStdString());
     _opponentName = QString::fromStdString(entity.name);
     _opponentRating = QString::number(entity.ratingCurrent);
+    _opponentGradeId = QString::fromStdString(entity.currentGradeId.value_or("0"));
+    _opponentStreak = entity.currentStreak;
+    _opponentShiny = entity.isShinyName;
     Q_EMIT Changed();
 }
 

@@ -19,6 +19,12 @@ class MatchFoundPanel : public QObject {
     Q_PROPERTY(bool ratingsVisible READ RatingsVisible NOTIFY Changed)
     Q_PROPERTY(QString playerRating READ PlayerRating NOTIFY Changed)
     Q_PROPERTY(QString opponentRating READ OpponentRating NOTIFY Changed)
+    Q_PROPERTY(QString playerGradeId READ PlayerGradeId NOTIFY Changed)
+    Q_PROPERTY(QString opponentGradeId READ OpponentGradeId NOTIFY Changed)
+    Q_PROPERTY(int playerStreak READ PlayerStreak NOTIFY Changed)
+    Q_PROPERTY(int opponentStreak READ OpponentStreak NOTIFY Changed)
+    Q_PROPERTY(bool playerShiny READ PlayerShiny NOTIFY Changed)
+    Q_PROPERTY(bool opponentShiny READ OpponentShiny NOTIFY Changed)
 
 public:
     enum class Type { PlayerWhite = 0, PlayerBlack = 1, OpponentWhite = 2, OpponentBlack = 3 };
@@ -40,6 +46,12 @@ public:
     bool RatingsVisible() const { return _ratingsVisible; }
     QString PlayerRating() const { return _playerRating; }
     QString OpponentRating() const { return _opponentRating; }
+    QString PlayerGradeId() const { return _playerGradeId; }
+    QString OpponentGradeId() const { return _opponentGradeId; }
+    int PlayerStreak() const { return _playerStreak; }
+    int OpponentStreak() const { return _opponentStreak; }
+    bool PlayerShiny() const { return _playerShiny; }
+    bool OpponentShiny() const { return _opponentShiny; }
 
 Q_SIGNALS:
     void Changed();
@@ -52,6 +64,12 @@ private:
     bool _ratingsVisible = false;
     QString _playerRating;
     QString _opponentRating;
+    QString _playerGradeId;
+    QString _opponentGradeId;
+    int _playerStreak = 0;
+    int _opponentStreak = 0;
+    bool _playerShiny = false;
+    bool _opponentShiny = false;
 };
 
 }  // namespace Zelbar::Match

@@ -1,6 +1,7 @@
 #include "Match/MatchOperatable.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Common/MatchInProgress/MatchInProgressManager.h"
 #include "Common/Navigation/Navigation.h"
@@ -39,6 +40,11 @@ MatchOperatable::MatchOperatable(QObject* parent)
             sound->PlayBGM(SoundManager::BGMType::Match);
         }
     });
+    connect(this, &MatchBaseController::TokenMoveFinished, this, [this] {
+        if (std::exchange(_turnAfterMove, false)) {
+            BeginTurn(true);
+        }
+    });
 }
 
 MatchOperatable::~MatchOperatable() = default;
@@ -52,6 +58,8 @@ void MatchOperatable::OnDisable() {
 }
 
 void MatchOperatable::StopClocks() {
+    _myClockRuns = false;
+    _turnAfterMove = false;
     if (_myTimeLimitTimer) {
         _myTimeLimitTimer->StopCountingDown();
     }
@@ -124,7 +132,13 @@ void MatchOperatable::Bind() {
     if (_matchView) {
         _bindings.Add(connect(_matchView, &MatchView::RetireClicked, this,
                               &MatchOperatable::ShowRetireAlertPanel));
+        _bindings.Add(connect(_matchView, &MatchView::HelpClicked, this, [this] {
+            if (_helpView) {
+                _helpView->setVisible(true);
+            }
+        }));
     }
+    WatchDialogs();
 }
 
 void MatchOperatable::TapRetire() {
@@ -132,23 +146,62 @@ void MatchOperatable::TapRetire() {
 }
 
 void MatchOperatable::OnTurn(bool isMyTurn) {
-    if (isMyTurn) {
-        if (_myTimeLimitTimer) {
-            _myTimeLimitTimer->StartCountingDown();
-        }
-        if (_opponentTimeLimitTimer) {
-            _opponentTimeLimitTimer->StopCountingDown();
-        }
-    } else {
-        if (_myTimeLimitTimer) {
-            _myTimeLimitTimer->StopCountingDown();
-        }
-        if (_opponentTimeLimitTimer) {
+    // The opponent's die is still on its way: the player's time starts when it lands.
+    if (isMyTurn && IsTokenMoving()) {
+        _turnAfterMove = true;
+        return;
+    }
+    _turnAfterMove = false;
+    BeginTurn(isMyTurn);
+}
+
+void MatchOperatable::BeginTurn(bool isMyTurn) {
+    _myClockRuns = isMyTurn && _myTimeLimitTimer != nullptr;
+    UpdateMyClock();
+    if (_opponentTimeLimitTimer) {
+        if (!isMyTurn && RunsOpponentClock()) {
             _opponentTimeLimitTimer->StartCountingDown();
+        } else {
+            _opponentTimeLimitTimer->StopCountingDown();
         }
     }
     if (_matchView) {
         _matchView->SetTurn(isMyTurn);
+    }
+}
+
+void MatchOperatable::WatchDialogs() {
+    if (!PausesClockUnderDialogs()) {
+        return;
+    }
+    for (QQuickItem* dialog : {static_cast<QQuickItem*>(_alertPanel.data()), _helpView.data()}) {
+        if (dialog != nullptr) {
+            _bindings.Add(connect(dialog, &QQuickItem::visibleChanged, this,
+                                  &MatchOperatable::UpdateMyClock));
+        }
+    }
+}
+
+bool MatchOperatable::DialogCoversBoard() const {
+    // From the moment a dialog starts to fade in until it has faded out.
+    const auto covers = [](const QQuickItem* dialog) {
+        return dialog != nullptr && dialog->isVisible();
+    };
+    return PausesClockUnderDialogs() && (covers(_alertPanel) || covers(_helpView));
+}
+
+void MatchOperatable::UpdateMyClock() {
+    if (!_myTimeLimitTimer) {
+        return;
+    }
+    const bool run = _myClockRuns && !DialogCoversBoard();
+    if (run == _myTimeLimitTimer->IsCounting()) {
+        return;
+    }
+    if (run) {
+        _myTimeLimitTimer->StartCountingDown();
+    } else {
+        _myTimeLimitTimer->StopCountingDown();
     }
 }
 
@@ -279,11 +332,11 @@ void MatchOperatable::BindStartCountTimer(float myTimeLimit, float opponentTimeL
 void MatchOperatable::EndStartCountDown(float myTimeLimit, float opponentTimeLimit) {
     BindPlayerTimeLimitTimer(myTimeLimit);
     BindOpponentTimeLimitTimer(opponentTimeLimit);
-    if (ViewModel().GetIsMyTurn()) {
-        _myTimeLimitTimer->StartCountingDown();
-    } else {
-        _opponentTimeLimitTimer->StartCountingDown();
+    if (_matchView) {
+        _matchView->SetMatchStarted();
     }
+    // The first mover's turn, retire button included, begins with the clocks.
+    BeginTurn(ViewModel().GetIsMyTurn());
 }
 
 void MatchOperatable::BindPlayerTimeLimitTimer(float timeLimit) {
@@ -344,11 +397,9 @@ void MatchOperatable::ShowRetireAlertPanel() {
         //% "Retire"
         AlertAction{qtTrId("Match/RetirePanelRetireButton"),
                     [this, panel] {
+                        StopClocks();
                         ViewModel().Retire();
                         panel->Hide();
-                        if (_myTimeLimitTimer) {
-                            _myTimeLimitTimer->StopCountingDown();
-                        }
                     }},
         //% "Cancel"
         AlertAction{qtTrId("Common/Cancel"), [panel] { panel->Hide(); }});
@@ -453,6 +504,7 @@ void MatchOperatable::TouchGoal(Board::GoalObject* selectedGoalObject) {
 }
 
 void MatchOperatable::FinishMyTurn() {
+    _myClockRuns = false;
     if (_myTimeLimitTimer) {
         _myTimeLimitTimer->StopCountingDown();
     }

@@ -77,6 +77,11 @@ public:
 protected:
     void Bind();
     void StopClocks();
+    // A solo clock waits while a dialog covers the board; an online one keeps running, as the
+    // opponent's does.
+    virtual bool PausesClockUnderDialogs() const { return false; }
+    // The computer takes no time of its own, so its clock stands still.
+    virtual bool RunsOpponentClock() const { return true; }
 
     QPointer<MatchView> _matchView;
     QPointer<Zelbar::Common::UI::LoadingPanel> _loadingPanel;
@@ -91,6 +96,13 @@ protected:
 private:
     void FillBoard(const MatchEntity& matchEntity);
     void OnTurn(bool isMyTurn);
+    // The turn (banner and clocks) of the side to move; the player's waits for the board to
+    // come to rest.
+    void BeginTurn(bool isMyTurn);
+    void WatchDialogs();
+    bool DialogCoversBoard() const;
+    // Runs or holds the player's clock by the turn and the dialogs.
+    void UpdateMyClock();
     void AnimateOpponentMove(const TokenEntity& token);
     void RotateCameraForStart(bool isFirst);
 
@@ -99,6 +111,8 @@ private:
     std::optional<int> _lastSpectators;
     int _lastCount = -1;
     QTimer _musicTimer;
+    bool _turnAfterMove = false;
+    bool _myClockRuns = false;
 };
 
 }  // namespace Zelbar::Match

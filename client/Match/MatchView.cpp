@@ -107,7 +107,14 @@ void MatchView::SetSpectators(int count) {
     Q_EMIT SpectatorsChanged();
 }
 
+void MatchView::SetMatchStarted() {
+    _matchStarted = true;
+    Q_EMIT TurnChanged();
+}
+
 void MatchView::SetMatchEnded() {
+    _matchStarted = false;
+    Q_EMIT TurnChanged();
     _turnPanelsVisible = false;
     _retireVisible = false;
     Q_EMIT LayoutChanged();

@@ -25,6 +25,8 @@ class MatchView : public QObject {
     Q_PROPERTY(QString opponentTimeLeftText READ OpponentTimeLeftText NOTIFY ClocksChanged)
     Q_PROPERTY(bool isMyTurn READ IsMyTurn NOTIFY TurnChanged)
     Q_PROPERTY(bool turnPanelCentered READ TurnPanelCentered NOTIFY TurnChanged)
+    // The opponent is to move and the clocks run: not before the match has started.
+    Q_PROPERTY(bool opponentThinking READ OpponentThinking NOTIFY TurnChanged)
     Q_PROPERTY(bool turnPanelsVisible READ TurnPanelsVisible NOTIFY LayoutChanged)
     Q_PROPERTY(bool playerTurnIsThinking READ PlayerTurnIsThinking NOTIFY LayoutChanged)
     Q_PROPERTY(bool retireVisible READ RetireVisible NOTIFY LayoutChanged)
@@ -52,6 +54,8 @@ public:
     void SetPlayerUnstableText(bool shown);
     void SetOpponentUnstableText(bool shown);
     void SetSpectators(int count);
+    // The countdown is over and the clocks run.
+    void SetMatchStarted();
     // The match is over: no turn banners and no retiring under the result.
     void SetMatchEnded();
 
@@ -70,6 +74,7 @@ public:
     QString OpponentTimeLeftText() const { return _opponentTimeLeftText; }
     bool IsMyTurn() const { return _isMyTurn; }
     bool TurnPanelCentered() const { return _turnPanelCentered; }
+    bool OpponentThinking() const { return _matchStarted && !_isMyTurn; }
     bool TurnPanelsVisible() const { return _turnPanelsVisible; }
     bool PlayerTurnIsThinking() const { return _playerTurnIsThinking; }
     bool RetireVisible() const { return _retireVisible; }
@@ -93,6 +98,11 @@ Q_SIGNALS:
     void BackClicked();
     void HelpClicked();
 
+public:
+    Q_INVOKABLE void TapRetire() { Q_EMIT RetireClicked(); }
+    Q_INVOKABLE void TapBack() { Q_EMIT BackClicked(); }
+    Q_INVOKABLE void TapHelp() { Q_EMIT HelpClicked(); }
+
 private:
     QString _playerName;
     QString _opponentName;
@@ -106,6 +116,7 @@ private:
     QString _opponentTimeLeftText;
     bool _isMyTurn = false;
     bool _turnPanelCentered = false;
+    bool _matchStarted = false;
     bool _turnPanelsVisible = false;
     bool _playerTurnIsThinking = false;
     bool _retireVisible = false;

@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>مباراة مصنّفة</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>الاتصال غير مستقر</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>النقاط على الوجه العلوي للنرد تبيّن قوة قفزه: يصعد فوق الأكوام الأقل من هذا الرقم.</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>اسحب على اللوحة لتدويرها. أزرار الأسهم في الأسفل تدير المنظر يسارًا أو يمينًا، و1 و2 و3 تختار زاوية الرؤية.</translation>
+    </message>
 </context>
 </TS>

@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>রেটেড ম্যাচ</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>ফিরে যান</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>সংযোগ অস্থির</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>ছক্কার উপরের ফোঁটাগুলো তার লাফের শক্তি দেখায়: সেই সংখ্যার চেয়ে নিচু স্তূপে সে উঠতে পারে।</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>বোর্ড ঘোরাতে তার ওপর টানুন। নিচের তীর বোতামগুলো দৃশ্য বাঁয়ে বা ডানে ঘোরায়, আর ১, ২ ও ৩ দেখার কোণ বেছে নেয়।</translation>
+    </message>
 </context>
 </TS>

@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>Gewertetes Spiel</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>Verbindung instabil</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>Die Augen oben auf einem Würfel zeigen seine Sprungkraft: Er klettert auf Stapel, die niedriger sind als diese Zahl.</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>Ziehe über das Brett, um es zu drehen. Die Pfeiltasten unten drehen die Ansicht nach links oder rechts, 1, 2 und 3 wählen den Blickwinkel.</translation>
+    </message>
 </context>
 </TS>

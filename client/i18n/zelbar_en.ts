@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>Rated Match</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>Connection unstable</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</translation>
+    </message>
 </context>
 </TS>

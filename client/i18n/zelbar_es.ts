@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>Partida clasificatoria</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>Conexión inestable</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>Los puntos de la cara superior de un dado muestran su fuerza de salto: sube a pilas más bajas que ese número.</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>Arrastra sobre el tablero para girarlo. Los botones de flecha de abajo giran la vista a izquierda o derecha, y 1, 2 y 3 eligen el ángulo de visión.</translation>
+    </message>
 </context>
 </TS>

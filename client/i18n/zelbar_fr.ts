@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>Partie classée</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>Connexion instable</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>Les points sur le dessus d'un dé indiquent sa force de saut : il monte sur les piles plus basses que ce nombre.</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>Faites glisser sur le plateau pour le tourner. Les flèches en bas tournent la vue à gauche ou à droite, et 1, 2 et 3 choisissent l'angle de vue.</translation>
+    </message>
 </context>
 </TS>

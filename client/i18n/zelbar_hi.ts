@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>रेटेड मैच</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>कनेक्शन अस्थिर है</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>पासे के ऊपर के बिंदु उसकी कूदने की शक्ति दिखाते हैं: वह उस संख्या से नीचे के ढेर पर चढ़ सकता है।</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>बोर्ड घुमाने के लिए उस पर खींचें। नीचे के तीर वाले बटन दृश्य को बाएँ या दाएँ घुमाते हैं, और 1, 2 व 3 देखने का कोण चुनते हैं।</translation>
+    </message>
 </context>
 </TS>

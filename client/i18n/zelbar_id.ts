@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>Pertandingan berperingkat</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>Koneksi tidak stabil</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>Titik di sisi atas dadu menunjukkan kekuatan lompatnya: dadu itu naik ke tumpukan yang lebih rendah dari angka itu.</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>Seret di papan untuk memutarnya. Tombol panah di bawah memutar tampilan ke kiri atau kanan, dan 1, 2, dan 3 memilih sudut pandang.</translation>
+    </message>
 </context>
 </TS>

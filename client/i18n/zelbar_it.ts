@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>Partita classificata</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>Connessione instabile</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>I punti sulla faccia superiore di un dado indicano la sua forza di salto: sale su pile più basse di quel numero.</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>Trascina sul tabellone per ruotarlo. I pulsanti freccia in basso ruotano la vista a sinistra o a destra, e 1, 2 e 3 scelgono l'angolo di visuale.</translation>
+    </message>
 </context>
 </TS>

@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>レート戦</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>接続が不安定です</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>サイコロの上面の目はジャンプ力です。その数より低い山に登れます。</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>盤面をドラッグすると回転します。下の矢印ボタンで視点を左右に回し、1・2・3で見る角度を選べます。</translation>
+    </message>
 </context>
 </TS>

@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>랭크 경기</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>연결 불안정</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>주사위 윗면의 눈은 점프력입니다. 그 숫자보다 낮은 더미 위로 올라갈 수 있습니다.</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>보드를 드래그하면 회전합니다. 아래의 화살표 버튼으로 시점을 좌우로 돌리고, 1, 2, 3으로 보는 각도를 고릅니다.</translation>
+    </message>
 </context>
 </TS>

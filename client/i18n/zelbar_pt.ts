@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>Partida ranqueada</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>Conexão instável</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>Os pontos no topo de um dado mostram sua força de salto: ele sobe em pilhas mais baixas que esse número.</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>Arraste pelo tabuleiro para girá-lo. Os botões de seta embaixo giram a vista para a esquerda ou direita, e 1, 2 e 3 escolhem o ângulo de visão.</translation>
+    </message>
 </context>
 </TS>

@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>Рейтинговый матч</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>Нестабильное соединение</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>Точки на верхней грани кубика показывают силу прыжка: он забирается на стопки ниже этого числа.</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>Проведите по доске, чтобы повернуть её. Кнопки со стрелками внизу поворачивают вид влево или вправо, а 1, 2 и 3 выбирают угол обзора.</translation>
+    </message>
 </context>
 </TS>

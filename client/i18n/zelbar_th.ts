@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>แมตช์จัดอันดับ</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>กลับ</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>การเชื่อมต่อไม่เสถียร</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>จุดบนหน้าบนของลูกเต๋าบอกพลังกระโดด: มันขึ้นไปบนกองที่ต่ำกว่าตัวเลขนั้นได้</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>ลากบนกระดานเพื่อหมุน ปุ่มลูกศรด้านล่างหมุนมุมมองไปซ้ายหรือขวา และ 1, 2, 3 เลือกมุมมอง</translation>
+    </message>
 </context>
 </TS>

@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>Dereceli maç</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>Bağlantı kararsız</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>Zarın üst yüzündeki noktalar zıplama gücünü gösterir: bu sayıdan alçak yığınların üstüne çıkabilir.</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>Tahtayı döndürmek için üzerinde sürükleyin. Alttaki ok düğmeleri görünümü sola veya sağa çevirir, 1, 2 ve 3 bakış açısını seçer.</translation>
+    </message>
 </context>
 </TS>

@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>Trận xếp hạng</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>Kết nối không ổn định</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>Số chấm trên mặt trên của xúc xắc là sức nhảy của nó: nó leo lên được chồng thấp hơn số đó.</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>Kéo trên bàn cờ để xoay. Các nút mũi tên ở dưới xoay góc nhìn sang trái hoặc phải, còn 1, 2 và 3 chọn góc nhìn.</translation>
+    </message>
 </context>
 </TS>

@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>排位赛</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>连接不稳定</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>骰子顶面的点数就是它的跳跃力：它能登上比这个数字低的骰子堆。</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>在棋盘上拖动即可旋转。底部的箭头按钮向左或向右旋转视角，1、2、3 选择观看角度。</translation>
+    </message>
 </context>
 </TS>

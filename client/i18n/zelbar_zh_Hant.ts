@@ -827,5 +827,21 @@
         <source>Rated Match</source>
         <translation>排位賽</translation>
     </message>
+    <message id="Match/Back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="Match/ConnectionUnstable">
+        <source>Connection unstable</source>
+        <translation>連線不穩定</translation>
+    </message>
+    <message id="Match/HelpTopFaceBody">
+        <source>The pips on top of a die show its jump power: it climbs onto stacks lower than that number.</source>
+        <translation>骰子頂面的點數就是它的跳躍力：它能登上比這個數字低的骰子堆。</translation>
+    </message>
+    <message id="Match/HelpCameraBody">
+        <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
+        <translation>在棋盤上拖曳即可旋轉。底部的箭頭按鈕向左或向右旋轉視角，1、2、3 選擇觀看角度。</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Window
 import Zelbar
 
-// The phone-shaped window. Screens are laid out for 390 x 844 and scaled to fit.
+// The window. Screens are laid out for at least 390 x 844 and scaled to fit; the longer side
+// of another aspect gives them more room, so every screen fills the window.
 Window {
     id: window
     width: 390
@@ -15,10 +16,11 @@ Window {
 
     Item {
         id: stage
-        width: 390
-        height: 844
+        readonly property real fit: Math.min(window.width / 390, window.height / 844)
+        width: window.width / fit
+        height: window.height / fit
         anchors.centerIn: parent
-        scale: Math.min(window.width / width, window.height / height)
+        scale: fit
         LayoutMirroring.enabled: LanguageManager.isRightToLeft
         LayoutMirroring.childrenInherit: true
 

@@ -11,6 +11,7 @@
 #include "Common/AnimationQueue.h"
 #include "Match/Board/BoardHit.h"
 #include "Match/Board/BoardObject.h"
+#include "Match/Board/DiceGeometry.h"
 #include "Match/Common/Camera/MatchCameraRotator.h"
 #include "Match/Common/TokenMove/TokenMoveFactory.h"
 #include "Match/MatchFactory.h"
@@ -25,6 +26,7 @@ using Zelbar::Match::TokenEntity;
 using Zelbar::Match::TokenPtr;
 using Zelbar::Match::Board::BoardHit;
 using Zelbar::Match::Board::BoardObject;
+using Zelbar::Match::Board::DiceGeometry;
 using Zelbar::Match::Board::TokenObject;
 namespace TokenMove = Zelbar::Match::Common::TokenMove;
 
@@ -348,6 +350,14 @@ private Q_SLOTS:
         QCOMPARE(board->whiteGoalEdgePointZ, 6);
         QCOMPARE(board->SquareObjects().size(), std::size_t{42});
         QVERIFY(stage.Shot(QStringLiteral("board-6x7.png")));
+        // Each die's top face shows how high it climbs: 4, 3 or 2 pips.
+        for (const auto& [id, token] : board->TokenObjects()) {
+            const auto faces = token->View()->findChildren<DiceGeometry*>();
+            QVERIFY2(!faces.isEmpty(), id.c_str());
+            for (const auto* face : faces) {
+                QCOMPARE(face->TopPips(), std::max(1, token->Entity()->jumpPower));
+            }
+        }
         for (const auto& [id, token] : board->TokenObjects()) {
             const auto hit = stage.Touch(stage.VisiblePartOf(token));
             QVERIFY2(hit && hit->Object == token, id.c_str());

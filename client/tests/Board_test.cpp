@@ -3,10 +3,12 @@
 #include <QQmlEngine>
 #include <QTest>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "Common/Errors.h"
 #include "Match/Board/BoardObject.h"
+#include "Match/Board/DiceGeometry.h"
 #include "Match/MatchEntity.h"
 #include "Match/MatchFactory.h"
 
@@ -15,6 +17,7 @@ using Zelbar::Match::TokenEntity;
 using Zelbar::Match::TokenPtr;
 using Zelbar::Match::Board::BoardObject;
 using Zelbar::Match::Board::BoardSide;
+using Zelbar::Match::Board::DiceGeometry;
 using Zelbar::Match::Board::GoalObject;
 using Zelbar::Match::Board::SquareObject;
 using Zelbar::Match::Board::TokenObject;
@@ -211,6 +214,21 @@ private Q_SLOTS:
         QCOMPARE(upper->Position().y(), 2.1f);
         QCOMPARE(upper->JointTarget(), lower);
         QVERIFY(!lower->IsJoined());
+    }
+
+    // The top face shows the jump power, the bottom its complement to seven, and every face
+    // of the die still shows a different number.
+    void aDiesTopFaceShowsItsJumpPower() {
+        for (int pips = 1; pips <= 6; ++pips) {
+            QCOMPARE(DiceGeometry::CellFor(0, pips) + 1, pips);
+            QCOMPARE(DiceGeometry::CellFor(5, pips) + 1, 7 - pips);
+            std::set<int> cells;
+            for (int cell = 0; cell < 6; ++cell) {
+                cells.insert(DiceGeometry::CellFor(cell, pips));
+            }
+            QCOMPARE(cells.size(), std::size_t{6});
+        }
+        QCOMPARE(DiceGeometry::CellFor(0, 0), 0);  // no jump power (an obstacle): one pip
     }
 
     void lookupsOfMissingThingsFail() {

@@ -123,6 +123,42 @@ private Q_SLOTS:
             panel.SetOpponentInfo("practice", entity, MatchFoundPanel::Type::PlayerBlack));
     }
 
+    // A rated match shows each side's grade and streak; a practice match keeps them apart.
+    void theFoundPanelCarriesGradesAndStreaks() {
+        MatchFoundPanel panel;
+        MatchPlayerEntity me{"me", "Mia"};
+        me.currentGradeId = "9";
+        me.currentStreak = 3;
+        me.ratingCurrent = 1510;
+        MatchPlayerEntity them{"them", "Noor"};
+        panel.SetMyInfo("standard", me, MatchFoundPanel::Type::PlayerWhite);
+        panel.SetOpponentInfo("standard", them, MatchFoundPanel::Type::OpponentBlack);
+        QVERIFY(panel.RatingsVisible());
+        QCOMPARE(panel.PlayerGradeId(), QStringLiteral("9"));
+        QCOMPARE(panel.OpponentGradeId(), QStringLiteral("0"));
+        QCOMPARE(panel.PlayerStreak(), 3);
+        QCOMPARE(panel.OpponentStreak(), 0);
+        QCOMPARE(panel.PlayerRating(), QStringLiteral("1510"));
+        panel.SetMyInfo("practice", me, MatchFoundPanel::Type::PlayerWhite);
+        QVERIFY(!panel.RatingsVisible());
+    }
+
+    // "THINKING..." belongs to the opponent's turn once the clocks run, not to the countdown.
+    void theOpponentThinksOnlyAfterTheStart() {
+        MatchView view;
+        view.Initialize(MatchView::Type::Match, "practice", MatchPlayerEntity{"me", "Mia"},
+                        MatchPlayerEntity{"cpu", "Easy Zelbar Bot"});
+        view.SetTurn(false);
+        QVERIFY(!view.OpponentThinking());
+        view.SetMatchStarted();
+        QVERIFY(view.OpponentThinking());
+        view.SetTurn(true);
+        QVERIFY(!view.OpponentThinking());
+        view.SetTurn(false);
+        view.SetMatchEnded();
+        QVERIFY(!view.OpponentThinking());
+    }
+
     void theRulesPanelTurnsOptionsIntoRules_data() {
         QTest::addColumn<int>("difficulty");
         QTest::addColumn<int>("order");

@@ -368,6 +368,8 @@ private Q_SLOTS:
             QVERIFY(
                 json.contains(isRepetition ? "\"isRepetition\":true" : "\"isRepetition\":false"));
             QVERIFY(json.contains("\"TokensMap\""));
+            // It holds a winner (or a draw) and an end: it is ended.
+            QVERIFY(json.contains("\"isEnded\":true"));
         }
         if (reasonId == u"Match/ResultReasonTimeUp") {
             QCOMPARE(vm->Match().players.At(Me.toStdString()).timeLeft, 0.0F);

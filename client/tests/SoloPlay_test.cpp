@@ -208,8 +208,20 @@ class SoloPlayTest : public QObject {
         return shown;
     }
 
+    // Clicks retire once it has faded in and takes clicks.
+    bool ClickRetire() {
+        auto* retire = Root()->findChild<QQuickItem*>(QStringLiteral("retireButton"));
+        if (retire == nullptr ||
+            !QTest::qWaitFor([&] { return retire->isEnabled() && retire->opacity() >= 1.0; },
+                             3000)) {
+            qWarning("Retire never became usable");
+            return false;
+        }
+        return ClickItem(QStringLiteral("retireButton"));
+    }
+
     bool Retire(const Solo::SoloMatchViewModel& vm) {
-        if (!ClickItem(QStringLiteral("retireButton"))) {
+        if (!ClickRetire()) {
             return false;
         }
         auto* confirm = WaitForVisible(QStringLiteral("alertRightButton"));
@@ -351,6 +363,69 @@ class SoloPlayTest : public QObject {
         return ClickItem(QStringLiteral("practiceStart"));
     }
 
+    // The window as a phone of that size shows it; the stage follows on the next frames.
+    void ResizeWindow(const QSize& size) {
+        Window()->resize(size);
+        QTRY_COMPARE_WITH_TIMEOUT(Window()->size(), size, 5000);
+        WaitForFrames(3);
+    }
+
+    // The match has begun and the player, who moves first, may move.
+    Solo::SoloMatchController* WaitForMyFirstTurn() {
+        Solo::SoloMatchController* controller = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    controller = Controller();
+                    return controller != nullptr && controller->AcceptsTouch();
+                },
+                30000)) {
+            qWarning("The first turn never came");
+            return nullptr;
+        }
+        return controller;
+    }
+
+    QQuickItem* HudItem(const QString& objectName) {
+        return Root()->findChild<QQuickItem*>(objectName);
+    }
+
+    // The item's rectangle in window pixels.
+    QRectF WindowRect(const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    // Every die shows inside the window, and where the pick finds it the window shows a die,
+    // not the stage's background.
+    bool DiceDrawnWherePicked(Solo::SoloMatchController& controller, const QString& shot) {
+        const auto image = Window()->grabWindow();
+        image.save(ArtifactPath(shot));
+        const QRect window(QPoint(0, 0), Window()->size());
+        const QColor background(0x1f, 0x3a, 0x4a);
+        int checked = 0;
+        for (const auto& [id, token] : controller.BoardObject()->TokenObjects()) {
+            const auto point = TokenPoint(token);
+            if (!point) {
+                continue;  // hidden behind another die from this angle
+            }
+            if (!window.contains(*point)) {
+                qWarning("Die %s is outside the window", id.c_str());
+                return false;
+            }
+            const auto scale = image.width() / static_cast<double>(window.width());
+            const QColor drawn = image.pixelColor(
+                QPoint(static_cast<int>(point->x() * scale), static_cast<int>(point->y() * scale)));
+            if (std::abs(drawn.red() - background.red()) +
+                    std::abs(drawn.green() - background.green()) +
+                    std::abs(drawn.blue() - background.blue()) <
+                24) {
+                qWarning("Die %s is picked where nothing is drawn", id.c_str());
+                return false;
+            }
+            ++checked;
+        }
+        return checked > 0;
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         if (!BackendProcess::IsAvailable()) {
@@ -423,6 +498,116 @@ private Q_SLOTS:
         QVERIFY(WaitForResult(QStringLiteral("solo-teleport-result.png")));
         Zelbar::Common::UserPreferences::Instance().SetCurrentTokenMoveType(
             QStringLiteral("Normal"));
+    }
+
+    // The board, its picking, its framing and the result follow the window at any size: a
+    // whole match on the large board by clicks.
+    void aWholeMatchAtOtherWindowSizes_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("540x1170") << QSize(540, 1170);
+        QTest::newRow("1080x2340") << QSize(1080, 2340);
+        QTest::newRow("landscape 1280x720") << QSize(1280, 720);
+    }
+
+    void aWholeMatchAtOtherWindowSizes() {
+        QFETCH(QSize, size);
+        ResizeWindow(size);
+        const auto prefix = QStringLiteral("solo-%1x%2").arg(size.width()).arg(size.height());
+        QVERIFY(OpenPractice(0, 1));
+        auto* controller = WaitForMyFirstTurn();
+        QVERIFY(controller);
+        WaitForFrames(2);
+        QVERIFY(DiceDrawnWherePicked(*controller, prefix + "-first-turn.png"));
+        for (const auto* name :
+             {"playerPlate", "opponentPlate", "retireButton", "matchHelpButton"}) {
+            auto* item = HudItem(QString::fromLatin1(name));
+            QVERIFY2(item && QRectF(QPointF(0, 0), Window()->size()).contains(WindowRect(item)),
+                     name);
+        }
+        QVERIFY(PlayToTheEnd(prefix));
+        QVERIFY(WaitForResult(prefix + "-result.png"));
+        auto* headline = HudItem(QStringLiteral("resultPlate"));
+        QVERIFY(QRectF(QPointF(0, 0), Window()->size()).contains(WindowRect(headline)));
+        ResizeWindow({390, 844});
+    }
+
+    // Retire is there from the very first turn of the player who moves first.
+    void retireOnTheVeryFirstTurn() {
+        QVERIFY(OpenPractice(0, 0));
+        auto* controller = WaitForMyFirstTurn();
+        QVERIFY(controller);
+        auto* vm = controller->SoloViewModel();
+        QCOMPARE(vm->Match().turnCount, 0);
+        auto* retire = HudItem(QStringLiteral("retireButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(retire->isEnabled() && retire->opacity() >= 1.0, 3000);
+        QVERIFY(Retire(*vm));
+        QVERIFY(WaitForResult(QStringLiteral("solo-retired-on-the-first-turn.png")));
+        QCOMPARE(HudItem(QStringLiteral("reasonText"))->property("text").toString(),
+                 qtTrId("Match/ResultReasonYouRetired"));
+    }
+
+    // The help button opens the rules and the camera buttons' help; the solo clock stands
+    // still under it, and under the retire dialog, and runs again when they close.
+    void theHelpButtonOpensTheRulesAndHoldsTheClock() {
+        QVERIFY(OpenPractice(0, 0));
+        auto* controller = WaitForMyFirstTurn();
+        QVERIFY(controller);
+        auto* clock = controller->MyTimeLimitTimer();
+        QVERIFY(clock->IsCounting());
+        QVERIFY(ClickItem(QStringLiteral("matchHelpButton")));
+        auto* help = HudItem(QStringLiteral("helpView"));
+        QTRY_VERIFY_WITH_TIMEOUT(help->isVisible(), 2000);
+        QVERIFY(!clock->IsCounting());
+        const float held = clock->TimeLeft();
+        QVERIFY(HudItem(QStringLiteral("helpCameraSection"))->isVisible());
+        QVERIFY(!controller->AcceptsTouch());
+        WaitForFrames(3);
+        Screenshot(QStringLiteral("solo-help.png"));
+        QCOMPARE(clock->TimeLeft(), held);
+        QVERIFY(ClickItem(QStringLiteral("helpClose")));
+        QTRY_VERIFY_WITH_TIMEOUT(!help->isVisible(), 2000);
+        QVERIFY(clock->IsCounting());
+
+        QVERIFY(ClickRetire());
+        auto* cancel = WaitForVisible(QStringLiteral("alertLeft1Button"));
+        Screenshot(QStringLiteral("solo-retire-alert.png"));
+        QVERIFY(cancel);
+        QVERIFY(!clock->IsCounting());
+        QTest::qWait(300);  // the alert fades in before it takes a click
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, WindowRect(cancel).center().toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(clock->IsCounting(), 2000);
+        QVERIFY(Retire(*controller->SoloViewModel()));
+        QVERIFY(WaitForResult(QStringLiteral("solo-after-help-result.png")));
+    }
+
+    // The player's turn, banner and clock, begins when the computer's die has landed.
+    void theClockWaitsForTheComputersDieToLand() {
+        QVERIFY(OpenPractice(0, 0));
+        auto* controller = WaitForMyFirstTurn();
+        QVERIFY(controller);
+        auto* vm = controller->SoloViewModel();
+        QCOMPARE(HudItem(QStringLiteral("playerPlateName"))->property("text").toString(),
+                 QString::fromStdString(vm->Match().players.At(vm->MyId()).name));
+        QVERIFY(ClickSomeMoveFromAnySide(*controller));
+        QTRY_VERIFY_WITH_TIMEOUT(vm->Match().turnCount == 1, 3000);
+        // The computer's move is recorded first, then its die flies.
+        QTRY_VERIFY_WITH_TIMEOUT(vm->Match().turnCount == 2 && controller->IsTokenMoving(), 30000);
+        auto* clock = controller->MyTimeLimitTimer();
+        const float atTakeOff = clock->TimeLeft();
+        QVERIFY(!clock->IsCounting());
+        QCOMPARE(HudItem(QStringLiteral("turnBanner"))->opacity() < 1.0, true);
+        Screenshot(QStringLiteral("solo-computer-die-in-flight.png"));
+        float atLanding = -1;
+        const auto landed = connect(controller, &MatchBaseController::TokenMoveFinished, this,
+                                    [&] { atLanding = clock->TimeLeft(); });
+        QTRY_VERIFY_WITH_TIMEOUT(atLanding >= 0, 5000);
+        disconnect(landed);
+        // Nothing of the flight came off the player's time.
+        QVERIFY2(atTakeOff - atLanding < 0.05F,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(atTakeOff).arg(atLanding)));
+        QTRY_VERIFY_WITH_TIMEOUT(clock->IsCounting(), 1000);
+        QVERIFY(Retire(*vm));
+        QVERIFY(WaitForResult(QStringLiteral("solo-clock-result.png")));
     }
 
     void theTutorialReachesItsEnd() {

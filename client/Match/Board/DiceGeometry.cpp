@@ -1,6 +1,7 @@
 #include "Match/Board/DiceGeometry.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <array>
 
 namespace Zelbar::Match::Board {
@@ -43,6 +44,33 @@ void DiceGeometry::SetSize(const QVector3D& size) {
     }
 }
 
+void DiceGeometry::SetTopPips(int pips) {
+    pips = std::clamp(pips, 1, 6);
+    if (_topPips != pips) {
+        _topPips = pips;
+        Rebuild();
+        Q_EMIT TopPipsChanged();
+    }
+}
+
+int DiceGeometry::CellFor(int cell, int topPips) {
+    const int top = std::clamp(topPips, 1, 6) - 1;
+    const int bottom = 5 - top;
+    if (cell == 0) {
+        return top;
+    }
+    if (cell == 5) {
+        return bottom;
+    }
+    if (cell == top) {
+        return 0;
+    }
+    if (cell == bottom) {
+        return 5;
+    }
+    return cell;
+}
+
 void DiceGeometry::Rebuild() {
     const QVector3D half = _size / 2.0f;
     const QVector3D centre(0.0f, half.y(), 0.0f);
@@ -54,8 +82,9 @@ void DiceGeometry::Rebuild() {
         const QVector3D middle = centre + scale(face.normal);
         const QVector3D du = scale(face.u);
         const QVector3D dv = scale(face.v);
-        const float s0 = static_cast<float>(face.cell % 3) / 3.0f;
-        const float t0 = static_cast<float>(face.cell / 3) / 2.0f;
+        const int cell = CellFor(face.cell, _topPips);
+        const float s0 = static_cast<float>(cell % 3) / 3.0f;
+        const float t0 = static_cast<float>(cell / 3) / 2.0f;
         const float s1 = s0 + 1.0f / 3.0f;
         const float t1 = t0 + 0.5f;
         // Texture data is not flipped: t grows with the atlas image's rows.

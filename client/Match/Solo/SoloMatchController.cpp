@@ -6,6 +6,7 @@
 #include "Common/Authenticator.h"
 #include "Common/MessageBus.h"
 #include "Common/Navigation/Navigation.h"
+#include "Common/Player/PlayerManager.h"
 #include "Common/UserPreferences.h"
 #include "Match/Common/Camera/MatchCameraMessages.h"
 #include "Match/MatchResultMessage.h"
@@ -40,6 +41,10 @@ QString SoloMatchController::PlayerId() {
 }
 
 QString SoloMatchController::PlayerName() {
+    const auto& player = Zelbar::Common::Player::PlayerManager::Instance().GetPlayerEntity();
+    if (player && !player->Name.isEmpty()) {
+        return player->Name;
+    }
     //% "You"
     return qtTrId("Match/PlayerName");
 }

@@ -42,6 +42,10 @@ public:
     Q_INVOKABLE void SaveReplay();
     int ReplayState() const { return _replayState; }
 
+protected:
+    bool PausesClockUnderDialogs() const override { return true; }
+    bool RunsOpponentClock() const override { return false; }
+
 Q_SIGNALS:
     void SaveNoticeChanged();
     void ReplayStateChanged();

@@ -7,6 +7,7 @@
 #include "Common/Constants.h"
 #include "Common/Guid.h"
 #include "Common/LocalDateTime.h"
+#include "Common/Player/PlayerManager.h"
 #include "Match/Json/MatchJsonCodec.h"
 #include "Match/MatchRules.h"
 #include "Match/Solo/AIs/OpponentFactory.h"
@@ -86,7 +87,8 @@ void SoloMatchViewModel::MakeMatch(const SoloMatchRuleEntity& ruleEntity,
 
     MatchEntity match;
     match.id = Zelbar::Common::Guid::NewGuid(_random);
-    match.season = Zelbar::Common::Constants::CurrentSeason;
+    // The season the backend is in now, as read at start-up.
+    match.season = Zelbar::Common::Player::PlayerManager::Instance().CurrentSeason();
     match.type = Std(ruleEntity.Type);
     match.timeLimit = ruleEntity.TimeLimit;
     match.turnCount = 0;
@@ -294,6 +296,7 @@ void SoloMatchViewModel::Retire() {
 
 void SoloMatchViewModel::SaveMatch() {
     _match.endedAt = Zelbar::Common::LocalDateTime::Now();
+    _match.isEnded = true;
     if (!_model) {
         return;
     }

@@ -7,7 +7,11 @@ Model {
     id: body
     property TokenObject token
     property real size: 1.9
-    geometry: DiceGeometry { size: Qt.vector3d(body.size, body.size, body.size) }
+    // The top face shows how high the die can climb.
+    geometry: DiceGeometry {
+        size: Qt.vector3d(body.size, body.size, body.size)
+        topPips: body.token ? body.token.jumpPower : 1
+    }
     materials: token && token.material ? [token.material] : []
     pickable: token ? token.shown : false
     castsShadows: true

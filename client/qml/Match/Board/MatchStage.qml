@@ -23,7 +23,33 @@ Item {
     property real touchSlop: 12
     signal touched(QtObject hitModel)
 
-    // The touchable model under a point of the view, or null.
+    // Window pixels per unit of the stage: the view is drawn at the window's own resolution
+    // (an underlay ignores the scale of the items above it), so it undoes that scale.
+    property real pixelScale: 1
+    function updatePixelScale() {
+        const origin = stage.mapToItem(null, 0, 0)
+        const unit = stage.mapToItem(null, 100, 0)
+        const scale = Math.hypot(unit.x - origin.x, unit.y - origin.y) / 100
+        if (scale > 0)
+            stage.pixelScale = scale
+    }
+    onWidthChanged: Qt.callLater(updatePixelScale)
+    onHeightChanged: Qt.callLater(updatePixelScale)
+    Component.onCompleted: updatePixelScale()
+    Connections {
+        target: stage.Window.window
+        function onWidthChanged() { Qt.callLater(stage.updatePixelScale) }
+        function onHeightChanged() { Qt.callLater(stage.updatePixelScale) }
+    }
+
+    // The reference phone shape: narrower windows keep its width in view, wider ones its height.
+    readonly property real referenceAspect: 390 / 844
+    readonly property real portraitFieldOfView: boardType === BoardObject.Type6x7 ? 74 : 64
+    readonly property bool wideWindow: height > 0 && width / height > referenceAspect
+    readonly property real referenceVerticalFieldOfView: 2 * Math.atan(
+        Math.tan(portraitFieldOfView * Math.PI / 360) / referenceAspect) * 180 / Math.PI
+
+    // The touchable model under a point of the view (in the view's own pixels), or null.
     function pickAt(x, y) {
         const result = view.pick(x, y)
         return result.objectHit
@@ -39,7 +65,10 @@ Item {
 
     View3D {
         id: view
-        anchors.fill: parent
+        width: stage.width * stage.pixelScale
+        height: stage.height * stage.pixelScale
+        scale: 1 / stage.pixelScale
+        transformOrigin: Item.TopLeft
         renderMode: stage.underlay ? View3D.Underlay : View3D.Offscreen
         camera: camera
         environment: SceneEnvironment {
@@ -58,9 +87,12 @@ Item {
                 objectName: "mainCamera"
                 position: Qt.vector3d(-9, 11.5, 0)
                 eulerRotation: Qt.vector3d(-60, -90, 0)
-                fieldOfViewOrientation: PerspectiveCamera.Horizontal
-                // Wide enough for the front row of either board in a portrait window.
-                fieldOfView: stage.boardType === BoardObject.Type6x7 ? 72 : 64
+                // Wide enough for the front row of either board in a portrait window, and the
+                // whole board in a landscape one.
+                fieldOfViewOrientation: stage.wideWindow ? PerspectiveCamera.Vertical
+                                                         : PerspectiveCamera.Horizontal
+                fieldOfView: stage.wideWindow ? stage.referenceVerticalFieldOfView
+                                              : stage.portraitFieldOfView
                 clipNear: 0.5
                 clipFar: 200
             }
@@ -113,8 +145,10 @@ Item {
         }
         onReleased: mouse => {
             rotator.PointerReleased()
-            if (!dragging)
-                stage.touched(stage.pickAt(mouse.x, mouse.y))
+            if (!dragging) {
+                const at = view.mapFromItem(pointer, mouse.x, mouse.y)
+                stage.touched(stage.pickAt(at.x, at.y))
+            }
         }
     }
 

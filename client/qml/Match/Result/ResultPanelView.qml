@@ -11,6 +11,12 @@ Item {
     property int replayState: 0
     signal saveReplayClicked
     visible: model.shown
+    // A dark headline colour (a loss) stands on a light plate, a light one on a dark plate, so
+    // both read clearly over the board.
+    readonly property color textColor: model.resultColor
+    readonly property bool darkText:
+        0.299 * textColor.r + 0.587 * textColor.g + 0.114 * textColor.b < 0.5
+    readonly property color plateColor: darkText ? "#fff4dc" : "#e6231815"
 
     Rectangle {
         anchors.fill: parent
@@ -20,21 +26,28 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        width: parent.width - 40
+        width: Math.min(parent.width - 40, 560)
         spacing: 16
 
-        ThemedText {
-            objectName: "resultText"
+        Rectangle {
+            objectName: "resultPlate"
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: view.model.resultText
-            color: view.model.resultColor
-            font.pixelSize: 52
-            font.bold: true
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 20
-            style: Text.Outline
-            styleColor: "#231815"
+            height: headline.implicitHeight + 16
+            radius: 12
+            color: view.plateColor
+            ThemedText {
+                id: headline
+                objectName: "resultText"
+                anchors.centerIn: parent
+                width: parent.width - 20
+                horizontalAlignment: Text.AlignHCenter
+                text: view.model.resultText
+                color: view.textColor
+                font.pixelSize: 52
+                font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 20
+            }
         }
         Row {
             objectName: "perfectGameEffects"
@@ -57,7 +70,7 @@ Item {
             width: parent.width
             height: reason.implicitHeight + 20
             radius: 10
-            color: "#cc231815"
+            color: view.plateColor
             ThemedText {
                 id: reason
                 objectName: "reasonText"
@@ -78,6 +91,8 @@ Item {
             wrapMode: Text.Wrap
             text: view.notice
             font.pixelSize: 15
+            style: Text.Outline
+            styleColor: "#231815"
         }
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
