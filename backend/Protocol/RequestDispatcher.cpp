@@ -34,7 +34,8 @@ RequestDispatcher::RequestDispatcher(BackendServices& services)
     _routes["linkIdToken"] = {
         [this](auto& c, const auto& b) { return _sessions.LinkIdToken(c, b); }, true};
     _routes["getConfig"] = {
-        [this](auto& c, const auto& b) { return _serviceRequests.GetConfig(c.UserId(), b); }, true};
+        [this](auto& c, const auto& b) { return _serviceRequests.GetConfig(c.UserId(), b); },
+        false};
     _routes["call"] = {[this](auto& c, const auto& b) {
                            return _serviceRequests.Call({c.UserId(), c.PeerAddress()}, b);
                        },

@@ -8,8 +8,10 @@
 namespace Zelbar::Backend::Protocol {
 
 Store::Json ServiceRequests::GetConfig(const std::string& caller, const Store::Json& body) {
+    // The parameters are public and served before sign-in too: a starting client checks the
+    // maintenance and its version before it makes an account.
     const Store::DocumentQuery all{Server::RemoteConfig::Collection, {}, std::nullopt};
-    if (!_services.policy.AllowsQuery(caller, all)) {
+    if (!caller.empty() && !_services.policy.AllowsQuery(caller, all)) {
         throw RequestError("permission-denied", "not allowed");
     }
     auto values = Server::RemoteConfig(_services.store).All();

@@ -11,11 +11,15 @@ using SessionsTest = BackendTest;
 TEST_F(SessionsTest, EveryOperationButSignInNeedsASignedInConnection) {
     auto client = Connect(false);
     EXPECT_EQ(client->Hello()["protocol"], 1);
-    for (const char* op : {"get", "query", "set", "add", "update", "delete", "listen", "unlisten",
-                           "getConfig", "call"}) {
+    for (const char* op :
+         {"get", "query", "set", "add", "update", "delete", "listen", "unlisten", "call"}) {
         EXPECT_EQ(ErrorCode(client->Request(op, Key("users", "x"))), "unauthenticated") << op;
     }
     EXPECT_EQ(ErrorCode(client->Request("ping")), "ok");
+    // The remote configuration is public, so a client learns of maintenance before it signs in.
+    const auto config = client->Request("getConfig", {{"keys", {"maintenance"}}});
+    ASSERT_EQ(ErrorCode(config), "ok");
+    EXPECT_TRUE(config["result"]["values"].contains("maintenance"));
 }
 
 TEST_F(SessionsTest, AnonymousSignInCreatesADistinctUserWithTokens) {

@@ -183,12 +183,10 @@ void Authenticator::Publish(const AuthUser& user) {
 }
 
 bool Authenticator::IsLoggedInWithGoogle() const {
-    qInfo("IsLoggedInWithGoogle");
     if (!_user) {
         return false;
     }
     for (const auto& provider : _user->ProviderIds) {
-        qInfo("userInfo: %s", qPrintable(provider));
         if (provider == GoogleProviderId) {
             return true;
         }

@@ -175,7 +175,8 @@ QString TitleController::RuleText() const {
 }
 
 QString TitleController::RatingText() const {
-    return QStringLiteral("RATING ") + QString::number(CurrentRecord().rating);
+    //% "RATING %1"
+    return qtTrId("Title/RatingValue").arg(CurrentRecord().rating);
 }
 
 QString TitleController::GradeName() const {

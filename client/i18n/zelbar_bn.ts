@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>বোর্ড ঘোরাতে তার ওপর টানুন। নিচের তীর বোতামগুলো দৃশ্য বাঁয়ে বা ডানে ঘোরায়, আর ১, ২ ও ৩ দেখার কোণ বেছে নেয়।</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>রেটিং %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>সার্ভারের রক্ষণাবেক্ষণ চলছে। অনুগ্রহ করে পরে আবার চেষ্টা করুন।</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>Ziehe über das Brett, um es zu drehen. Die Pfeiltasten unten drehen die Ansicht nach links oder rechts, 1, 2 und 3 wählen den Blickwinkel.</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>WERTUNG %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>Der Server wird gerade gewartet. Bitte versuche es später erneut.</translation>
+    </message>
 </context>
 </TS>

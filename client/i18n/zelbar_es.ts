@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>Arrastra sobre el tablero para girarlo. Los botones de flecha de abajo giran la vista a izquierda o derecha, y 1, 2 y 3 eligen el ángulo de visión.</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>PUNTUACIÓN %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>El servidor está en mantenimiento. Vuelve a intentarlo más tarde.</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>Faites glisser sur le plateau pour le tourner. Les flèches en bas tournent la vue à gauche ou à droite, et 1, 2 et 3 choisissent l'angle de vue.</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>COTE %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>Le serveur est en maintenance. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>बोर्ड घुमाने के लिए उस पर खींचें। नीचे के तीर वाले बटन दृश्य को बाएँ या दाएँ घुमाते हैं, और 1, 2 व 3 देखने का कोण चुनते हैं।</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>रेटिंग %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>सर्वर का रखरखाव चल रहा है। कृपया बाद में फिर से प्रयास करें।</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>Seret di papan untuk memutarnya. Tombol panah di bawah memutar tampilan ke kiri atau kanan, dan 1, 2, dan 3 memilih sudut pandang.</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>PERINGKAT %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>Server sedang dalam pemeliharaan. Silakan coba lagi nanti.</translation>
+    </message>
 </context>
 </TS>

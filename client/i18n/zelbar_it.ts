@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>Trascina sul tabellone per ruotarlo. I pulsanti freccia in basso ruotano la vista a sinistra o a destra, e 1, 2 e 3 scelgono l'angolo di visuale.</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>PUNTEGGIO %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>Il server è in manutenzione. Riprova più tardi.</translation>
+    </message>
 </context>
 </TS>

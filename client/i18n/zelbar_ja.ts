@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>盤面をドラッグすると回転します。下の矢印ボタンで視点を左右に回し、1・2・3で見る角度を選べます。</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>レート %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>サーバーはメンテナンス中です。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

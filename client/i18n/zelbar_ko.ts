@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>보드를 드래그하면 회전합니다. 아래의 화살표 버튼으로 시점을 좌우로 돌리고, 1, 2, 3으로 보는 각도를 고릅니다.</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>레이팅 %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>서버 점검 중입니다. 잠시 후 다시 시도해 주세요.</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>Arraste pelo tabuleiro para girá-lo. Os botões de seta embaixo giram a vista para a esquerda ou direita, e 1, 2 e 3 escolhem o ângulo de visão.</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>PONTUAÇÃO %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>O servidor está em manutenção. Tente novamente mais tarde.</translation>
+    </message>
 </context>
 </TS>

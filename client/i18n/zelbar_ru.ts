@@ -593,7 +593,7 @@
     </message>
     <message id="Title-Rules/TimeLimit">
         <source>Thinking time (seconds)</source>
-        <translation>Время на ход (секунды)</translation>
+        <translation>Время на обдумывание (секунды)</translation>
     </message>
     <message id="Title-Rules/TurnOrder">
         <source>Turn order</source>
@@ -842,6 +842,14 @@
     <message id="Match/HelpCameraBody">
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>Проведите по доске, чтобы повернуть её. Кнопки со стрелками внизу поворачивают вид влево или вправо, а 1, 2 и 3 выбирают угол обзора.</translation>
+    </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>РЕЙТИНГ %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>Сервер на техническом обслуживании. Пожалуйста, попробуйте позже.</translation>
     </message>
 </context>
 </TS>

@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>ลากบนกระดานเพื่อหมุน ปุ่มลูกศรด้านล่างหมุนมุมมองไปซ้ายหรือขวา และ 1, 2, 3 เลือกมุมมอง</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>เรตติ้ง %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>เซิร์ฟเวอร์อยู่ระหว่างการบำรุงรักษา โปรดลองอีกครั้งภายหลัง</translation>
+    </message>
 </context>
 </TS>

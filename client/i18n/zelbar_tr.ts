@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>Tahtayı döndürmek için üzerinde sürükleyin. Alttaki ok düğmeleri görünümü sola veya sağa çevirir, 1, 2 ve 3 bakış açısını seçer.</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>PUAN %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>Sunucu bakımda. Lütfen daha sonra tekrar deneyin.</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>Kéo trên bàn cờ để xoay. Các nút mũi tên ở dưới xoay góc nhìn sang trái hoặc phải, còn 1, 2 và 3 chọn góc nhìn.</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>ĐIỂM %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>Máy chủ đang bảo trì. Vui lòng thử lại sau.</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>在棋盘上拖动即可旋转。底部的箭头按钮向左或向右旋转视角，1、2、3 选择观看角度。</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>积分 %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>服务器正在维护。请稍后再试。</translation>
+    </message>
 </context>
 </TS>

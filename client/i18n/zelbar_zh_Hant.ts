@@ -843,5 +843,13 @@
         <source>Drag across the board to turn it. The arrow buttons at the bottom turn the view left or right, and 1, 2 and 3 choose the viewing angle.</source>
         <translation>在棋盤上拖曳即可旋轉。底部的箭頭按鈕向左或向右旋轉視角，1、2、3 選擇觀看角度。</translation>
     </message>
+    <message id="Title/RatingValue">
+        <source>RATING %1</source>
+        <translation>積分 %1</translation>
+    </message>
+    <message id="Alerts/UnderMaintenanceNoEnd">
+        <source>The server is under maintenance. Please try again later.</source>
+        <translation>伺服器正在維護。請稍後再試。</translation>
+    </message>
 </context>
 </TS>

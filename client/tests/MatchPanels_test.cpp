@@ -3,6 +3,7 @@
 #include <QTest>
 #include <memory>
 
+#include "Common/MessageBus.h"
 #include "Common/StoreReview/StoreReviewManager.h"
 #include "Common/UI/Color.h"
 #include "Common/UserPreferences.h"
@@ -169,12 +170,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("seconds");
         QTest::addColumn<QString>("boardType");
         QTest::newRow("defaults") << 0 << 0 << 0 << 0 << "Easy" << -1 << 60 << "5x6";
-        QTest::newRow("normal first") << 1 << 1 << 3 << 0 << "Normal" << 1 << 999 << "5x6";
+        QTest::newRow("normal first") << 1 << 1 << 2 << 0 << "Normal" << 1 << 999 << "5x6";
         QTest::newRow("monte carlo second on 6x7")
-            << 2 << 2 << 1 << 1 << "MonteCarlo" << 0 << 30 << "6x7";
+            << 2 << 2 << 3 << 1 << "MonteCarlo" << 0 << 30 << "6x7";
         // Normal and Hard play 5x6 only: their policy was trained on that board.
         QTest::newRow("normal never on 6x7") << 1 << 0 << 0 << 1 << "Normal" << -1 << 60 << "5x6";
-        QTest::newRow("hard second") << 3 << 2 << 2 << 0 << "Hard" << 0 << 180 << "5x6";
+        QTest::newRow("hard second") << 3 << 2 << 1 << 0 << "Hard" << 0 << 180 << "5x6";
         QTest::newRow("hard never on 6x7") << 3 << 1 << 0 << 1 << "Hard" << 1 << 60 << "5x6";
     }
     void theRulesPanelTurnsOptionsIntoRules() {
@@ -208,6 +209,23 @@ private Q_SLOTS:
         QCOMPARE(rule.TimeLimit, 999);
         QCOMPARE(rule.BoardType, QStringLiteral("5x6"));
         QVERIFY(rule.IsTutorial);
+    }
+
+    // Solo matches take the better of the season's two ratings once the records have come.
+    void soloPlayTakesTheBetterRatingOfTheRecords() {
+        Zelbar::Title::Solo::SoloModeController solo;
+        solo.Start();
+        QVERIFY(!solo.RecordsLoaded());
+        Zelbar::Title::RecordsMessage records;
+        records.StandardRecordEntity.rating = 1520;
+        records.VarietyRecordEntity.rating = 1610;
+        Zelbar::Common::MessageBus::Default().Publish(records);
+        QVERIFY(solo.RecordsLoaded());
+        QCOMPARE(solo.PlayerRating(), 1610);
+        records.VarietyRecordEntity.rating = 1520;  // a tie goes to the standard record
+        QCOMPARE(&Zelbar::Title::Solo::SoloModeController::GetHigherRecord(records),
+                 &records.StandardRecordEntity);
+        solo.OnDisable();
     }
 
     // Steps: W win counted, L "later", D "deny" or "review"; then whether the prompt is due.

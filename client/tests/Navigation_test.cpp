@@ -47,6 +47,18 @@ private Q_SLOTS:
         QTest::newRow("title screen loaded again")
             << QStringList{loaded, Navigation::TitleOpenNews, Navigation::TitleSceneLoaded}
             << "Start";
+        QTest::newRow("news closed on the solo tab")
+            << QStringList{loaded, Navigation::OpenSoloTab, Navigation::TitleOpenNews,
+                           Navigation::CloseView}
+            << "Solo";
+        QTest::newRow("tab menu closed on the room tab")
+            << QStringList{loaded, Navigation::OpenRoomTab, Navigation::OpenTabMenu,
+                           Navigation::CloseView}
+            << "Room";
+        // Back from a solo match: the title loads again and shows the solo tab.
+        QTest::newRow("title again after a match from the solo tab")
+            << QStringList{loaded, Navigation::OpenSoloTab, Navigation::TitleSceneLoaded, loaded}
+            << "Solo";
         QTest::newRow("tabs do nothing before loading")
             << QStringList{Navigation::OpenRoomTab, Navigation::TitleOpenNews} << "Start";
     }

@@ -280,6 +280,10 @@ private Q_SLOTS:
         } else {
             QCOMPARE(first.ResultReason, std::optional(qtTrId(reasonId.toUtf8().constData())));
         }
+        // One result, one "MatchEnded": a time-up is not shown again when the view model reports
+        // it.
+        QTest::qWait(300);
+        QCOMPARE(_results.size(), 1);
         // Afterwards no touch moves anything.
         const int turns = controller->SoloViewModel()->Match().turnCount;
         Apply(*controller, Touch{Touch::MyToken, 2, 0});

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 
 #include "App/ClientApplication.h"
 #include "BackendProcess.h"
+#include "Common/LanguageManager.h"
 #include "Common/UserPreferences.h"
 #include "Match/Board/BoardObject.h"
 #include "Match/Board/GoalObject.h"
@@ -608,6 +610,43 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(clock->IsCounting(), 1000);
         QVERIFY(Retire(*vm));
         QVERIFY(WaitForResult(QStringLiteral("solo-clock-result.png")));
+    }
+
+    // Right to left: the plates mirror with nothing drawn over the names, and "YOUR TURN"
+    // stands by the player's own plate.
+    void theHudInArabic() {
+        Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
+            QStringLiteral("Arabic"));
+        const auto english = qScopeGuard([] {
+            Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
+                QStringLiteral("English"));
+        });
+        ResizeWindow({540, 1170});
+        QVERIFY(OpenPractice(0, 0));
+        auto* controller = WaitForMyFirstTurn();
+        QVERIFY(controller);
+        auto* banner = HudItem(QStringLiteral("turnBanner"));
+        QTRY_VERIFY_WITH_TIMEOUT(banner->opacity() >= 1.0 && banner->scale() == 1.0, 3000);
+        WaitForFrames(3);
+        Screenshot(QStringLiteral("solo-arabic.png"));
+        for (const auto* plate : {"playerPlate", "opponentPlate"}) {
+            const auto name = WindowRect(HudItem(QString::fromLatin1(plate) + "Name"));
+            const auto clockName = QString::fromLatin1(plate) == u"playerPlate"
+                                       ? QStringLiteral("playerClock")
+                                       : QStringLiteral("opponentClock");
+            auto* clock = HudItem(clockName);
+            const auto clockRect = WindowRect(clock);
+            QVERIFY2(name.width() > 40, plate);
+            QVERIFY2(!name.intersects(clockRect), plate);
+            // Mirrored: the clock is on the plate's left.
+            QVERIFY2(clockRect.right() < name.left(), plate);
+        }
+        const auto plate = WindowRect(HudItem(QStringLiteral("playerPlate")));
+        const auto bannerRect = WindowRect(banner);
+        QVERIFY(bannerRect.right() > plate.center().x());  // on the player's (right) side
+        QVERIFY(Retire(*controller->SoloViewModel()));
+        QVERIFY(WaitForResult(QStringLiteral("solo-arabic-result.png")));
+        ResizeWindow({390, 844});
     }
 
     void theTutorialReachesItsEnd() {

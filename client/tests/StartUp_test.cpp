@@ -9,6 +9,7 @@
 
 #include "App/ClientApplication.h"
 #include "BackendProcess.h"
+#include "Common/Authenticator.h"
 #include "Common/Navigation/Navigation.h"
 #include "Common/Player/PlayerManager.h"
 #include "Title/Start/StartController.h"
@@ -83,6 +84,25 @@ private Q_SLOTS:
         ClientApplication::ConfigureIdentity();
     }
 
+    // The remote parameters come before the sign-in: a new install under maintenance waits
+    // without an account of its own. First, while no case has signed in yet.
+    void aNewInstallUnderMaintenanceMakesNoAccount() {
+        // The profile holds no kept sign-in yet: a new install.
+        QVERIFY(!QFile::exists(_profile.filePath(QStringLiteral("auth-token"))));
+        QVERIFY(_backend.SetConfig(QStringLiteral("maintenance"),
+                                   QStringLiteral("{\"IsUnderMaintenance\":true,\"Until\":0}")));
+        {
+            auto run = Launch();
+            QVERIFY(WaitForStage(run, QStringLiteral("Maintenance")));
+            QVERIFY(WaitForAlert(run, qtTrId("Alerts/UnderMaintenanceTitle")));
+            run.ui->Screenshot(QStringLiteral("start-new-install-under-maintenance.png"));
+            QVERIFY(Zelbar::Common::Authenticator::Singleton().GetUserId().isEmpty());
+            QVERIFY(!QFile::exists(_profile.filePath(QStringLiteral("auth-token"))));
+        }
+        QVERIFY(_backend.SetConfig(QStringLiteral("maintenance"),
+                                   QStringLiteral("{\"IsUnderMaintenance\":false,\"Until\":0}")));
+    }
+
     void reachesTheTitleWithTheProfileAndRecords() {
         auto run = Launch();
         QVERIFY(Zelbar::Tests::WaitForTitle(*run.client));
@@ -92,7 +112,7 @@ private Q_SLOTS:
         QTest::qWait(400);
         run.ui->Screenshot(QStringLiteral("title.png"));
         QTRY_COMPARE(run.ui->TextOf(QStringLiteral("playerName")), QStringLiteral("Player"));
-        QCOMPARE(run.ui->TextOf(QStringLiteral("ratingText")), QStringLiteral("RATING 0"));
+        QCOMPARE(run.ui->TextOf(QStringLiteral("ratingText")), qtTrId("Title/RatingValue").arg(0));
         QCOMPARE(run.ui->TextOf(QStringLiteral("ruleText")), QStringLiteral("Season 4: Standard"));
         for (const auto& [stage, ms] : run.controller->StageTimes()) {
             qInfo("start-up figure: %s at %lld ms",
@@ -188,10 +208,16 @@ private Q_SLOTS:
     }
 
     void theMaintenanceEndIsShownInLocalTime() {
-        QCOMPARE(Zelbar::Title::Start::StartViewModel::FormatMaintenanceEnd(0),
-                 QDateTime::fromSecsSinceEpoch(0, Qt::UTC)
-                     .toLocalTime()
-                     .toString(QStringLiteral("yyyy/MM/dd HH:mm")));
+        // Without an end the notice says no time (not the start of 1970).
+        QVERIFY(Zelbar::Title::Start::StartViewModel::FormatMaintenanceEnd(0).isEmpty());
+        QVERIFY(_backend.SetConfig(QStringLiteral("maintenance"),
+                                   QStringLiteral("{\"IsUnderMaintenance\":true}")));
+        {
+            auto run = Launch();
+            QVERIFY(WaitForStage(run, QStringLiteral("Maintenance")));
+            QTRY_COMPARE(run.ui->TextOf(QStringLiteral("alertBody")),
+                         qtTrId("Alerts/UnderMaintenanceNoEnd"));
+        }
         QVERIFY(_backend.SetConfig(
             QStringLiteral("maintenance"),
             QStringLiteral("{\"IsUnderMaintenance\":true,\"Until\":1700000000}")));

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -115,6 +117,28 @@ class TitleUiTest : public QObject {
     }
 
     static bool Near(double a, double b) { return qAbs(a - b) < 0.01; }
+
+    // The shown texts with a Latin word in them: in a language without Latin letters each one
+    // is a text shown without its translation, except the names and fixed texts allowed.
+    QStringList LatinTextsShown(const QStringList& allowed) const {
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+        QStringList found;
+        QList<QQuickItem*> items{_client->Window()->contentItem()};
+        while (!items.isEmpty()) {
+            auto* item = items.takeLast();
+            items.append(item->childItems());
+            if (!item->inherits("QQuickText") || !Zelbar::Tests::UiDriver::IsShown(item)) {
+                continue;
+            }
+            const auto text = item->property("text").toString();
+            const bool fixed = std::any_of(allowed.begin(), allowed.end(),
+                                           [&](const QString& a) { return text.contains(a); });
+            if (!fixed && word.match(text).hasMatch()) {
+                found << text;
+            }
+        }
+        return found;
+    }
 
 private Q_SLOTS:
     // Each case starts on the home view, whatever the one before left open.
@@ -259,6 +283,42 @@ private Q_SLOTS:
         Settle();
         _ui->Screenshot(
             QStringLiteral("title-tab-%1.png").arg(QLatin1String(QTest::currentDataTag())));
+    }
+
+    // Closing the news or the tab menu returns to the tab it was opened from, and the bar
+    // keeps that tab lit.
+    void closingAViewReturnsToItsTab_data() {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("index");
+        QTest::newRow("room") << "tab2"
+                              << "Room" << 2;
+        QTest::newRow("solo") << "tab3"
+                              << "Solo" << 3;
+        QTest::newRow("variety") << "tab1"
+                                 << "Home" << 1;
+        QTest::newRow("standard") << "tab0"
+                                  << "Home" << 0;
+    }
+    void closingAViewReturnsToItsTab() {
+        QFETCH(QString, tab);
+        QFETCH(QString, shown);
+        QFETCH(int, index);
+        auto* bar = _ui->Find(QStringLiteral("tabBar"));
+        QVERIFY(_ui->Tap(tab));
+        QTRY_COMPARE(Shown(), shown);
+        for (const auto& [open, close] :
+             {std::pair{"tabMenuButton", "tabMenuClose"}, std::pair{"updateBanner", "newsClose"}}) {
+            QVERIFY(_ui->Tap(QString::fromLatin1(open)));
+            QTRY_VERIFY(Shown() == u"TabMenu" || Shown() == u"News");
+            Settle();
+            QVERIFY(_ui->Tap(QString::fromLatin1(close)));
+            QTRY_COMPARE(Shown(), shown);
+            QCOMPARE(bar->property("selectedTab").toInt(), index);
+        }
+        Settle();
+        _ui->Screenshot(QStringLiteral("title-closed-back-to-%1.png")
+                            .arg(QLatin1String(QTest::currentDataTag())));
     }
 
     // Online play is not part of this version: the rated start says so instead of nothing.
@@ -406,6 +466,12 @@ private Q_SLOTS:
                     .startsWith(QStringLiteral("\u30B7\u30FC\u30BA\u30F3 4")));
         Settle();
         _ui->Screenshot(QStringLiteral("title-japanese.png"));
+        // The player's name, the news of the test backend (in English only), the version line
+        // and the grade names are not the app's texts to translate.
+        const auto latin = LatinTextsShown(
+            {_ui->TextOf(QStringLiteral("playerName")), QStringLiteral("Season five"),
+             QStringLiteral("Version "), _ui->TextOf(QStringLiteral("gradeName"))});
+        QVERIFY2(latin.isEmpty(), qPrintable(latin.join(QStringLiteral(" | "))));
     }
 
     // An update with a picture: the banner shows it in its frame, at full height.

@@ -128,9 +128,12 @@ void SoloMatchController::FixedUpdate() {
 
 void SoloMatchController::ShowResult(bool isRepetition, bool isWin, bool isPerfectGame,
                                      const std::optional<QString>& reason) {
-    if (_disabled) {
-        return;  // a late result of a screen that is going away
+    if (_disabled || _resultShown) {
+        // A late result of a screen that is going away, or the view model's echo of a result
+        // shown already (a time-up is shown here and then reported by the view model).
+        return;
     }
+    _resultShown = true;
     StopClocks();
     if (_matchView) {
         _matchView->SetMatchEnded();

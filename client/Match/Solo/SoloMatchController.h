@@ -63,6 +63,7 @@ private:
     std::unique_ptr<SoloMatchViewModel> _viewModel;
     bool _initialized = false;
     bool _disabled = false;
+    bool _resultShown = false;
     QTimer _countDownDelay;
     QTimer _afterCountDown;
     QString _saveNotice;

@@ -66,8 +66,11 @@ void PushNotificationManager::Finish() {
 }
 
 void PushNotificationManager::OnTokenReceived(const QString& token) {
-    qInfo("Received Registration Token: ");
-    if (!_needCreate || token.isEmpty()) {
+    if (token.isEmpty()) {
+        qInfo("No messaging token: the device is not registered");
+        return;
+    }
+    if (!_needCreate) {
         return;
     }
     _needCreate = false;

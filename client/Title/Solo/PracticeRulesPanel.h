@@ -53,8 +53,9 @@ Q_SIGNALS:
     void CancelClicked();
 
 private:
-    QStringList _timeLimitOptions = {QStringLiteral("60"), QStringLiteral("30"),
-                                     QStringLiteral("180"), QStringLiteral("999")};
+    // Rising from the default, so that the next step gives more time and the one before less.
+    QStringList _timeLimitOptions = {QStringLiteral("60"), QStringLiteral("180"),
+                                     QStringLiteral("999"), QStringLiteral("30")};
     int _difficultyIndex = 0;
     int _firstSecondIndex = 0;
     int _timeLimitIndex = 0;

@@ -23,6 +23,11 @@ void SoloModeController::Start() {
                 _practiceRulesPanel->Hide();
             }));
     }
+    _disposables.Add(Zelbar::Common::MessageBus::Default().Subscribe<RecordsMessage>(
+        [this](const RecordsMessage& records) {
+            _rating = GetHigherRecord(records).rating;
+            _recordsLoaded = true;
+        }));
     _disposables.Add(Zelbar::Common::MessageBus::Default().Subscribe<OpenTutorialMessage>(
         [this](const OpenTutorialMessage&) { StartTutorial(); }));
 }
@@ -31,7 +36,17 @@ void SoloModeController::OnDisable() {
     _disposables.Dispose();
 }
 
+const Zelbar::Common::Player::RecordEntity& SoloModeController::GetHigherRecord(
+    const RecordsMessage& records) {
+    return records.VarietyRecordEntity.rating > records.StandardRecordEntity.rating
+               ? records.VarietyRecordEntity
+               : records.StandardRecordEntity;
+}
+
 void SoloModeController::TapPractice() {
+    if (!_recordsLoaded) {
+        return;
+    }
     if (auto* sound = Zelbar::Common::SoundManager::Instance()) {
         sound->PlaySE(Zelbar::Common::SoundManager::SEType::ClickButton);
     }

@@ -243,7 +243,8 @@ void StartController::ShowMaintenanceAlert(const QString& until) {
         //% "Under maintenance"
         qtTrId("Alerts/UnderMaintenanceTitle"),
         //% "The game is under maintenance until "
-        qtTrId("Alerts/UnderMaintenanceDescription") + until,
+        until.isEmpty() ? qtTrId("Alerts/UnderMaintenanceNoEnd")
+                        : qtTrId("Alerts/UnderMaintenanceDescription") + until,
         //% "Wait"
         AlertAction{qtTrId("Alerts/Wait"), [] {}});
     _alertPanel->Show();

@@ -24,6 +24,9 @@ StartViewModel::StartViewModel(QString appVersion, QObject* parent)
           Common::MatchInProgress::MatchInProgressManager::Instance().GetMatchInProgress()) {}
 
 QString StartViewModel::FormatMaintenanceEnd(qint32 until) {
+    if (until <= 0) {
+        return {};  // no end announced
+    }
     return QDateTime::fromSecsSinceEpoch(until, Qt::UTC)
         .toLocalTime()
         .toString(QStringLiteral("yyyy/MM/dd HH:mm"));
@@ -31,8 +34,9 @@ QString StartViewModel::FormatMaintenanceEnd(qint32 until) {
 
 void StartViewModel::CheckUnderMaintenance() {
     Q_EMIT StepStarted(Step::CheckingMaintenance);
-    // The backend serves its remote parameters to signed-in connections only.
-    WithSession([this](const QString&) { FetchMaintenance(); });
+    // The remote parameters are public: a new install under maintenance, or too old to play,
+    // learns it before any account is made for it.
+    FetchMaintenance();
 }
 
 void StartViewModel::FetchMaintenance() {

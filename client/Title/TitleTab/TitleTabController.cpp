@@ -12,12 +12,26 @@ using Common::Navigation::Navigation;
 void TitleTabController::Start() {
     auto& bus = Common::MessageBus::Default();
     _disposables.Add(bus.Subscribe<TitleModeMessage>([this](const TitleModeMessage& message) {
-        if (message.Mode == TitleMode::Variety) {
-            Select(TabType::VarietyMatch);
-        } else if (message.Mode == TitleMode::Standard) {
-            Select(TabType::StandardMatch);
+        if (message.Mode == TitleMode::Variety || message.Mode == TitleMode::Standard) {
+            _modeTab =
+                message.Mode == TitleMode::Variety ? TabType::VarietyMatch : TabType::StandardMatch;
+            FollowView(Navigation::Instance().ActiveState());
         }
     }));
+    // The bar lights the tab of the view shown, however the view was reached.
+    _disposables.Add(connect(&Navigation::Instance(), &Navigation::ActiveStateChanged, this,
+                             &TitleTabController::FollowView));
+    FollowView(Navigation::Instance().ActiveState());
+}
+
+void TitleTabController::FollowView(const QString& state) {
+    if (state == u"Room") {
+        Select(TabType::RoomMatch);
+    } else if (state == u"Solo") {
+        Select(TabType::SoloMode);
+    } else if (state == u"Home") {
+        Select(_modeTab);
+    }
 }
 
 void TitleTabController::OnDisable() {
@@ -29,6 +43,9 @@ void TitleTabController::TapTab(int tabType) {
         return;
     }
     const auto type = static_cast<TabType>(tabType);
+    if (type == TabType::StandardMatch || type == TabType::VarietyMatch) {
+        _modeTab = type;
+    }
     Select(type);
     auto& navigation = Navigation::Instance();
     switch (type) {

@@ -33,8 +33,11 @@ Q_SIGNALS:
 
 private:
     void Select(TabType type);
+    void FollowView(const QString& state);
 
     TabType _selected = TabType::StandardMatch;
+    // The rated mode's tab, lit whenever the home view shows.
+    TabType _modeTab = TabType::StandardMatch;
     int _enabledViews = 0;
     Common::Streams::DisposalGroup _disposables;
 };

@@ -5,7 +5,6 @@
 #include "Common/DocumentStoreClient.h"
 #include "Common/LanguageManager.h"
 #include "Common/Scenes/SceneManager.h"
-#include "Common/SoundManager.h"
 #include "Common/UserPreferences.h"
 
 namespace Zelbar::Title::TabMenu::Settings {
@@ -38,25 +37,15 @@ bool SettingsController::EffectsOn() const {
     return Common::UserPreferences::Instance().SEEnabled();
 }
 
+// The selector's button has played the click already, before the switch: once, audible when
+// effects are being turned off and silent when they are being turned on.
 void SettingsController::SetMusic(bool on) {
-    if (auto* sound = Common::SoundManager::Instance()) {
-        sound->PlaySE(Common::SoundManager::SEType::ClickButton);
-    }
     Common::UserPreferences::Instance().SetBGMEnabled(on);
     Q_EMIT Changed();
 }
 
 void SettingsController::SetEffects(bool on) {
-    auto& preferences = Common::UserPreferences::Instance();
-    auto* sound = Common::SoundManager::Instance();
-    // Switching off still clicks; switching on is silent, as effects were off.
-    if (!on && sound) {
-        sound->PlaySE(Common::SoundManager::SEType::ClickButton);
-    }
-    preferences.SetSEEnabled(on);
-    if (on && sound) {
-        sound->PlaySE(Common::SoundManager::SEType::ClickButton);
-    }
+    Common::UserPreferences::Instance().SetSEEnabled(on);
     Q_EMIT Changed();
 }
 

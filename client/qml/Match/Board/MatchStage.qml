@@ -155,6 +155,9 @@ Item {
     AngleView {
         id: angleView
         objectName: "angleView"
+        // Turning left stays on the left in a right-to-left language.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
