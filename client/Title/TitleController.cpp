@@ -1,5 +1,7 @@
 #include "Title/TitleController.h"
 
+#include <QMetaMethod>
+
 #include "Common/Authenticator.h"
 #include "Common/CloudStorageClient.h"
 #include "Common/LanguageManager.h"
@@ -153,7 +155,16 @@ void TitleController::SwitchMode(TitleMode mode) {
         return;
     }
     _mode = mode;
-    Q_EMIT ModeSwitching();
+    // With a view that animates the switch the texts change while it is shrunk; without one
+    // at once.
+    if (isSignalConnected(QMetaMethod::fromSignal(&TitleController::ModeSwitching))) {
+        Q_EMIT ModeSwitching();
+    } else {
+        Q_EMIT Changed();
+    }
+}
+
+void TitleController::ShowModeTexts() {
     Q_EMIT Changed();
 }
 

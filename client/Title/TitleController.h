@@ -27,6 +27,7 @@ class TitleController : public Common::Scenes::SceneController {
     Q_PROPERTY(QString ruleText READ RuleText NOTIFY Changed)
     Q_PROPERTY(QString ratingText READ RatingText NOTIFY Changed)
     Q_PROPERTY(QString gradeName READ GradeName NOTIFY Changed)
+    Q_PROPERTY(QString gradeId READ GradeId NOTIFY Changed)
     Q_PROPERTY(bool streakVisible READ StreakVisible NOTIFY Changed)
     Q_PROPERTY(QString streakText READ StreakText NOTIFY Changed)
     Q_PROPERTY(QString versionText READ VersionText CONSTANT)
@@ -45,12 +46,15 @@ public:
     void ShowWarningPanel(const QString& warningMessage);
     Q_INVOKABLE void TapRule();
     Q_INVOKABLE void TapStart();
+    // The new mode's texts, at the middle of the switch animation.
+    Q_INVOKABLE void ShowModeTexts();
 
     int ModeNumber() const { return static_cast<int>(_mode); }
     QString PlayerName() const { return _playerName; }
     QString RuleText() const;
     QString RatingText() const;
     QString GradeName() const;
+    QString GradeId() const { return CurrentRecord().gradeId; }
     bool StreakVisible() const { return CurrentRecord().currentStreak != 0; }
     QString StreakText() const;
     QString VersionText() const;
@@ -62,7 +66,8 @@ public:
 
 Q_SIGNALS:
     void Changed();
-    void ModeSwitching();  // the views play their shrink-and-grow animation
+    // The views shrink, call ShowModeTexts() and grow again.
+    void ModeSwitching();
 
 private:
     void Arrive(const Start::StartMessage& message);

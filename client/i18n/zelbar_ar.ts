@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>الخادم قيد الصيانة. يرجى المحاولة لاحقًا.</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>نُسخت الصورة إلى الحافظة وحُفظت باسم %1.</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>حُفظت الصورة باسم %1.</translation>
+    </message>
 </context>
 </TS>

@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>সার্ভারের রক্ষণাবেক্ষণ চলছে। অনুগ্রহ করে পরে আবার চেষ্টা করুন।</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>ছবিটি ক্লিপবোর্ডে কপি করা হয়েছে এবং %1 নামে সংরক্ষিত হয়েছে।</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>ছবিটি %1 নামে সংরক্ষিত হয়েছে।</translation>
+    </message>
 </context>
 </TS>

@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>El servidor está en mantenimiento. Vuelve a intentarlo más tarde.</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>La imagen se copió al portapapeles y se guardó como %1.</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>La imagen se guardó como %1.</translation>
+    </message>
 </context>
 </TS>

@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>Le serveur est en maintenance. Veuillez réessayer plus tard.</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>L'image a été copiée dans le presse-papiers et enregistrée sous %1.</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>L'image a été enregistrée sous %1.</translation>
+    </message>
 </context>
 </TS>

@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>सर्वर का रखरखाव चल रहा है। कृपया बाद में फिर से प्रयास करें।</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>चित्र क्लिपबोर्ड पर कॉपी किया गया और %1 के रूप में सहेजा गया।</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>चित्र %1 के रूप में सहेजा गया।</translation>
+    </message>
 </context>
 </TS>

@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>Server sedang dalam pemeliharaan. Silakan coba lagi nanti.</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>Gambar disalin ke papan klip dan disimpan sebagai %1.</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>Gambar disimpan sebagai %1.</translation>
+    </message>
 </context>
 </TS>

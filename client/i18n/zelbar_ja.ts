@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>サーバーはメンテナンス中です。しばらくしてからもう一度お試しください。</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>画像をクリップボードにコピーし、%1 に保存しました。</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>画像を %1 に保存しました。</translation>
+    </message>
 </context>
 </TS>

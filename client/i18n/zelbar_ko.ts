@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>서버 점검 중입니다. 잠시 후 다시 시도해 주세요.</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>사진을 클립보드에 복사하고 %1(으)로 저장했습니다.</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>사진을 %1(으)로 저장했습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>O servidor está em manutenção. Tente novamente mais tarde.</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>A imagem foi copiada para a área de transferência e salva como %1.</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>A imagem foi salva como %1.</translation>
+    </message>
 </context>
 </TS>

@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>Сервер на техническом обслуживании. Пожалуйста, попробуйте позже.</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>Картинка скопирована в буфер обмена и сохранена как %1.</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>Картинка сохранена как %1.</translation>
+    </message>
 </context>
 </TS>

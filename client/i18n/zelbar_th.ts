@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>เซิร์ฟเวอร์อยู่ระหว่างการบำรุงรักษา โปรดลองอีกครั้งภายหลัง</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>คัดลอกรูปไปยังคลิปบอร์ดและบันทึกเป็น %1 แล้ว</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>บันทึกรูปเป็น %1 แล้ว</translation>
+    </message>
 </context>
 </TS>

@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>Sunucu bakımda. Lütfen daha sonra tekrar deneyin.</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>Resim panoya kopyalandı ve %1 olarak kaydedildi.</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>Resim %1 olarak kaydedildi.</translation>
+    </message>
 </context>
 </TS>

@@ -851,5 +851,13 @@
         <source>The server is under maintenance. Please try again later.</source>
         <translation>Máy chủ đang bảo trì. Vui lòng thử lại sau.</translation>
     </message>
+    <message id="Match/SharedCopied">
+        <source>The picture was copied to the clipboard and saved as %1.</source>
+        <translation>Ảnh đã được sao chép vào bộ nhớ tạm và lưu thành %1.</translation>
+    </message>
+    <message id="Match/SharedSaved">
+        <source>The picture was saved as %1.</source>
+        <translation>Ảnh đã được lưu thành %1.</translation>
+    </message>
 </context>
 </TS>

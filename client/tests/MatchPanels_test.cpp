@@ -5,6 +5,7 @@
 
 #include "Common/MessageBus.h"
 #include "Common/StoreReview/StoreReviewManager.h"
+#include "Common/UI/AlertPanel.h"
 #include "Common/UI/Color.h"
 #include "Common/UserPreferences.h"
 #include "Match/MatchFoundPanel.h"
@@ -256,6 +257,36 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(StoreReviewManager(preferences).ShouldShowPopUp(), due);
+    }
+
+    // "Review" answers the prompt for good only when a store page opened; without one the
+    // prompt comes back after three more wins.
+    void reviewWithoutAStorePageAsksAgainLater_data() {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("store page opened") << true;
+        QTest::newRow("no store page") << false;
+    }
+    void reviewWithoutAStorePageAsksAgainLater() {
+        QFETCH(bool, opened);
+        QTemporaryDir dir;
+        Zelbar::Common::UserPreferences preferences(dir.filePath(QStringLiteral("p.ini")));
+        StoreReviewManager manager(preferences);
+        for (int i = 0; i < 3; ++i) {
+            manager.IncrementWinCount();
+        }
+        Zelbar::Common::UI::AlertPanel panel;
+        int asked = 0;
+        manager.ShowPrompt(panel, [&] {
+            ++asked;
+            return opened;
+        });
+        panel.TapRight();
+        QCOMPARE(asked, 1);
+        QVERIFY(!manager.ShouldShowPopUp());
+        for (int i = 0; i < 3; ++i) {
+            manager.IncrementWinCount();
+        }
+        QCOMPARE(manager.ShouldShowPopUp(), !opened);
     }
 };
 

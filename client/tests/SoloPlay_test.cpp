@@ -453,6 +453,16 @@ private Q_SLOTS:
         QVERIFY(ClickItem(QStringLiteral("shareButton")));
         const QImage shared(Result::ResultBaseController::SharedImagePath());
         QCOMPARE(shared.size(), Window()->grabWindow().size());
+        // The player is told where the picture went.
+        auto* notice = WaitForVisible(QStringLiteral("alertBody"));
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->property("text").toString().contains(
+            QDir::toNativeSeparators(Result::ResultBaseController::SharedImagePath())));
+        QTest::qWait(300);  // the alert fades in before it takes a click
+        Screenshot(QStringLiteral("solo-shared.png"));
+        QVERIFY(ClickItem(QStringLiteral("alertRightButton")));
+        auto* alert = Root()->findChild<QQuickItem*>(QStringLiteral("alertPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(!alert->isVisible(), 3000);
         // Kept among the replays as the finished match, once however often it is tapped.
         QVERIFY(ClickItem(QStringLiteral("saveReplayButton")));
         QVERIFY(ClickItem(QStringLiteral("saveReplayButton")));

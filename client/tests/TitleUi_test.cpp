@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "App/ClientApplication.h"
 #include "BackendProcess.h"
 #include "Common/Authenticator.h"
+#include "Common/LanguageManager.h"
 #include "Common/Navigation/Navigation.h"
 #include "TestOAuthProvider.h"
 #include "Title/News/NewsController.h"
@@ -107,7 +109,7 @@ class TitleUiTest : public QObject {
         for (int toggle = 0; toggle < 6; ++toggle) {
             const auto colour = qvariant_cast<QColor>(
                 _ui->Find(QStringLiteral("tabMenuToggleLabel%1").arg(toggle))->property("color"));
-            QCOMPARE(colour, toggle == page ? QColor(Qt::black) : QColor(20, 20, 20, 51));
+            QCOMPARE(colour, toggle == page ? QColor(Qt::black) : QColor(35, 24, 21));
         }
         const QStringList pages = {QStringLiteral("profilePage"),  QStringLiteral("rankingPage"),
                                    QStringLiteral("recordsPage"),  QStringLiteral("replaysPage"),
@@ -430,9 +432,14 @@ private Q_SLOTS:
         QVERIFY(Zelbar::Common::Authenticator::Singleton().IsLoggedInWithGoogle());
         Settle();
         _ui->Screenshot(QStringLiteral("settings-account-linked.png"));
+        // One button, and it restarts the title with the linked account.
+        QVERIFY(_ui->FindShown(QStringLiteral("alertLeft1Button")) == nullptr);
+        QCOMPARE(_ui->TextOf(QStringLiteral("alertRightButton")),
+                 qtTrId("Settings/RestartButtonLabel"));
         QVERIFY(_ui->Tap(QStringLiteral("alertRightButton")));
-        QTRY_VERIFY(_ui->FindShown(QStringLiteral("linkGoogleButton")) == nullptr);
-        QVERIFY(_ui->Tap(QStringLiteral("tabMenuClose")));
+        QVERIFY(Zelbar::Tests::WaitForTitle(*_client));
+        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+        QVERIFY(Zelbar::Common::Authenticator::Singleton().IsLoggedInWithGoogle());
     }
 
     void cancellingTheLanguageChangeKeepsTheLanguage() {
@@ -440,11 +447,14 @@ private Q_SLOTS:
         QVERIFY(_ui->Tap(QStringLiteral("tabMenuToggle4")));
         Settle();
         QVERIFY(_ui->Tap(QStringLiteral("indexRow0")));
-        const auto before = _ui->TextOf(QStringLiteral("languageSelectorValue"));
-        QVERIFY(_ui->Tap(QStringLiteral("languageSelectorNext")));
+        QVERIFY(_ui->Find(QStringLiteral("languageRow0"))->property("current").toBool());
+        // Any language is one tap away: Vietnamese, the last of the list.
+        QVERIFY(_ui->Tap(QStringLiteral("languageRow17")));
         QTRY_VERIFY(_ui->FindShown(QStringLiteral("alertLeft1Button")) != nullptr);
+        _ui->Screenshot(QStringLiteral("settings-language-list.png"));
         QVERIFY(_ui->Tap(QStringLiteral("alertLeft1Button")));
-        QTRY_COMPARE(_ui->TextOf(QStringLiteral("languageSelectorValue")), before);
+        QTRY_VERIFY(_ui->Find(QStringLiteral("languageRow0"))->property("current").toBool());
+        QVERIFY(!_ui->Find(QStringLiteral("languageRow17"))->property("current").toBool());
         QVERIFY(_ui->Tap(QStringLiteral("tabMenuClose")));
     }
 
@@ -453,8 +463,7 @@ private Q_SLOTS:
         QVERIFY(_ui->Tap(QStringLiteral("tabMenuToggle4")));
         Settle();
         QVERIFY(_ui->Tap(QStringLiteral("indexRow0")));
-        // Japanese follows English in the selector.
-        QVERIFY(_ui->Tap(QStringLiteral("languageSelectorNext")));
+        QVERIFY(_ui->Tap(QStringLiteral("languageName1")));  // 日本語
         QTRY_VERIFY(_ui->FindShown(QStringLiteral("alertRightButton")) != nullptr);
         QVERIFY(_ui->Tap(QStringLiteral("alertRightButton")));
         // The title screen loads again and runs the start-up in the new language.
@@ -472,6 +481,45 @@ private Q_SLOTS:
             {_ui->TextOf(QStringLiteral("playerName")), QStringLiteral("Season five"),
              QStringLiteral("Version "), _ui->TextOf(QStringLiteral("gradeName"))});
         QVERIFY2(latin.isEmpty(), qPrintable(latin.join(QStringLiteral(" | "))));
+    }
+
+    // German has the longest words: every page title and toggle label fits its own place.
+    void germanTextsFitTheTabMenu() {
+        Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
+            QStringLiteral("German"));
+        const auto back = qScopeGuard([] {
+            Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
+                QStringLiteral("English"));
+        });
+        QVERIFY(_client->Scenes()->LoadScene(QStringLiteral("TitleScene")));
+        QVERIFY(Zelbar::Tests::WaitForTitle(*_client));
+        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+        _ui = std::make_unique<UiDriver>(_client->Window());
+        QVERIFY(_ui->Tap(QStringLiteral("tabMenuButton")));
+        QTRY_COMPARE(Shown(), QStringLiteral("TabMenu"));
+        for (int page = 0; page < 6; ++page) {
+            QVERIFY(_ui->Tap(QStringLiteral("tabMenuToggle%1").arg(page)));
+            Settle();
+            for (int i = 0; i < 6; ++i) {
+                for (const auto& name : {QStringLiteral("tabMenuBarTitle%1").arg(i),
+                                         QStringLiteral("tabMenuToggleLabel%1").arg(i)}) {
+                    auto* text = _ui->Find(name);
+                    if (text == nullptr && name.startsWith(u"tabMenuBarTitle")) {
+                        continue;  // a title far from the chosen page is not made yet
+                    }
+                    QVERIFY2(text, qPrintable(name));
+                    const auto width = text->property("contentWidth").toReal();
+                    const auto height = text->property("contentHeight").toReal();
+                    QVERIFY2(width <= text->width() + 0.5 && height <= text->height() + 0.5,
+                             qPrintable(name + ": " + text->property("text").toString()));
+                }
+            }
+            if (page == 3) {
+                _ui->Screenshot(QStringLiteral("tab-menu-german.png"));
+            }
+        }
+        QVERIFY(_ui->Tap(QStringLiteral("tabMenuClose")));
+        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
     }
 
     // An update with a picture: the banner shows it in its frame, at full height.

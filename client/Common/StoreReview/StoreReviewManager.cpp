@@ -31,7 +31,7 @@ void StoreReviewManager::Store() {
     _preferences.SetStoreReview(_entity);
 }
 
-void StoreReviewManager::ShowPrompt(UI::AlertPanel& alertPanel, std::function<void()> openReview) {
+void StoreReviewManager::ShowPrompt(UI::AlertPanel& alertPanel, std::function<bool()> openReview) {
     auto* panel = &alertPanel;
     alertPanel.SetTitleBodyActions(
         //% "Enjoying Zelbar?"
@@ -41,10 +41,11 @@ void StoreReviewManager::ShowPrompt(UI::AlertPanel& alertPanel, std::function<vo
         //% "Review"
         UI::AlertAction{qtTrId("StoreReview/StoreReviewReviewButton"),
                         [this, panel, openReview] {
-                            SetReviewed();
                             panel->Hide();
-                            if (openReview) {
-                                openReview();
+                            if (openReview && openReview()) {
+                                SetReviewed();
+                            } else {
+                                ResetWinCount();  // no store page to open: ask again later
                             }
                         }},
         //% "No thanks"

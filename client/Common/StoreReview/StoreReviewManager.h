@@ -28,8 +28,9 @@ public:
     void SetReviewed();
     const StoreReviewEntity& Entity() const { return _entity; }
 
-    // The prompt in the given alert panel; `openReview` starts the store's review flow.
-    void ShowPrompt(UI::AlertPanel& alertPanel, std::function<void()> openReview);
+    // The prompt in the given alert panel; `openReview` starts the store's review flow and
+    // says whether it could (if not, the prompt comes again after the next wins).
+    void ShowPrompt(UI::AlertPanel& alertPanel, std::function<bool()> openReview);
 
 private:
     void Store();

@@ -4,6 +4,9 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 
+#include "Common/AppVersionEntity.h"
+#include "Common/Backend/BackendError.h"
+#include "Common/RemoteConfigClient.h"
 #include "Common/Services.h"
 #include "Common/SoundManager.h"
 #include "Common/UserPreferences.h"
@@ -15,6 +18,19 @@ using Zelbar::Common::SoundManager;
 void ResultBaseController::Start() {
     _storeReviewManager = std::make_unique<Zelbar::Common::StoreReview::StoreReviewManager>(
         Zelbar::Common::UserPreferences::Instance());
+    // The store page is the one the update alert opens: the backend's "app_version".
+    QPointer<ResultBaseController> self(this);
+    Zelbar::Common::RemoteConfigClient::FetchParam<Zelbar::Common::AppVersionEntity>(
+        QStringLiteral("app_version"))
+        .then(this,
+              [self](const Zelbar::Common::AppVersionEntity& version) {
+                  if (self) {
+                      self->_storeUrl = version.StoreUrl;
+                  }
+              })
+        .onFailed(this, [](const Zelbar::Common::Backend::BackendError& error) {
+            qInfo("The store page is not known: %s", qPrintable(error.Message()));
+        });
 }
 
 void ResultBaseController::PlaySound(const MatchResultMessage& message) {
@@ -58,7 +74,14 @@ void ResultBaseController::Share() {
     auto* services = Zelbar::Common::Services::Current();
     if (services != nullptr && services->GetPlatform() != nullptr) {
         //% "I played Zelbar!"
-        services->GetPlatform()->Share(path, image, qtTrId("Match/ShareText"));
+        const auto notice = services->GetPlatform()->Share(path, image, qtTrId("Match/ShareText"));
+        if (!notice.isEmpty() && _alertPanel) {
+            auto* panel = _alertPanel.data();
+            _alertPanel->SetTitleBodyActions(
+                std::nullopt, notice,
+                Zelbar::Common::UI::AlertAction{qtTrId("Common/OK"), [panel] { panel->Hide(); }});
+            _alertPanel->Show();
+        }
     }
 }
 
@@ -66,11 +89,10 @@ void ResultBaseController::ShowStoreReviewAlert() {
     if (!_alertPanel || !_storeReviewManager) {
         return;
     }
-    _storeReviewManager->ShowPrompt(*_alertPanel, [] {
+    _storeReviewManager->ShowPrompt(*_alertPanel, [storeUrl = _storeUrl] {
         auto* services = Zelbar::Common::Services::Current();
-        if (services != nullptr && services->GetPlatform() != nullptr) {
-            services->GetPlatform()->RequestStoreReview();
-        }
+        return services != nullptr && services->GetPlatform() != nullptr &&
+               services->GetPlatform()->RequestStoreReview(storeUrl);
     });
 }
 

@@ -48,6 +48,7 @@ protected:
     QPointer<ResultBaseView> _resultView;
     QPointer<QQuickItem> _captureItem;
     std::unique_ptr<Zelbar::Common::StoreReview::StoreReviewManager> _storeReviewManager;
+    QString _storeUrl;
 };
 
 }  // namespace Zelbar::Match::Result

@@ -39,6 +39,7 @@ Item {
         id: settingsController
         objectName: "SettingsController"
         alertPanel: titleAlert
+        loadingPanel: titleLoading
     }
     PlayerController {
         id: playerController

@@ -125,10 +125,13 @@ Rectangle {
                 spacing: 10
                 Image {
                     objectName: "newsPicture"
+                    // An item without a picture (or whose picture fails) leaves no gap.
+                    readonly property string picture:
+                        frame.item !== null && frame.item.image ? String(frame.item.image) : ""
                     width: parent.width
                     height: visible ? width * 0.5 : 0
-                    visible: frame.item !== null && frame.item.image !== undefined
-                    source: visible ? frame.item.image : ""
+                    visible: picture.length > 0 && status !== Image.Error
+                    source: picture
                     asynchronous: true
                     fillMode: Image.PreserveAspectFit
                 }

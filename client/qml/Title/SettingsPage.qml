@@ -55,13 +55,55 @@ Item {
                 index: page.settings.effectsOn ? 0 : 1
                 onPicked: (i) => page.settings.SetEffects(i === 0)
             }
-            OptionSelector {
-                objectName: "languageSelector"
-                //% "Language"
-                label: qsTrId("Settings/Language")
-                options: page.settings.languages
-                index: Math.max(0, page.settings.languageIndex)
-                onPicked: (i) => page.settings.ChooseLanguage(i)
+            // Every language by its own name: the player picks one, then one restart alert.
+            Column {
+                objectName: "languageList"
+                spacing: 6
+                ThemedText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    //% "Language"
+                    text: qsTrId("Settings/Language")
+                    color: Color.darkBrownTextColor
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+                Grid {
+                    columns: 3
+                    spacing: 4
+                    Repeater {
+                        model: page.settings.languages
+                        Rectangle {
+                            required property int index
+                            required property string modelData
+                            readonly property bool current: index === page.settings.languageIndex
+                            objectName: "languageRow" + index
+                            width: 104
+                            height: 34
+                            radius: 8
+                            color: current ? Color.winTextColor : "#f0dfb8"
+                            ThemedText {
+                                objectName: "languageName" + parent.index
+                                anchors.fill: parent
+                                anchors.margins: 4
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 9
+                                font.pixelSize: 15
+                                font.bold: parent.current
+                                color: Color.darkBrownTextColor
+                                text: parent.modelData
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    SoundManager.PlaySE(SoundManager.ClickButton)
+                                    page.settings.ChooseLanguage(parent.index)
+                                }
+                            }
+                        }
+                    }
+                }
             }
         }
 

@@ -30,14 +30,16 @@ Rectangle {
     ]
     readonly property int lastPage: titles.length - 1
 
-    Row {
+    // Two rows of three toggles: wide enough for the longest page names of every language.
+    Grid {
         id: strip
         objectName: "tabMenuStrip"
         anchors.left: parent.left  // mirrored with the close button in right-to-left languages
         anchors.leftMargin: 8
-        y: 12
+        y: 8
         width: parent.width - 68
-        height: 44
+        height: 64
+        columns: 3
         spacing: 4
         Repeater {
             model: menu.titles
@@ -45,8 +47,8 @@ Rectangle {
                 required property int index
                 required property string modelData
                 objectName: "tabMenuToggle" + index
-                width: (strip.width - 5 * strip.spacing) / 6
-                height: 44
+                width: (strip.width - 2 * strip.spacing) / 3
+                height: 30
                 radius: 8
                 color: index === menu.menu.page ? Color.winTextColor : "#fff4dc"
                 ThemedText {
@@ -55,11 +57,16 @@ Rectangle {
                     anchors.margins: 3
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    fontSizeMode: Text.HorizontalFit
+                    // A long word shrinks, two words may take two lines.
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    fontSizeMode: Text.Fit
                     minimumPixelSize: 8
-                    font.pixelSize: 13
+                    font.pixelSize: 14
                     font.bold: true
-                    color: parent.index === menu.menu.page ? "black" : Qt.rgba(20 / 255, 20 / 255, 20 / 255, 51 / 255)
+                    // Dark brown on the cream of an unchosen toggle: it reads as well as the
+                    // black on the chosen one's gold.
+                    color: parent.index === menu.menu.page ? "black" : Color.darkBrownTextColor
                     text: parent.modelData
                 }
                 MouseArea {
@@ -132,7 +139,7 @@ Rectangle {
     SnappingArea {
         id: bar
         objectName: "tabMenuBar"
-        y: 64
+        y: 78
         width: parent.width
         height: 40
         step: width / 3
@@ -151,8 +158,13 @@ Rectangle {
             height: bar.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            leftPadding: 4
+            rightPadding: 4
             font.pixelSize: 18
             font.bold: true
+            // A long title shrinks to its third of the bar instead of running into the next.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             opacity: Math.max(0.3, 1 - Math.abs(index - bar.position * bar.lastPage) * 0.7)
             text: modelData
         }
@@ -164,7 +176,7 @@ Rectangle {
     SnappingArea {
         id: pages
         objectName: "tabMenuPages"
-        y: 108
+        y: 122
         width: parent.width
         height: parent.height - y
         snapMode: ListView.SnapOneItem

@@ -5,9 +5,8 @@ import Zelbar
 Item {
     id: home
     property var title
-
-    // Signals named in upper case do not reach a Connections handler in Qt 6.4.
-    onTitleChanged: if (title) title.ModeSwitching.connect(switchAnimation.restart)
+    // The panels shrink and grow with the player view when the mode changes (TitleView).
+    readonly property alias panels: panels
 
     Column {
         id: panels
@@ -61,11 +60,5 @@ Item {
             text: qsTrId("Title/StartRatedMatch")
             onClicked: home.title.TapStart()
         }
-    }
-
-    SequentialAnimation {
-        id: switchAnimation
-        NumberAnimation { target: panels; property: "scale"; to: 0; duration: 250 }
-        NumberAnimation { target: panels; property: "scale"; to: 1; duration: 250 }
     }
 }

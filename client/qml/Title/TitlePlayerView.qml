@@ -20,20 +20,18 @@ Column {
     }
     Row {
         spacing: 10
-        Rectangle {
-            width: gradeLabel.implicitWidth + 16
-            height: 28
-            radius: 14
-            color: "#5e4528"
-            border.color: Color.winTextColor
-            ThemedText {
-                id: gradeLabel
-                objectName: "gradeName"
-                anchors.centerIn: parent
-                font.pixelSize: 14
-                font.bold: true
-                text: player.title ? player.title.gradeName : ""
-            }
+        GradePicture {
+            objectName: "titleGradePicture"
+            width: 36
+            height: 36
+            gradeId: player.title ? player.title.gradeId : "0"
+        }
+        ThemedText {
+            objectName: "gradeName"
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: 14
+            font.bold: true
+            text: player.title ? player.title.gradeName : ""
         }
         ThemedText {
             objectName: "ratingText"

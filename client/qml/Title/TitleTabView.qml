@@ -38,7 +38,8 @@ Rectangle {
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 10
                     font.bold: true
-                    color: parent.selected ? "white" : Qt.rgba(1, 1, 1, 97 / 255)
+                    // Both read at 4.5:1 or better on their tab colours.
+                    color: parent.selected ? Color.darkBrownTextColor : "#f4efe4"
                     text: parent.modelData
                 }
                 MouseArea {

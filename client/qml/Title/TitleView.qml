@@ -13,6 +13,23 @@ Rectangle {
     signal newsClicked
     signal menuClicked
 
+    // A new mode: the player view and the home panels shrink together, the texts change while
+    // they are gone, and they grow back. Signals named in upper case do not reach a
+    // Connections handler in Qt 6.4.
+    onTitleChanged: if (title) title.ModeSwitching.connect(modeSwitch.restart)
+    SequentialAnimation {
+        id: modeSwitch
+        ParallelAnimation {
+            NumberAnimation { target: playerView; property: "scale"; to: 0; duration: 250 }
+            NumberAnimation { target: homeView.panels; property: "scale"; to: 0; duration: 250 }
+        }
+        ScriptAction { script: if (view.title) view.title.ShowModeTexts() }
+        ParallelAnimation {
+            NumberAnimation { target: playerView; property: "scale"; to: 1; duration: 250 }
+            NumberAnimation { target: homeView.panels; property: "scale"; to: 1; duration: 250 }
+        }
+    }
+
     gradient: Gradient {
         GradientStop { position: 0.0; color: "#5e4528" }
         GradientStop { position: 1.0; color: "#231815" }
@@ -70,6 +87,7 @@ Rectangle {
         height: parent.height - y - tabBar.height - 30
 
         TitleHomeView {
+            id: homeView
             objectName: "homeView"
             anchors.fill: parent
             visible: view.visible && view.navigationState !== "Room" && view.navigationState !== "Solo"

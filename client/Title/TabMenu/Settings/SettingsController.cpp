@@ -94,6 +94,14 @@ bool SettingsController::LinkedWithGoogle() const {
 
 void SettingsController::SetBusy(bool busy) {
     _busy = busy;
+    // The browser's sign-in can take minutes: the player sees that it is under way.
+    if (_loadingPanel) {
+        if (busy) {
+            _loadingPanel->Show(Common::UI::LoadingPanel::DefaultMessage());
+        } else {
+            _loadingPanel->Hide();
+        }
+    }
     Q_EMIT Changed();
 }
 
@@ -109,25 +117,20 @@ void SettingsController::LinkAccount() {
                   SetBusy(false);
                   switch (result) {
                       case Authenticator::AccountLinkResultType::Succeed:
-                          //% "Account Linked"
-                          Alert(qtTrId("Settings/AccountLinkSucceedTitle"),
-                                //% "Your account is now linked."
-                                qtTrId("Settings/AccountLinkSucceedBody"));
+                          RestartAlert();
                           break;
                       case Authenticator::AccountLinkResultType::AlreadyLinked:
                           LogInToLinkedPlayer();
                           break;
                       case Authenticator::AccountLinkResultType::Canceled:
-                          //% "The sign-in with Google was cancelled."
-                          Alert({}, qtTrId("Settings/AccountLinkCanceled"));
-                          break;
+                          break;  // the player left the browser: back to the settings quietly
                   }
               })
         .onFailed(this, [this](const Common::Backend::BackendError& error) {
             SetBusy(false);
             qWarning("Linking the account failed: %s", error.what());
             //% "Linking the account failed. Please try again later."
-            Alert({}, qtTrId("Settings/AccountLinkFailed"));
+            Alert(qtTrId("Alerts/ErrorTitle"), qtTrId("Settings/AccountLinkFailed"));
         });
 }
 
@@ -150,20 +153,41 @@ void SettingsController::LogInToLinkedPlayer() {
                             .then(this,
                                   [this](bool switched) {
                                       SetBusy(false);
-                                      if (switched && Scenes()) {
-                                          Scenes()->LoadScene(QStringLiteral("TitleScene"));
-                                      } else if (!switched) {
-                                          Alert({}, qtTrId("Settings/AccountLinkCanceled"));
+                                      if (switched) {
+                                          RestartAlert();
+                                      } else {
+                                          Alert(qtTrId("Alerts/ErrorTitle"),
+                                                qtTrId("Settings/AccountLinkFailed"));
                                       }
                                   })
                             .onFailed(this, [this](const Common::Backend::BackendError& error) {
                                 SetBusy(false);
                                 qWarning("Signing in with Google failed: %s", error.what());
-                                Alert({}, qtTrId("Settings/AccountLinkFailed"));
+                                Alert(qtTrId("Alerts/ErrorTitle"),
+                                      qtTrId("Settings/AccountLinkFailed"));
                             });
                     }},
         //% "Cancel"
         AlertAction{qtTrId("Common/Cancel"), [this] { _alertPanel->Hide(); }});
+    _alertPanel->Show();
+}
+
+void SettingsController::RestartAlert() {
+    if (!_alertPanel) {
+        return;
+    }
+    _alertPanel->SetTitleBodyActions(
+        //% "Account Linked"
+        qtTrId("Settings/AccountLinkSucceedTitle"),
+        //% "Your account is now linked."
+        qtTrId("Settings/AccountLinkSucceedBody"),
+        //% "Restart"
+        AlertAction{qtTrId("Settings/RestartButtonLabel"), [this] {
+                        _alertPanel->Hide();
+                        if (auto* scenes = Scenes()) {
+                            scenes->LoadScene(QStringLiteral("TitleScene"));
+                        }
+                    }});
     _alertPanel->Show();
 }
 

@@ -5,6 +5,7 @@
 
 #include "Common/Scenes/SceneController.h"
 #include "Common/UI/AlertPanel.h"
+#include "Common/UI/LoadingPanel.h"
 
 namespace Zelbar::Title::TabMenu::Settings {
 
@@ -13,6 +14,7 @@ class SettingsController : public Common::Scenes::SceneController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Zelbar::Common::UI::AlertPanel* alertPanel MEMBER _alertPanel)
+    Q_PROPERTY(Zelbar::Common::UI::LoadingPanel* loadingPanel MEMBER _loadingPanel)
     Q_PROPERTY(int section READ Section NOTIFY Changed)
     Q_PROPERTY(bool musicOn READ MusicOn NOTIFY Changed)
     Q_PROPERTY(bool effectsOn READ EffectsOn NOTIFY Changed)
@@ -51,9 +53,12 @@ private:
     void GetSponsors();
     void LogInToLinkedPlayer();
     void Alert(const QString& title, const QString& body);
+    // The account is another one now: the title starts again with it.
+    void RestartAlert();
     void SetBusy(bool busy);
 
     QPointer<Common::UI::AlertPanel> _alertPanel;
+    QPointer<Common::UI::LoadingPanel> _loadingPanel;
     int _section = 0;
     bool _busy = false;
     bool _sponsorsLoading = false;
