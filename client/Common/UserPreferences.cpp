@@ -159,6 +159,22 @@ void UserPreferences::SetDeviceId(const QString& deviceId) {
     _settings.setValue(DeviceIdKey, deviceId);
 }
 
+QList<int> UserPreferences::GetLastPracticeRules() const {
+    QList<int> indices;
+    for (const auto& index : TextValue(LastPracticeRulesKey).split(u',', Qt::SkipEmptyParts)) {
+        indices.append(index.toInt());
+    }
+    return indices;
+}
+
+void UserPreferences::SetLastPracticeRules(const QList<int>& indices) {
+    QStringList texts;
+    for (const int index : indices) {
+        texts.append(QString::number(index));
+    }
+    _settings.setValue(LastPracticeRulesKey, texts.join(u','));
+}
+
 QStringList UserPreferences::GetPendingSoloMatches() const {
     return _settings.value(PendingSoloMatchesKey).toStringList();
 }

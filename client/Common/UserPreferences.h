@@ -30,6 +30,7 @@ public:
     static inline const QString LastTitleModeKey = QStringLiteral("LastTitleMode");
     static inline const QString DeviceIdKey = QStringLiteral("DeviceIdKey");
     static inline const QString PendingSoloMatchesKey = QStringLiteral("PendingSoloMatches");
+    static inline const QString LastPracticeRulesKey = QStringLiteral("LastPracticeRules");
     static inline const QString StoreReviewKey = QStringLiteral("StoreReviewKey");
     static inline const QString CurrentTokenMoveTypeKey = QStringLiteral("CurrentTokenMoveTypeKey");
 
@@ -68,6 +69,9 @@ public:
     void SetDeviceId(const QString& deviceId);
     // Finished solo matches the backend has not acknowledged yet, oldest first.
     QStringList GetPendingSoloMatches() const;
+    // The practice rules panel's last choice, one option index per drop-down.
+    QList<int> GetLastPracticeRules() const;
+    void SetLastPracticeRules(const QList<int>& indices);
     void SetPendingSoloMatches(const QStringList& matchJsons);
     StoreReviewEntity GetStoreReview() const;
     void SetStoreReview(const StoreReviewEntity& entity);

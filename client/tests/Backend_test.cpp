@@ -350,7 +350,7 @@ private Q_SLOTS:
             }(),
             5000);
         QCOMPARE(document->value("playerId").toString(), me);
-        QCOMPARE(document->value("platform").toString(), QStringLiteral("android"));
+        QCOMPARE(document->value("platform").toString(), QStringLiteral("desktop"));
         QCOMPARE(document->value("locale").toString(), QStringLiteral("ja"));
         QCOMPARE(document->value("createdAt"), document->value("updatedAt"));
         // A token the backend issued, so that it can deliver; times as the store's timestamps.

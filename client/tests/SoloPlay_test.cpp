@@ -345,22 +345,36 @@ class SoloPlayTest : public QObject {
             5000);
     }
 
-    bool OpenPractice(int opponentSteps, int boardSteps,
-                      const QString& shot = QStringLiteral("practice-rules.png")) {
+    // Steps a drop-down of the rules panel on to the option wanted (it starts at the last
+    // rules played).
+    bool ChooseOption(QQuickItem* panel, const char* property, const QString& next, int wanted) {
+        for (int i = 0; i < 4 && panel->property(property).toInt() != wanted; ++i) {
+            if (!ClickItem(next)) {
+                return false;
+            }
+        }
+        return panel->property(property).toInt() == wanted;
+    }
+
+    QQuickItem* OpenRulesPanel() {
         if (!OpenSoloTab() || !ClickItem(QStringLiteral("soloPlayButton"))) {
-            return false;
+            return nullptr;
         }
         auto* panel = Root()->findChild<QQuickItem*>(QStringLiteral("practiceRulesPanel"));
-        if (!QTest::qWaitFor([&] { return panel->opacity() > 0.99; }, 3000)) {
+        return QTest::qWaitFor([&] { return panel->opacity() > 0.99; }, 3000) ? panel : nullptr;
+    }
+
+    bool OpenPractice(int opponent, int board,
+                      const QString& shot = QStringLiteral("practice-rules.png")) {
+        auto* panel = OpenRulesPanel();
+        if (panel == nullptr ||
+            !ChooseOption(panel, "difficultyIndex", QStringLiteral("difficultyNext"), opponent) ||
+            !ChooseOption(panel, "boardTypeIndex", QStringLiteral("boardTypeNext"), board) ||
+            // "First": the player opens.
+            !ChooseOption(panel, "firstSecondIndex", QStringLiteral("firstSecondNext"), 1)) {
+            qWarning("The rules could not be chosen");
             return false;
         }
-        for (int i = 0; i < opponentSteps; ++i) {
-            ClickItem(QStringLiteral("difficultyNext"));
-        }
-        for (int i = 0; i < boardSteps; ++i) {
-            ClickItem(QStringLiteral("boardTypeNext"));
-        }
-        ClickItem(QStringLiteral("firstSecondNext"));  // "First": the player opens
         Screenshot(shot);
         return ClickItem(QStringLiteral("practiceStart"));
     }
@@ -500,6 +514,17 @@ private Q_SLOTS:
         QCOMPARE(Controller()->Rule().BoardType, QStringLiteral("6x7"));
         QVERIFY(PlayToTheEnd(QStringLiteral("solo-6x7")));
         QVERIFY(WaitForResult(QStringLiteral("solo-6x7-result.png")));
+    }
+
+    // Back on the title after a match, the panel offers the rules last played.
+    void thePanelKeepsTheLastRules() {
+        QVERIFY(_client->Scenes()->LoadScene(QStringLiteral("TitleScene")));
+        auto* panel = OpenRulesPanel();
+        QVERIFY(panel);
+        QCOMPARE(panel->property("boardTypeIndex").toInt(), 1);  // the large board, as before
+        QCOMPARE(panel->property("firstSecondIndex").toInt(), 1);
+        QVERIFY(ClickItem(QStringLiteral("practiceCancel")));
+        QTRY_VERIFY(!panel->isVisible());
     }
 
     void aMatchWithTeleportingDice() {

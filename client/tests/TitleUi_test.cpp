@@ -323,6 +323,17 @@ private Q_SLOTS:
                             .arg(QLatin1String(QTest::currentDataTag())));
     }
 
+    // The rating on the title is a button to the season's records.
+    void theRatingOpensTheRecords() {
+        QVERIFY(_ui->Tap(QStringLiteral("ratingButton")));
+        QTRY_COMPARE(Shown(), QStringLiteral("TabMenu"));
+        // Page 2 of 0 to 5, whatever that page's view is.
+        QTRY_VERIFY(qAbs(Number(QStringLiteral("tabMenuPages"), "position") - 0.4) < 0.005);
+        Settle();
+        QVERIFY(_ui->Tap(QStringLiteral("tabMenuClose")));
+        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+    }
+
     // Online play is not part of this version: the rated start says so instead of nothing.
     void theRatedStartSaysTheModeIsNotAvailable() {
         QVERIFY(_ui->Tap(QStringLiteral("startButton")));
@@ -520,6 +531,44 @@ private Q_SLOTS:
         }
         QVERIFY(_ui->Tap(QStringLiteral("tabMenuClose")));
         QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+    }
+
+    // Right to left: the title mirrors, with the player's texts clear of the menu button and
+    // every shown text inside the window.
+    void theTitleInArabic() {
+        Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
+            QStringLiteral("Arabic"));
+        const auto back = qScopeGuard([] {
+            Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
+                QStringLiteral("English"));
+        });
+        QVERIFY(_client->Scenes()->LoadScene(QStringLiteral("TitleScene")));
+        QVERIFY(Zelbar::Tests::WaitForTitle(*_client));
+        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+        _ui = std::make_unique<UiDriver>(_client->Window());
+        Settle();
+        _ui->Screenshot(QStringLiteral("title-arabic.png"));
+        const auto rect = [](const QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const auto menu = rect(_ui->FindShown(QStringLiteral("tabMenuButton")));
+        QVERIFY(menu.center().x() < _client->Window()->width() / 2.0);  // mirrored: on the left
+        for (const auto* name : {"playerName", "ratingText", "gradeName"}) {
+            auto* text = _ui->FindShown(QString::fromLatin1(name));
+            QVERIFY2(text, name);
+            QVERIFY2(!rect(text).intersects(menu), name);
+        }
+        const QRectF window(QPointF(0, 0), _client->Window()->size());
+        QList<QQuickItem*> items{_client->Window()->contentItem()};
+        while (!items.isEmpty()) {
+            auto* item = items.takeLast();
+            items.append(item->childItems());
+            if (item->inherits("QQuickText") && UiDriver::IsShown(item) &&
+                !item->property("text").toString().isEmpty()) {
+                QVERIFY2(window.contains(rect(item).center()),
+                         qPrintable(item->property("text").toString()));
+            }
+        }
     }
 
     // An update with a picture: the banner shows it in its frame, at full height.

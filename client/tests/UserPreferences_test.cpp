@@ -95,6 +95,13 @@ private Q_SLOTS:
         QTest::newRow("store review wrong types")
             << UserPreferences::StoreReviewKey << R"({"totalWin":"3","isReviewed":1})";
     }
+    // The practice panel's last choice comes back after a restart; nothing chosen is empty.
+    void theLastPracticeRulesSurviveARestart() {
+        QVERIFY(Fresh()->GetLastPracticeRules().isEmpty());
+        Fresh()->SetLastPracticeRules({2, 1, 3, 1});
+        QCOMPARE(Fresh()->GetLastPracticeRules(), (QList<int>{2, 1, 3, 1}));
+    }
+
     void undecodableTextsFallBack() {
         QFETCH(QString, key);
         QFETCH(QString, text);

@@ -2,17 +2,30 @@
 
 #include <stdexcept>
 
+#include "Common/UserPreferences.h"
+
 namespace Zelbar::Title::Solo {
 
 PracticeRulesPanel::PracticeRulesPanel(QQuickItem* parent) : PopupBasePanel(parent) {}
 
 void PracticeRulesPanel::Initialize() {
-    _difficultyIndex = 0;
-    _firstSecondIndex = 0;
-    _timeLimitIndex = 0;
-    _boardTypeIndex = 0;
+    // The last rules played, else each drop-down's first option.
+    const auto last = Common::UserPreferences::Instance().GetLastPracticeRules();
+    const auto restore = [&last](int position, int options) {
+        const int index = last.value(position, 0);
+        return index >= 0 && index < options ? index : 0;
+    };
+    _difficultyIndex = restore(0, static_cast<int>(DifficultyOptions().size()));
+    _firstSecondIndex = restore(1, static_cast<int>(FirstSecondOptions().size()));
+    _timeLimitIndex = restore(2, static_cast<int>(_timeLimitOptions.size()));
+    _boardTypeIndex = restore(3, static_cast<int>(BoardTypeOptions().size()));
     Q_EMIT OptionsChanged();
     Q_EMIT SelectionChanged();
+}
+
+void PracticeRulesPanel::RememberRules() const {
+    Common::UserPreferences::Instance().SetLastPracticeRules(
+        {_difficultyIndex, _firstSecondIndex, _timeLimitIndex, _boardTypeIndex});
 }
 
 QStringList PracticeRulesPanel::DifficultyOptions() const {

@@ -33,6 +33,8 @@ public:
 
     // Sets the drop-downs to their first options.
     void Initialize();
+    // Keeps the choice for the next time the panel starts.
+    void RememberRules() const;
     std::optional<bool> GetIsFirst() const;
     // Throws std::invalid_argument when the caption is not a number.
     int GetTimeLimit() const;

@@ -86,6 +86,7 @@ SoloMatchRuleEntity SoloModeController::PracticeRule() const {
 
 void SoloModeController::StartPractice() {
     if (_practiceRulesPanel) {
+        _practiceRulesPanel->RememberRules();
         StartSoloMatchScene(_rating, PracticeRule());
     }
 }

@@ -84,6 +84,7 @@ Item {
         onTutorialClicked: soloModeController.TapTutorial()
         onNewsClicked: newsController.Open()
         onMenuClicked: tabMenuController.Open(0)
+        onRecordsClicked: tabMenuController.Open(2)  // the records page
     }
 
     NewsPanelView {

@@ -5,6 +5,7 @@ import Zelbar
 Column {
     id: player
     property var title
+    signal ratingClicked
     spacing: 4
     scale: 1.0
 
@@ -33,11 +34,31 @@ Column {
             font.bold: true
             text: player.title ? player.title.gradeName : ""
         }
-        ThemedText {
-            objectName: "ratingText"
+        // The rating is a button: it opens the season's records.
+        Rectangle {
+            objectName: "ratingButton"
             anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: 16
-            text: player.title ? player.title.ratingText : ""
+            width: ratingLabel.implicitWidth + 20
+            height: 30
+            radius: 15
+            color: ratingMouse.pressed ? "#7a5a34" : "#5e4528"
+            border.color: Color.winTextColor
+            ThemedText {
+                id: ratingLabel
+                objectName: "ratingText"
+                anchors.centerIn: parent
+                font.pixelSize: 16
+                font.bold: true
+                text: player.title ? player.title.ratingText : ""
+            }
+            MouseArea {
+                id: ratingMouse
+                anchors.fill: parent
+                onClicked: {
+                    SoundManager.PlaySE(SoundManager.ClickButton)
+                    player.ratingClicked()
+                }
+            }
         }
         ThemedText {
             objectName: "streakText"

@@ -12,6 +12,7 @@ Rectangle {
     signal tutorialClicked
     signal newsClicked
     signal menuClicked
+    signal recordsClicked
 
     // A new mode: the player view and the home panels shrink together, the texts change while
     // they are gone, and they grow back. Signals named in upper case do not reach a
@@ -38,6 +39,7 @@ Rectangle {
     TitlePlayerView {
         id: playerView
         objectName: "playerView"
+        onRatingClicked: view.recordsClicked()
         x: 16
         y: 16
         width: parent.width - 92
