@@ -650,12 +650,7 @@ private Q_SLOTS:
     // Right to left: the plates mirror with nothing drawn over the names, and "YOUR TURN"
     // stands by the player's own plate.
     void theHudInArabic() {
-        Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
-            QStringLiteral("Arabic"));
-        const auto english = qScopeGuard([] {
-            Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
-                QStringLiteral("English"));
-        });
+        const auto arabic = Zelbar::Tests::LanguageForTheCase(QStringLiteral("Arabic"));
         ResizeWindow({540, 1170});
         QVERIFY(OpenPractice(0, 0));
         auto* controller = WaitForMyFirstTurn();

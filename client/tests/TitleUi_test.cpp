@@ -14,7 +14,6 @@
 #include "App/ClientApplication.h"
 #include "BackendProcess.h"
 #include "Common/Authenticator.h"
-#include "Common/LanguageManager.h"
 #include "Common/Navigation/Navigation.h"
 #include "TestOAuthProvider.h"
 #include "Title/News/NewsController.h"
@@ -119,6 +118,17 @@ class TitleUiTest : public QObject {
     }
 
     static bool Near(double a, double b) { return qAbs(a - b) < 0.01; }
+
+    // The title screen loaded again, through its start-up, on the home view.
+    bool ReloadTitle() {
+        if (!_client->Scenes()->LoadScene(QStringLiteral("TitleScene")) ||
+            !Zelbar::Tests::WaitForTitle(*_client) ||
+            !QTest::qWaitFor([&] { return Shown() == u"Home"; }, 5000)) {
+            return false;
+        }
+        _ui = std::make_unique<UiDriver>(_client->Window());
+        return true;
+    }
 
     // The shown texts with a Latin word in them: in a language without Latin letters each one
     // is a text shown without its translation, except the names and fixed texts allowed.
@@ -496,16 +506,8 @@ private Q_SLOTS:
 
     // German has the longest words: every page title and toggle label fits its own place.
     void germanTextsFitTheTabMenu() {
-        Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
-            QStringLiteral("German"));
-        const auto back = qScopeGuard([] {
-            Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
-                QStringLiteral("English"));
-        });
-        QVERIFY(_client->Scenes()->LoadScene(QStringLiteral("TitleScene")));
-        QVERIFY(Zelbar::Tests::WaitForTitle(*_client));
-        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
-        _ui = std::make_unique<UiDriver>(_client->Window());
+        const auto language = Zelbar::Tests::LanguageForTheCase(QStringLiteral("German"));
+        QVERIFY(ReloadTitle());
         QVERIFY(_ui->Tap(QStringLiteral("tabMenuButton")));
         QTRY_COMPARE(Shown(), QStringLiteral("TabMenu"));
         for (int page = 0; page < 6; ++page) {
@@ -536,16 +538,8 @@ private Q_SLOTS:
     // Right to left: the title mirrors, with the player's texts clear of the menu button and
     // every shown text inside the window.
     void theTitleInArabic() {
-        Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
-            QStringLiteral("Arabic"));
-        const auto back = qScopeGuard([] {
-            Zelbar::Common::LanguageManager::Instance()->ChangeCurrentLanguage(
-                QStringLiteral("English"));
-        });
-        QVERIFY(_client->Scenes()->LoadScene(QStringLiteral("TitleScene")));
-        QVERIFY(Zelbar::Tests::WaitForTitle(*_client));
-        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
-        _ui = std::make_unique<UiDriver>(_client->Window());
+        const auto language = Zelbar::Tests::LanguageForTheCase(QStringLiteral("Arabic"));
+        QVERIFY(ReloadTitle());
         Settle();
         _ui->Screenshot(QStringLiteral("title-arabic.png"));
         const auto rect = [](const QQuickItem* item) {

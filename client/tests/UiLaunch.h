@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
 #include "App/ClientApplication.h"
+#include "Common/LanguageManager.h"
 
 namespace Zelbar::Tests {
 
@@ -50,6 +52,15 @@ inline std::unique_ptr<App::ClientApplication> StartClient(App::ClientOptions op
 inline std::unique_ptr<App::ClientApplication> LaunchToTitle(App::ClientOptions options) {
     auto client = StartClient(std::move(options));
     return client && WaitForTitle(*client) ? std::move(client) : nullptr;
+}
+
+// The app speaks that language (by its table name, "Arabic") until the guard goes, then English
+// again; the screen loaded next takes it up.
+[[nodiscard]] inline auto LanguageForTheCase(const QString& language) {
+    Common::LanguageManager::Instance()->ChangeCurrentLanguage(language);
+    return qScopeGuard([] {
+        Common::LanguageManager::Instance()->ChangeCurrentLanguage(QStringLiteral("English"));
+    });
 }
 
 }  // namespace Zelbar::Tests

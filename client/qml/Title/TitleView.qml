@@ -40,7 +40,9 @@ Rectangle {
         id: playerView
         objectName: "playerView"
         onRatingClicked: view.recordsClicked()
-        x: 16
+        // Anchored, so that it changes sides with the menu button in right-to-left languages.
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         y: 16
         width: parent.width - 92
         title: view.title

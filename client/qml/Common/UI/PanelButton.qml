@@ -14,6 +14,11 @@ Rectangle {
     ThemedText {
         id: label
         anchors.centerIn: parent
+        // A long translation shrinks to the button rather than run over its edges.
+        width: Math.max(0, parent.width - 12)
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
         color: Color.darkBrownTextColor
         font.pixelSize: 18
         font.bold: true
