@@ -31,7 +31,8 @@ void StoreReviewManager::Store() {
     _preferences.SetStoreReview(_entity);
 }
 
-void StoreReviewManager::ShowPrompt(UI::AlertPanel& alertPanel, std::function<bool()> openReview) {
+void StoreReviewManager::ShowPrompt(UI::AlertPanel& alertPanel,
+                                    const std::function<bool()>& openReview) {
     auto* panel = &alertPanel;
     alertPanel.SetTitleBodyActions(
         //% "Enjoying Zelbar?"

@@ -30,7 +30,7 @@ public:
 
     // The prompt in the given alert panel; `openReview` starts the store's review flow and
     // says whether it could (if not, the prompt comes again after the next wins).
-    void ShowPrompt(UI::AlertPanel& alertPanel, std::function<bool()> openReview);
+    void ShowPrompt(UI::AlertPanel& alertPanel, const std::function<bool()>& openReview);
 
 private:
     void Store();

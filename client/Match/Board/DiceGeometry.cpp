@@ -83,8 +83,10 @@ void DiceGeometry::Rebuild() {
         const QVector3D du = scale(face.u);
         const QVector3D dv = scale(face.v);
         const int cell = CellFor(face.cell, _topPips);
-        const float s0 = static_cast<float>(cell % 3) / 3.0f;
-        const float t0 = static_cast<float>(cell / 3) / 2.0f;
+        const int column = cell % 3;
+        const int row = cell / 3;
+        const float s0 = static_cast<float>(column) / 3.0f;
+        const float t0 = static_cast<float>(row) / 2.0f;
         const float s1 = s0 + 1.0f / 3.0f;
         const float t1 = t0 + 0.5f;
         // Texture data is not flipped: t grows with the atlas image's rows.
