@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>حُفظت الصورة باسم %1.</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>تابعنا</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>ছবিটি %1 নামে সংরক্ষিত হয়েছে।</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>অনুসরণ করুন</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>Das Bild wurde als %1 gespeichert.</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>Folge uns</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>The picture was saved as %1.</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>Follow us</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>La imagen se guardó como %1.</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>Síguenos</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>L'image a été enregistrée sous %1.</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>Suivez-nous</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>चित्र %1 के रूप में सहेजा गया।</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>फ़ॉलो करें</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>Gambar disimpan sebagai %1.</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>Ikuti kami</translation>
+    </message>
 </context>
 </TS>

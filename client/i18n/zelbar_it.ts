@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>L'immagine è stata salvata come %1.</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>Seguici</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>画像を %1 に保存しました。</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>フォロー</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>사진을 %1(으)로 저장했습니다.</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>팔로우</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>A imagem foi salva como %1.</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>Siga-nos</translation>
+    </message>
 </context>
 </TS>

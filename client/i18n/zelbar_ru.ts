@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>Картинка сохранена как %1.</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>Мы в сети</translation>
+    </message>
 </context>
 </TS>

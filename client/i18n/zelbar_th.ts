@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>บันทึกรูปเป็น %1 แล้ว</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>ติดตามเรา</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>Resim %1 olarak kaydedildi.</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>Bizi takip et</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>Ảnh đã được lưu thành %1.</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>Theo dõi</translation>
+    </message>
 </context>
 </TS>

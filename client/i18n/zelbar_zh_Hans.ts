@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>图片已保存为 %1。</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>关注我们</translation>
+    </message>
 </context>
 </TS>

@@ -859,5 +859,9 @@
         <source>The picture was saved as %1.</source>
         <translation>圖片已儲存為 %1。</translation>
     </message>
+    <message id="Title/SocialMedia">
+        <source>Follow us</source>
+        <translation>關注我們</translation>
+    </message>
 </context>
 </TS>

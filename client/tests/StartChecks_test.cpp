@@ -1,3 +1,4 @@
+#include <QJsonObject>
 #include <QTest>
 #include <stdexcept>
 
@@ -5,6 +6,7 @@
 #include "Common/MaintenanceEntity.h"
 #include "Common/Util/VersionChecker.h"
 #include "Title/News/NewsItemEntity.h"
+#include "Title/SocialMediaController.h"
 
 using Zelbar::Common::AppVersionEntity;
 using Zelbar::Common::MaintenanceEntity;
@@ -76,6 +78,28 @@ private Q_SLOTS:
         QCOMPARE(NewsItemEntity::TextFor({{"ko", "Annyeong"}}, "de"), QStringLiteral("Annyeong"));
         QCOMPARE(NewsItemEntity::TextFor({}, "de"), QString());
         QVERIFY(!NewsItemEntity::FromJson({{"id", "n1"}}));  // no date: cannot be ordered
+    }
+
+    // Only a web address becomes the social-media page; anything else hides the button.
+    void theSocialMediaPageIsAWebAddressOnly_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("https") << "https://example.org/zelbar"
+                               << "https://example.org/zelbar";
+        QTest::newRow("http") << "http://example.org/"
+                              << "http://example.org/";
+        QTest::newRow("a file") << "file:///etc/passwd"
+                                << "";
+        QTest::newRow("a program") << "javascript:alert(1)"
+                                   << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+    void theSocialMediaPageIsAWebAddressOnly() {
+        QFETCH(QString, url);
+        QFETCH(QString, page);
+        QCOMPARE(Zelbar::Title::SocialMediaController::PageOf({{QStringLiteral("Url"), url}}),
+                 page);
     }
 };
 

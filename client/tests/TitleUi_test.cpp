@@ -171,6 +171,8 @@ private Q_SLOTS:
             {{"identityProviders",
               QJsonArray{_provider.BackendEntry(_keys.filePath(QStringLiteral("jwks.json")))}}});
         QVERIFY(_backend.Start());
+        QVERIFY(_backend.SetConfig(QStringLiteral("social_media"),
+                                   QStringLiteral("{\"Url\":\"https://example.org/zelbar\"}")));
         QVERIFY(
             _backend
                 .Admin(
@@ -331,6 +333,15 @@ private Q_SLOTS:
         Settle();
         _ui->Screenshot(QStringLiteral("title-closed-back-to-%1.png")
                             .arg(QLatin1String(QTest::currentDataTag())));
+    }
+
+    // The operator's social-media page gives the title its button.
+    void theSocialMediaButtonShowsWithAPage() {
+        QTRY_VERIFY(_ui->FindShown(QStringLiteral("socialButton")) != nullptr);
+        auto* social = _client->Scenes()->CurrentRoot()->findChild<QObject*>(
+            QStringLiteral("SocialMediaController"));
+        QVERIFY(social);
+        QCOMPARE(social->property("available").toBool(), true);
     }
 
     // The rating on the title is a button to the season's records.

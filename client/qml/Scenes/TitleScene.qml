@@ -58,6 +58,10 @@ Item {
         objectName: "ReplayListController"
         alertPanel: titleAlert
     }
+    SocialMediaController {
+        id: socialMediaController
+        objectName: "SocialMediaController"
+    }
     SoloModeController {
         id: soloModeController
         objectName: "SoloModeController"
@@ -85,6 +89,7 @@ Item {
         onNewsClicked: newsController.Open()
         onMenuClicked: tabMenuController.Open(0)
         onRecordsClicked: tabMenuController.Open(2)  // the records page
+        social: socialMediaController
     }
 
     NewsPanelView {

@@ -8,6 +8,7 @@ Rectangle {
     property var title
     property var tabs
     property var boards
+    property var social
     signal practiceClicked
     signal tutorialClicked
     signal newsClicked
@@ -57,6 +58,19 @@ Rectangle {
         //% "Menu"
         text: "\u2630"
         onClicked: view.menuClicked()
+    }
+
+    PanelButton {
+        objectName: "socialButton"
+        visible: view.social ? view.social.available : false
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 80
+        width: 96
+        height: 36
+        //% "Follow us"
+        text: qsTrId("Title/SocialMedia")
+        onClicked: view.social.Open()
     }
 
     UpdateBanner {
