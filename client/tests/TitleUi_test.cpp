@@ -143,8 +143,9 @@ class TitleUiTest : public QObject {
                 continue;
             }
             const auto text = item->property("text").toString();
-            const bool fixed = std::any_of(allowed.begin(), allowed.end(),
-                                           [&](const QString& a) { return text.contains(a); });
+            const bool fixed = std::any_of(allowed.begin(), allowed.end(), [&](const QString& a) {
+                return !a.isEmpty() && text.contains(a);
+            });
             if (!fixed && word.match(text).hasMatch()) {
                 found << text;
             }
