@@ -369,7 +369,12 @@ class SoloPlayTest : public QObject {
         auto* panel = OpenRulesPanel();
         if (panel == nullptr ||
             !ChooseOption(panel, "difficultyIndex", QStringLiteral("difficultyNext"), opponent) ||
-            !ChooseOption(panel, "boardTypeIndex", QStringLiteral("boardTypeNext"), board) ||
+            // An opponent that plays one board only offers no other (a step stays on it).
+            !ChooseOption(
+                panel, "boardTypeIndex", QStringLiteral("boardTypeNext"),
+                std::min(board, static_cast<int>(
+                                    panel->property("boardTypeOptions").toStringList().size()) -
+                                    1)) ||
             // "First": the player opens.
             !ChooseOption(panel, "firstSecondIndex", QStringLiteral("firstSecondNext"), 1)) {
             qWarning("The rules could not be chosen");
