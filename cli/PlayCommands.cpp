@@ -106,8 +106,8 @@ void PlayCommands::Register(std::map<std::string, Command>& commands) {
 
 int PlayCommands::Play(const std::vector<std::string>& arguments, std::ostream& out) {
     const CommandLine line(arguments,
-                           {"--white", "--black", "--games", "--seed", "--board", "--model", "--value",
-                            "--max-moves", "--delay-ms", "--iterations"},
+                           {"--white", "--black", "--games", "--seed", "--board", "--model",
+                            "--value", "--max-moves", "--delay-ms", "--iterations"},
                            {"--show", "--json"});
     const auto whiteName = line.Option("--white", "Easy");
     const auto blackName = line.Option("--black", "Easy");
@@ -146,9 +146,8 @@ int PlayCommands::Play(const std::vector<std::string>& arguments, std::ostream& 
 
 int PlayCommands::Ai(const std::vector<std::string>& arguments, std::istream& in,
                      std::ostream& out) {
-    const CommandLine line(arguments,
-                           {"--difficulty", "--seed", "--model", "--value", "--iterations"},
-                           {"--pretty"});
+    const CommandLine line(
+        arguments, {"--difficulty", "--seed", "--model", "--value", "--iterations"}, {"--pretty"});
     const auto difficulty = line.Option("--difficulty");
     if (!difficulty) {
         throw UsageError("ai needs --difficulty Easy|Normal|MonteCarlo|Hard");

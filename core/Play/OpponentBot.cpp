@@ -19,8 +19,7 @@ using Solo::AIs::AIable;
 namespace {
 
 // The given path, else the environment's, else the shipped file.
-std::string ResolveModelFile(const std::string& given, const char* variable,
-                             const char* shipped) {
+std::string ResolveModelFile(const std::string& given, const char* variable, const char* shipped) {
     if (!given.empty()) {
         return given;
     }
