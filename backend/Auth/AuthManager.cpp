@@ -82,6 +82,15 @@ void AuthManager::AddProvider(IdTokenVerifier verifier) {
     _providers.insert_or_assign(id, std::move(verifier));
 }
 
+Store::Json AuthManager::PublicProviders() const {
+    Store::Json providers = Store::Json::object();
+    for (const auto& [id, verifier] : _providers) {
+        providers[id] = {{"issuer", verifier.Provider().issuer},
+                         {"clientId", verifier.Provider().audience}};
+    }
+    return providers;
+}
+
 std::variant<std::string, IdentityError> AuthManager::VerifiedSubject(
     const std::string& providerId, const std::string& idToken) const {
     const auto provider = _providers.find(providerId);

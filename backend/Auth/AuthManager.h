@@ -40,6 +40,9 @@ public:
     std::optional<std::string> VerifyAccessToken(const std::string& accessToken) const;
 
     void AddProvider(IdTokenVerifier verifier);
+    // What a client needs to sign in with the providers: by id, the issuer and the client id
+    // (the audience of their tokens). Nothing secret.
+    Store::Json PublicProviders() const;
     // Links the token's identity to the user; "already-linked" when another user has it.
     std::variant<Store::Json, IdentityError> Link(const std::string& userId,
                                                   const std::string& providerId,

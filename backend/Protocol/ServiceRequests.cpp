@@ -15,6 +15,8 @@ Store::Json ServiceRequests::GetConfig(const std::string& caller, const Store::J
         throw RequestError("permission-denied", "not allowed");
     }
     auto values = Server::RemoteConfig(_services.store).All();
+    // From the server's own settings, so that the client ids always match what it verifies.
+    values[IdentityProvidersKey] = _services.auth.PublicProviders().dump();
     if (RequestArguments(body).Has("keys")) {
         const auto& keys = body["keys"];
         if (!keys.is_array()) {

@@ -51,6 +51,19 @@ TEST_F(IdTokenLinkingTest, AGoodTokenLinksAndThenSignsInAsTheSamePlayer) {
     EXPECT_EQ(signedIn["result"]["providers"], Store::Json::array({"google.com"}));
 }
 
+// Before sign-in, so that a starting client knows whether and how it may offer the account.
+TEST_F(IdTokenLinkingTest, TheProvidersArePublishedWithoutTheirKeys) {
+    auto client = Connect(false);
+    const auto values = client->Request("getConfig", {{"keys", {"identityProviders"}}});
+    ASSERT_EQ(ErrorCode(values), "ok") << values.dump();
+    const auto published =
+        Store::Json::parse(values["result"]["values"]["identityProviders"].get<std::string>());
+    const Store::Json expected{
+        {"google.com",
+         {{"issuer", TestIdentityProvider::Issuer}, {"clientId", TestIdentityProvider::Audience}}}};
+    EXPECT_EQ(published, expected);
+}
+
 TEST_F(IdTokenLinkingTest, AnAccountOfAnotherPlayerIsReportedAsAlreadyLinked) {
     auto first = Connect();
     ASSERT_EQ(ErrorCode(Link(*first, provider->IdToken("bob"))), "ok");

@@ -48,6 +48,7 @@ TEST_F(ConfigTest, AFreshServerHasItsDefaultsAndARestartKeepsTheOperatorsValues)
     ASSERT_TRUE(values.contains("maintenance") && values.contains("app_version"));
     EXPECT_EQ(Store::Json::parse(values["maintenance"].get<std::string>())["IsUnderMaintenance"],
               false);
+    EXPECT_EQ(values["identityProviders"], "{}") << "no provider is configured";
     const auto sponsors =
         client->Request("get", {{"collection", "sponsors"}, {"docId", "sponsors"}});
     ASSERT_EQ(ErrorCode(sponsors), "ok");

@@ -7,6 +7,7 @@
 #include "Common/Backend/Promises.h"
 #include "Common/BackendAppConfigurator.h"
 #include "Common/DocumentStoreClient.h"
+#include "Common/RemoteConfigClient.h"
 
 namespace Zelbar::Common {
 
@@ -194,6 +195,23 @@ bool Authenticator::IsLoggedInWithGoogle() const {
     return false;
 }
 
+QFuture<bool> Authenticator::OffersGoogle() {
+    return RemoteConfigClient::FetchParamObject(QStringLiteral("identityProviders"))
+        .then(this,
+              [this](const QJsonObject& providers) {
+                  const auto clientId = providers.value(GoogleProviderId)
+                                            .toObject()
+                                            .value(QStringLiteral("clientId"))
+                                            .toString();
+                  if (!clientId.isEmpty() && _googleSettings.clientId.isEmpty()) {
+                      _googleSettings.clientId = clientId;
+                      _googleSignIn->SetClientId(clientId);
+                  }
+                  return !clientId.isEmpty();
+              })
+        .onFailed([] { return false; });
+}
+
 QFuture<Authenticator::AccountLinkResultType> Authenticator::LinkWithGoogle() {
     auto promise = StartedPromise<AccountLinkResultType>();
     if (GetUserId().isEmpty()) {
@@ -201,6 +219,18 @@ QFuture<Authenticator::AccountLinkResultType> Authenticator::LinkWithGoogle() {
                                    QStringLiteral("Nobody is signed in to link an account to")));
         return promise->future();
     }
+    OffersGoogle().then(this, [this, promise](bool offered) {
+        if (offered) {
+            BrowseAndLink(promise);
+        } else {
+            Fail(promise, BackendError(QStringLiteral("unavailable"),
+                                       QStringLiteral("The backend accepts no Google accounts")));
+        }
+    });
+    return promise->future();
+}
+
+void Authenticator::BrowseAndLink(const LinkPromise& promise) {
     _googleSignIn->SignIn()
         .then(this,
               [this, promise](const QString& idToken) {
@@ -215,7 +245,6 @@ QFuture<Authenticator::AccountLinkResultType> Authenticator::LinkWithGoogle() {
             qCritical("GoogleSignIn encountered an error: %s", error.what());
             Fail(promise, error);
         });
-    return promise->future();
 }
 
 void Authenticator::Link(const QString& idToken, const LinkPromise& promise) {

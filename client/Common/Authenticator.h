@@ -54,6 +54,9 @@ public:
     // next CheckLogin signs in as a new one.
     void StartAfresh();
     bool IsLoggedInWithGoogle() const;
+    // Whether the backend accepts Google accounts; learns the client id that their tokens must
+    // be addressed to, unless one was given. Never fails: an unreachable backend offers none.
+    QFuture<bool> OffersGoogle();
     QFuture<AccountLinkResultType> LinkWithGoogle();
     QFuture<bool> LoginWithGoogle();
 
@@ -74,6 +77,7 @@ private:
     void AuthStateChanged(const std::optional<AuthUser>& user);
     void Publish(const AuthUser& user);
 
+    void BrowseAndLink(const LinkPromise& promise);
     void Link(const QString& idToken, const LinkPromise& promise);
     void OnLinkFailed(const Backend::BackendError& error, const QString& idToken,
                       const LinkPromise& promise);

@@ -24,13 +24,11 @@ QString Base64Url(const QByteArray& bytes) {
 }  // namespace
 
 GoogleSignIn::Settings GoogleSignIn::Settings::FromEnvironment() {
-    const auto clientId = qEnvironmentVariable("ZELBAR_OAUTH_CLIENT_ID");
     return {Zelbar::Common::FromEnvironment("ZELBAR_OAUTH_AUTHORIZE_URL",
                                             "https://accounts.google.com/o/oauth2/v2/auth"),
             Zelbar::Common::FromEnvironment("ZELBAR_OAUTH_TOKEN_URL",
                                             "https://oauth2.googleapis.com/token"),
-            clientId.isEmpty() ? QStringLiteral("zelbar-desktop.apps.googleusercontent.com")
-                               : clientId};
+            qEnvironmentVariable("ZELBAR_OAUTH_CLIENT_ID")};
 }
 
 GoogleSignIn::GoogleSignIn(Settings settings, QObject* parent)

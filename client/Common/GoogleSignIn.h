@@ -26,7 +26,8 @@ public:
         QUrl tokenUrl;
         QString clientId;
         // The provider's endpoints and client id: ZELBAR_OAUTH_AUTHORIZE_URL,
-        // ZELBAR_OAUTH_TOKEN_URL and ZELBAR_OAUTH_CLIENT_ID, else Google's.
+        // ZELBAR_OAUTH_TOKEN_URL and ZELBAR_OAUTH_CLIENT_ID, else Google's endpoints and no
+        // client id (the backend publishes the one its tokens must be addressed to).
         static Settings FromEnvironment();
     };
     using OpenBrowser = std::function<void(const QUrl&)>;
@@ -36,6 +37,7 @@ public:
 
     // Tests stand in for the browser; the default opens the system browser.
     void SetOpenBrowser(OpenBrowser openBrowser) { _openBrowser = std::move(openBrowser); }
+    void SetClientId(const QString& clientId) { _settings.clientId = clientId; }
     QFuture<QString> SignIn();
 
     static QString MakeCodeVerifier();

@@ -34,10 +34,13 @@ class GoogleAccountTest : public QObject {
     QTemporaryDir _keys;
     QNetworkAccessManager _browser;
 
-    // One process of the app on the device whose kept sign-in lives in `device`.
+    // One process of the app on the device whose kept sign-in lives in `device`; it learns the
+    // client id from the backend.
     std::unique_ptr<Authenticator> Start(const QTemporaryDir& device) {
+        auto settings = _provider->Settings();
+        settings.clientId.clear();
         auto authenticator = std::make_unique<Authenticator>(
-            AuthTokenStore(device.filePath(QStringLiteral("auth-token"))), _provider->Settings());
+            AuthTokenStore(device.filePath(QStringLiteral("auth-token"))), settings);
         authenticator->SetOpenBrowser(
             [this](const QUrl& url) { _browser.get(QNetworkRequest(url)); });
         return authenticator;
@@ -119,6 +122,38 @@ private Q_SLOTS:
         const auto login = authenticator->LoginWithGoogle();  // no account was offered
         QVERIFY(WaitFor(login));
         QVERIFY(ErrorOf(login).has_value());
+    }
+
+    void theClientIdIsTheOneTheBackendPublishes() {
+        QTemporaryDir device;
+        auto authenticator = Start(device);
+        QVERIFY(!SignIn(*authenticator).isEmpty());
+        QVERIFY(authenticator->ClientId().isEmpty());
+        const auto offered = authenticator->OffersGoogle();
+        QVERIFY(WaitFor(offered));
+        QVERIFY(offered.result());
+        const QString audience = TestOAuthProvider::ClientId();
+        QCOMPARE(authenticator->ClientId(), audience);
+        _provider->subject = QStringLiteral("published");
+        QCOMPARE(ResultOf(authenticator->LinkWithGoogle()), LinkResult::Succeed);
+        QCOMPARE(_provider->lastClientId, audience);
+    }
+
+    void aBackendWithoutProvidersOffersNoGoogle() {
+        _backend->SetSettings({});
+        QVERIFY(_backend->Restart());
+        QTemporaryDir device;
+        auto authenticator = Start(device);
+        QVERIFY(!SignIn(*authenticator).isEmpty());
+        const auto offered = authenticator->OffersGoogle();
+        QVERIFY(WaitFor(offered));
+        QVERIFY(!offered.result());
+        const auto linked = authenticator->LinkWithGoogle();
+        QVERIFY(WaitFor(linked));
+        QCOMPARE(ErrorOf(linked)->Code(), QStringLiteral("unavailable"));
+        QVERIFY(!authenticator->IsLoggedInWithGoogle());
+        StartBackend();
+        QVERIFY(_backend->Restart());
     }
 
     void aLinkedAccountIsKeptAcrossRestarts() {

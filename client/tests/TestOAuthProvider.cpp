@@ -41,8 +41,11 @@ QUrl TestOAuthProvider::Url(const QString& path) const {
 }
 
 Common::GoogleSignIn::Settings TestOAuthProvider::Settings() const {
-    return {Url(QStringLiteral("/authorize")), Url(QStringLiteral("/token")),
-            QString::fromLatin1(Backend::Tests::TestIdentityProvider::Audience)};
+    return {Url(QStringLiteral("/authorize")), Url(QStringLiteral("/token")), ClientId()};
+}
+
+QString TestOAuthProvider::ClientId() {
+    return QString::fromLatin1(Backend::Tests::TestIdentityProvider::Audience);
 }
 
 QJsonObject TestOAuthProvider::BackendEntry(const QString& keysFile) const {
@@ -83,12 +86,18 @@ void TestOAuthProvider::Serve(QTcpSocket* socket) {
 
 void TestOAuthProvider::Authorize(QTcpSocket* socket, const QUrlQuery& query) {
     lastChallengeMethod = query.queryItemValue("code_challenge_method");
+    lastClientId = query.queryItemValue("client_id", QUrl::FullyDecoded);
     lastRedirect = query.queryItemValue("redirect_uri", QUrl::FullyDecoded);
     _challenge = query.queryItemValue("code_challenge");
     QUrl redirect(lastRedirect);
     QUrlQuery answer;
     answer.addQueryItem("state", query.queryItemValue("state", QUrl::FullyDecoded));
-    answer.addQueryItem(refuse ? "error" : "code", refuse ? "access_denied" : "code-1");
+    // Like a real provider, it knows one app only.
+    if (lastClientId != ClientId()) {
+        answer.addQueryItem("error", "unauthorized_client");
+    } else {
+        answer.addQueryItem(refuse ? "error" : "code", refuse ? "access_denied" : "code-1");
+    }
     redirect.setQuery(answer);
     Reply(socket, "302 Found", "Location: " + redirect.toEncoded() + "\r\n", {});
 }

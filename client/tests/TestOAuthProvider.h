@@ -29,6 +29,7 @@ public:
     QString subject = QStringLiteral("player");
     QJsonObject claims;  // overrides of the ID token's claims (iss, aud, exp...)
     QString lastChallengeMethod;
+    QString lastClientId;
     QString lastRedirect;
     QString lastIdToken;
 
@@ -38,6 +39,8 @@ public:
     QUrl Url(const QString& path) const;
     // The client's settings for reaching this provider.
     Common::GoogleSignIn::Settings Settings() const;
+    // The one app the provider knows, and the audience of its tokens.
+    static QString ClientId();
     // Writes the published keys to `keysFile` and answers the backend's identityProviders
     // entry that trusts them as Google.
     QJsonObject BackendEntry(const QString& keysFile) const;

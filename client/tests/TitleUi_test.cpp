@@ -16,6 +16,7 @@
 #include "Common/Authenticator.h"
 #include "Common/Navigation/Navigation.h"
 #include "TestOAuthProvider.h"
+#include "TestSupport.h"
 #include "Title/News/NewsController.h"
 #include "UiDriver.h"
 #include "UiLaunch.h"
@@ -44,8 +45,9 @@ class TitleUiTest : public QObject {
     bool Launch() {
         _ui.reset();
         _client.reset();
-        _client =
-            Zelbar::Tests::StartClient({_backend.Url(), _profile.path(), _provider.Settings()});
+        auto google = _provider.Settings();
+        google.clientId.clear();  // the backend publishes it
+        _client = Zelbar::Tests::StartClient({_backend.Url(), _profile.path(), google});
         if (!_client) {
             return false;
         }
@@ -603,6 +605,29 @@ private Q_SLOTS:
         QCOMPARE(banner->height(), banner->property("pictureHeight").toReal());
         Settle();
         _ui->Screenshot(QStringLiteral("title-banner-with-picture.png"));
+    }
+
+    // Against a backend that accepts no Google accounts, the account page offers none.
+    void theAccountPageOffersNoGoogleWithoutProviders() {
+        _backend.SetSettings({});
+        QVERIFY(_backend.Restart());
+        QVERIFY(Launch());
+        QTRY_COMPARE(Shown(), QStringLiteral("Home"));
+        QVERIFY(_ui->Tap(QStringLiteral("tabMenuButton")));
+        QVERIFY(_ui->Tap(QStringLiteral("tabMenuToggle4")));
+        Settle();
+        QVERIFY(_ui->Tap(QStringLiteral("indexRow1")));
+        // Asked after the page's own question on the same connection, so answered after it.
+        const auto offered = Zelbar::Common::Authenticator::Singleton().OffersGoogle();
+        QVERIFY(Zelbar::Tests::WaitFor(offered));
+        QVERIFY(!offered.result());
+        QTRY_VERIFY(_ui->FindShown(QStringLiteral("settingsAccount")) != nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(
+            !Controller(QStringLiteral("SettingsController"))->property("googleOffered").toBool());
+        QVERIFY(_ui->FindShown(QStringLiteral("linkGoogleButton")) == nullptr);
+        Settle();
+        _ui->Screenshot(QStringLiteral("settings-account-no-provider.png"));
     }
 };
 

@@ -115,6 +115,8 @@ Item {
             width: parent.width - 40
             spacing: 18
             ThemedText {
+                objectName: "accountText"
+                visible: page.settings.linkedWithGoogle || page.settings.googleOffered
                 width: parent.width
                 wrapMode: Text.WordWrap
                 color: Color.darkBrownTextColor
@@ -127,7 +129,7 @@ Item {
             }
             PanelButton {
                 objectName: "linkGoogleButton"
-                visible: !page.settings.linkedWithGoogle
+                visible: page.settings.googleOffered && !page.settings.linkedWithGoogle
                 width: parent.width
                 height: 52
                 opacity: page.settings.busy ? 0.5 : 1

@@ -18,12 +18,27 @@ const QStringList SponsorGroups = {QStringLiteral("platinumSponsors"),
                                    QStringLiteral("bronzeSponsors")};
 }
 
+void SettingsController::Start() {
+    AskWhetherGoogleIsOffered();
+}
+
+// Asked again on each visit of the account section: the backend may have been unreachable.
+void SettingsController::AskWhetherGoogleIsOffered() {
+    Authenticator::Singleton().OffersGoogle().then(this, [this](bool offered) {
+        _googleOffered = offered;
+        Q_EMIT Changed();
+    });
+}
+
 void SettingsController::SelectSection(int index) {
     if (index < 0 || index > IndexCredit) {
         return;
     }
     _section = index;
     Q_EMIT Changed();
+    if (index == IndexAccount) {
+        AskWhetherGoogleIsOffered();
+    }
     if (index == IndexCredit && !_sponsorsLoaded) {
         GetSponsors();
     }

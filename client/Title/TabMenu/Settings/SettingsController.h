@@ -21,14 +21,18 @@ class SettingsController : public Common::Scenes::SceneController {
     Q_PROPERTY(QStringList languages READ Languages CONSTANT)
     Q_PROPERTY(int languageIndex READ LanguageIndex NOTIFY Changed)
     Q_PROPERTY(bool linkedWithGoogle READ LinkedWithGoogle NOTIFY Changed)
+    Q_PROPERTY(bool googleOffered READ GoogleOffered NOTIFY Changed)
     Q_PROPERTY(bool busy READ Busy NOTIFY Changed)
     Q_PROPERTY(QStringList sponsorNames READ SponsorNames NOTIFY Changed)
     Q_PROPERTY(bool sponsorsLoaded READ SponsorsLoaded NOTIFY Changed)
 
 public:
+    static constexpr int IndexAccount = 1;
     static constexpr int IndexCredit = 2;
 
     using SceneController::SceneController;
+
+    void Start() override;
 
     Q_INVOKABLE void SelectSection(int index);
     Q_INVOKABLE void SetMusic(bool on);
@@ -42,6 +46,7 @@ public:
     QStringList Languages() const;
     int LanguageIndex() const;
     bool LinkedWithGoogle() const;
+    bool GoogleOffered() const { return _googleOffered; }
     bool Busy() const { return _busy; }
     QStringList SponsorNames() const { return _sponsorNames; }
     bool SponsorsLoaded() const { return _sponsorsLoaded; }
@@ -51,6 +56,7 @@ Q_SIGNALS:
 
 private:
     void GetSponsors();
+    void AskWhetherGoogleIsOffered();
     void LogInToLinkedPlayer();
     void Alert(const QString& title, const QString& body);
     // The account is another one now: the title starts again with it.
@@ -61,6 +67,7 @@ private:
     QPointer<Common::UI::LoadingPanel> _loadingPanel;
     int _section = 0;
     bool _busy = false;
+    bool _googleOffered = false;  // until the backend says it accepts Google accounts
     bool _sponsorsLoading = false;
     bool _sponsorsLoaded = false;
     QStringList _sponsorNames;
