@@ -350,12 +350,14 @@ private Q_SLOTS:
         QCOMPARE(board->whiteGoalEdgePointZ, 6);
         QCOMPARE(board->SquareObjects().size(), std::size_t{42});
         QVERIFY(stage.Shot(QStringLiteral("board-6x7.png")));
-        // Each die's top face shows how high it climbs: 4, 3 or 2 pips.
+        // Each die's top face shows how high it climbs: 4, 3 or 2 pips; a tall one's faces show
+        // its height too.
         for (const auto& [id, token] : board->TokenObjects()) {
             const auto faces = token->View()->findChildren<DiceGeometry*>();
             QVERIFY2(!faces.isEmpty(), id.c_str());
             for (const auto* face : faces) {
                 QCOMPARE(face->TopPips(), std::max(1, token->Entity()->jumpPower));
+                QCOMPARE(face->StackHeight(), token->Entity()->height);
             }
         }
         for (const auto& [id, token] : board->TokenObjects()) {

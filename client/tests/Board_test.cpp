@@ -8,6 +8,7 @@
 
 #include "Common/Errors.h"
 #include "Match/Board/BoardObject.h"
+#include "Match/Board/DiceFaceTexture.h"
 #include "Match/Board/DiceGeometry.h"
 #include "Match/MatchEntity.h"
 #include "Match/MatchFactory.h"
@@ -17,6 +18,7 @@ using Zelbar::Match::TokenEntity;
 using Zelbar::Match::TokenPtr;
 using Zelbar::Match::Board::BoardObject;
 using Zelbar::Match::Board::BoardSide;
+using Zelbar::Match::Board::DiceFaceTexture;
 using Zelbar::Match::Board::DiceGeometry;
 using Zelbar::Match::Board::GoalObject;
 using Zelbar::Match::Board::SquareObject;
@@ -229,6 +231,41 @@ private Q_SLOTS:
             QCOMPARE(cells.size(), std::size_t{6});
         }
         QCOMPARE(DiceGeometry::CellFor(0, 0), 0);  // no jump power (an obstacle): one pip
+    }
+
+    // Every face of a tall die comes from the marked half of the atlas, an usual die's from the
+    // plain half; the marked faces differ from the plain ones under the pips only.
+    void aTallDiesFacesShowItsHeight() {
+        const auto textureRows = [](int stackHeight) {
+            DiceGeometry geometry;
+            geometry.SetTopPips(3);
+            geometry.SetStackHeight(stackHeight);
+            const auto data = geometry.vertexData();
+            const auto* values = reinterpret_cast<const float*>(data.constData());
+            std::set<int> rows;
+            for (qsizetype vertex = 0; vertex < data.size() / qsizetype(8 * sizeof(float));
+                 vertex += 4) {
+                const float t = (values[vertex * 8 + 7] + values[(vertex + 2) * 8 + 7]) / 2;
+                rows.insert(static_cast<int>(t * DiceFaceTexture::Rows));
+            }
+            return rows;
+        };
+        QCOMPARE(textureRows(1), (std::set<int>{0, 1}));
+        QCOMPARE(textureRows(DiceFaceTexture::TallHeight), (std::set<int>{2, 3}));
+
+        const QImage atlas = DiceFaceTexture::Paint(Qt::white, Qt::black, Qt::gray);
+        const int size = DiceFaceTexture::CellSize;
+        for (int pips = 1; pips <= 6; ++pips) {
+            const auto cellImage = [&](int cell) {
+                return atlas.copy((cell % 3) * size, (cell / 3) * size, size, size);
+            };
+            const QImage plain = cellImage(DiceFaceTexture::CellOf(pips, 1));
+            const QImage tall = cellImage(DiceFaceTexture::CellOf(pips, 2));
+            const int markTop = size * 4 / 5;
+            QCOMPARE(tall.copy(0, 0, size, markTop), plain.copy(0, 0, size, markTop));
+            QVERIFY(tall.copy(0, markTop, size, size - markTop) !=
+                    plain.copy(0, markTop, size, size - markTop));
+        }
     }
 
     void lookupsOfMissingThingsFail() {

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -26,7 +27,21 @@ std::vector<QPoint> PipLayout(int pips) {
     }
 }
 
-void PaintFace(QPainter& painter, const QRect& cell, int pips, const QColor& face,
+// One bar per stack unit, stacked like the die's levels, in the free strip under the pips.
+void PaintHeightMark(QPainter& painter, const QRectF& inner, int height, const QColor& color) {
+    const double barHeight = inner.height() * 0.03;
+    const double gap = barHeight * 0.6;
+    const double width = inner.width() * 0.26;
+    double top = inner.bottom() - inner.height() * 0.045 - height * barHeight - (height - 1) * gap;
+    painter.setBrush(color);
+    for (int bar = 0; bar < height; ++bar) {
+        painter.drawRoundedRect(QRectF(inner.center().x() - width / 2, top, width, barHeight),
+                                barHeight / 2, barHeight / 2);
+        top += barHeight + gap;
+    }
+}
+
+void PaintFace(QPainter& painter, const QRect& cell, int pips, int height, const QColor& face,
                const QColor& pipColor, const QColor& rim) {
     painter.fillRect(cell, rim);
     const QRectF inner = QRectF(cell).adjusted(6, 6, -6, -6);
@@ -48,6 +63,9 @@ void PaintFace(QPainter& painter, const QRect& cell, int pips, const QColor& fac
         painter.setBrush(pip);
         painter.drawEllipse(centre, radius, radius);
     }
+    if (height != 1) {
+        PaintHeightMark(painter, inner, height, pipColor);
+    }
 }
 }  // namespace
 
@@ -56,15 +74,19 @@ DiceFaceTexture::DiceFaceTexture(QQuick3DObject* parent) : QQuick3DTextureData(p
 }
 
 QImage DiceFaceTexture::Paint(const QColor& face, const QColor& pips, const QColor& rim) {
-    QImage image(CellSize * 3, CellSize * 2, QImage::Format_RGBA8888);
+    QImage image(CellSize * Columns, CellSize * Rows, QImage::Format_RGBA8888);
     image.fill(rim);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 6; ++i) {
-        PaintFace(painter, QRect((i % 3) * CellSize, (i / 3) * CellSize, CellSize, CellSize), i + 1,
-                  face, pips, rim);
+    for (int i = 0; i < Columns * Rows; ++i) {
+        const QRect cell((i % Columns) * CellSize, (i / Columns) * CellSize, CellSize, CellSize);
+        PaintFace(painter, cell, i % 6 + 1, i < 6 ? 1 : TallHeight, face, pips, rim);
     }
     return image;
+}
+
+int DiceFaceTexture::CellOf(int pips, int stackHeight) {
+    return std::clamp(pips, 1, 6) - 1 + (stackHeight > 1 ? 6 : 0);
 }
 
 void DiceFaceTexture::SetFaceColor(const QColor& color) {

@@ -7,7 +7,8 @@
 
 namespace Zelbar::Match::Board {
 
-// The six faces of a die drawn into one 3x2 atlas: rounded face, sunk pips, a thin rim.
+// The faces of a die drawn into one 3x4 atlas: rounded face, sunk pips, a thin rim; the lower
+// half repeats the six faces with a tall die's height mark (one bar per stack unit).
 class DiceFaceTexture : public QQuick3DTextureData {
     Q_OBJECT
     QML_ELEMENT
@@ -17,11 +18,17 @@ class DiceFaceTexture : public QQuick3DTextureData {
 
 public:
     static constexpr int CellSize = 256;
+    static constexpr int Columns = 3;
+    static constexpr int Rows = 4;
+    static constexpr int TallHeight = 2;  // the one height other than the usual one unit
 
     explicit DiceFaceTexture(QQuick3DObject* parent = nullptr);
 
-    // The atlas as an image: cell i (column i % 3, row i / 3) shows i + 1 pips.
+    // The atlas as an image: cell i (column i % 3, row i / 3) shows i % 6 + 1 pips; cells from
+    // 6 on also show the height mark.
     static QImage Paint(const QColor& face, const QColor& pips, const QColor& rim);
+    // The cell of a face with `pips` pips on a die `stackHeight` units high.
+    static int CellOf(int pips, int stackHeight);
 
     QColor FaceColor() const { return _face; }
     void SetFaceColor(const QColor& color);

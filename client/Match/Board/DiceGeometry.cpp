@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "Match/Board/DiceFaceTexture.h"
+
 namespace Zelbar::Match::Board {
 
 namespace {
@@ -53,6 +55,14 @@ void DiceGeometry::SetTopPips(int pips) {
     }
 }
 
+void DiceGeometry::SetStackHeight(int height) {
+    if (_stackHeight != height) {
+        _stackHeight = height;
+        Rebuild();
+        Q_EMIT StackHeightChanged();
+    }
+}
+
 int DiceGeometry::CellFor(int cell, int topPips) {
     const int top = std::clamp(topPips, 1, 6) - 1;
     const int bottom = 5 - top;
@@ -82,13 +92,13 @@ void DiceGeometry::Rebuild() {
         const QVector3D middle = centre + scale(face.normal);
         const QVector3D du = scale(face.u);
         const QVector3D dv = scale(face.v);
-        const int cell = CellFor(face.cell, _topPips);
-        const int column = cell % 3;
-        const int row = cell / 3;
-        const float s0 = static_cast<float>(column) / 3.0f;
-        const float t0 = static_cast<float>(row) / 2.0f;
-        const float s1 = s0 + 1.0f / 3.0f;
-        const float t1 = t0 + 0.5f;
+        const int cell = DiceFaceTexture::CellOf(CellFor(face.cell, _topPips) + 1, _stackHeight);
+        const int column = cell % DiceFaceTexture::Columns;
+        const int row = cell / DiceFaceTexture::Columns;
+        const float s0 = static_cast<float>(column) / DiceFaceTexture::Columns;
+        const float t0 = static_cast<float>(row) / DiceFaceTexture::Rows;
+        const float s1 = s0 + 1.0f / DiceFaceTexture::Columns;
+        const float t1 = t0 + 1.0f / DiceFaceTexture::Rows;
         // Texture data is not flipped: t grows with the atlas image's rows.
         Append(vertices, middle - du - dv, face.normal, s0, t0);
         Append(vertices, middle + du - dv, face.normal, s1, t0);

@@ -19,6 +19,7 @@ class TokenObject : public ComponentBaseObject {
     Q_PROPERTY(QString playerId READ PlayerId CONSTANT)
     Q_PROPERTY(int direction READ DirectionValue CONSTANT)
     Q_PROPERTY(int jumpPower READ JumpPower CONSTANT)
+    Q_PROPERTY(int stackHeight READ StackHeight CONSTANT)
     Q_PROPERTY(QVector3D position READ Position WRITE SetPosition NOTIFY PositionChanged)
     Q_PROPERTY(float opacity READ Opacity WRITE SetOpacity NOTIFY OpacityChanged)
     Q_PROPERTY(bool shown READ IsShown WRITE SetShown NOTIFY ShownChanged)
@@ -46,6 +47,7 @@ public:
     QString TokenId() const;
     QString PlayerId() const;
     int JumpPower() const { return _entity ? _entity->jumpPower : 0; }
+    int StackHeight() const { return _entity ? _entity->height : 1; }
     BoardSide Direction = BoardSide::White;
     int DirectionValue() const { return static_cast<int>(Direction); }
     QObject* SelectMaterial = nullptr;
