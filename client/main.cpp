@@ -1,7 +1,6 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <cstring>
 #include <memory>
 
@@ -60,7 +59,8 @@ int main(int argc, char* argv[]) {
     if (AsksForTraining(argc, argv)) {
         return RunTrainingScreen(argc, argv);
     }
-    QGuiApplication app(argc, argv);
+    // A QApplication for the replay screen's value graph: Qt's charts draw with widgets.
+    QApplication app(argc, argv);
     Zelbar::App::ClientApplication::ConfigureIdentity();
     Zelbar::App::ClientApplication client(Zelbar::App::ClientOptions::Parse(app.arguments()));
     if (!client.Start()) {

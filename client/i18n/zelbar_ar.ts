@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>الانتصارات (ثانياً)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>فرصك كما يراها المحرك</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>تعذّر على المحرك تقييم هذه المباراة.</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>لا يمكن تشغيل هذه الإعادة.</translation>

@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>জয় (দ্বিতীয়তে)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>ইঞ্জিনের চোখে আপনার সম্ভাবনা</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>ইঞ্জিন এই ম্যাচটি মূল্যায়ন করতে পারেনি।</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>এই রিপ্লে চালানো যাবে না।</translation>

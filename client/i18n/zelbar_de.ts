@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>Siege (Nachzug)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>Deine Chancen aus Sicht der Engine</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>Die Engine konnte diese Partie nicht bewerten.</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>Diese Wiederholung kann nicht abgespielt werden.</translation>

@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>Wins (Second)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>Your chances, as the engine sees them</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>The engine could not judge this match.</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>This replay cannot be played back.</translation>

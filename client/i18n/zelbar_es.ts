@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>Victorias (segundo)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>Tus posibilidades, según el motor</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>El motor no pudo evaluar esta partida.</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>Esta repetición no se puede reproducir.</translation>

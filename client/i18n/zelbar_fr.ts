@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>Victoires (second)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>Vos chances, selon le moteur</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>Le moteur n’a pas pu évaluer cette partie.</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>Ce replay ne peut pas être lu.</translation>

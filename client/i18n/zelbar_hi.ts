@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>जीत (दूसरे)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>इंजन की नज़र में आपकी संभावनाएँ</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>इंजन इस मैच का आकलन नहीं कर सका।</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>यह रीप्ले चलाया नहीं जा सकता।</translation>

@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>Menang (Kedua)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>Peluangmu menurut mesin</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>Mesin tidak dapat menilai pertandingan ini.</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>Tayangan ulang ini tidak dapat diputar.</translation>

@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>Vittorie (secondo)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>Le tue possibilità secondo il motore</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>Il motore non è riuscito a valutare questa partita.</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>Questo replay non può essere riprodotto.</translation>

@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>勝ち（後手）</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>エンジンが見たあなたの勝算</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>エンジンはこの対局を評価できませんでした。</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>このリプレイは再生できません。</translation>

@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>승리 (후공)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>엔진이 본 당신의 승산</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>엔진이 이 대국을 평가하지 못했습니다.</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>이 리플레이는 재생할 수 없습니다.</translation>

@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>Vitórias (segundo)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>Suas chances, segundo o motor</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>O motor não conseguiu avaliar esta partida.</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>Este replay não pode ser reproduzido.</translation>

@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>Победы (вторым)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>Ваши шансы по оценке движка</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>Движок не смог оценить эту партию.</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>Этот повтор нельзя воспроизвести.</translation>

@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>ชนะ (เดินหลัง)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>โอกาสของคุณในมุมมองของเอนจิน</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>เอนจินไม่สามารถประเมินการแข่งขันนี้ได้</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>เล่นรีเพลย์นี้ไม่ได้</translation>

@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>Galibiyetler (Sonra)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>Motorun gözünden şansın</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>Motor bu maçı değerlendiremedi.</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>Bu tekrar oynatılamıyor.</translation>

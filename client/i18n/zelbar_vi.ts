@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>Thắng (đi sau)</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>Cơ hội của bạn theo đánh giá của máy</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>Máy không thể đánh giá trận đấu này.</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>Không thể phát bản phát lại này.</translation>

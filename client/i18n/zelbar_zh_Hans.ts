@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>胜（后手）</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>引擎眼中你的胜算</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>引擎无法评估这局对局。</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>无法播放此回放。</translation>

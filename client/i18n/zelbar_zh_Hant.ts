@@ -351,6 +351,14 @@
         <source>Wins (Second)</source>
         <translation>勝（後手）</translation>
     </message>
+    <message id="Replay/AnalysisTitle">
+        <source>Your chances, as the engine sees them</source>
+        <translation>引擎眼中你的勝算</translation>
+    </message>
+    <message id="Replay/AnalysisUnavailable">
+        <source>The engine could not judge this match.</source>
+        <translation>引擎無法評估這局對局。</translation>
+    </message>
     <message id="Replay/CannotRebuild">
         <source>This replay cannot be played back.</source>
         <translation>無法播放此重播。</translation>

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointF>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,9 @@
 #include "Common/LanguageManager.h"
 #include "Common/Navigation/Navigation.h"
 #include "Common/Player/PlayerManager.h"
+#include "Match/Board/BoardObject.h"
+#include "Match/Board/SquareObject.h"
+#include "Match/Board/TokenObject.h"
 #include "Match/MatchFactory.h"
 #include "Match/MatchRules.h"
 #include "Match/Replay/ReplayController.h"
@@ -144,6 +148,44 @@ class PlayerPagesTest : public QObject {
         return root ? root->findChild<Zelbar::Match::Replay::ReplayController*>(
                           QStringLiteral("ReplayController"))
                     : nullptr;
+    }
+
+    // The graph shows, point by point, the value the core gives each position of the match,
+    // and the board lights the token the engine prefers at the current step.
+    void CheckAnalysis(const Zelbar::Match::Replay::ReplayController& replay,
+                       Zelbar::Match::MatchEntity match) {
+        using Zelbar::Match::Solo::AIs::ReplayAnalyzer;
+        QTRY_VERIFY_WITH_TIMEOUT(!replay.AnalysisRunning(), 30000);
+        QVERIFY(!replay.AnalysisFailed());
+        Zelbar::Match::Replay::ReplayController::RewindTokens(match);
+        const auto positions = ReplayAnalyzer::Positions(match);
+        const int side = ReplayAnalyzer::SideOf(match, _myId.toStdString());
+        auto analyzer = Zelbar::Match::Replay::ReplayAnalysisManager::MakeAnalyzer();
+        auto* chart = _ui->FindShown(QStringLiteral("analysisChart"));
+        QVERIFY(chart != nullptr);
+        auto* line = chart->property("valueLine").value<QObject*>();
+        QVERIFY(line != nullptr);
+        QCOMPARE(line->property("count").toInt(), static_cast<int>(positions.size()));
+        for (int step = 0; step < static_cast<int>(positions.size()); ++step) {
+            QPointF point;
+            QVERIFY(QMetaObject::invokeMethod(line, "at", Q_RETURN_ARG(QPointF, point),
+                                              Q_ARG(int, step)));
+            const auto judged = analyzer.Judge(positions[static_cast<std::size_t>(step)], side);
+            QCOMPARE(point.x(), step);
+            QCOMPARE(static_cast<float>(point.y()), judged.Value);
+        }
+        QCOMPARE(chart->property("swingCount").toInt(),
+                 static_cast<int>(replay.SwingSteps().size()));
+        const auto& now = positions.at(static_cast<std::size_t>(replay.CurrentTurn()));
+        if (const auto preferred = analyzer.Judge(now, side).Preferred) {
+            const auto& id = match.tokens.EntryAt(static_cast<std::size_t>(preferred->Token)).first;
+            auto* token = replay.BoardObject()->FindTokenObject(id);
+            QVERIFY(token != nullptr);
+            QVERIFY(token->IsHighlighted());
+            const auto* square =
+                replay.BoardObject()->FindSquareObject(preferred->Column, preferred->Row);
+            QVERIFY(preferred->IsGoal || (square != nullptr && square->IsHighlighted()));
+        }
     }
 
     QString FieldText() const {
@@ -361,6 +403,7 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(!replay->IsTokenMoving());
         QCOMPARE(_ui->TextOf(QStringLiteral("replayTurn")), QStringLiteral("%1/%1").arg(moves));
+        CheckAnalysis(*replay, match);
         _ui->Screenshot(QStringLiteral("replay-end.png"));
         QVERIFY(_ui->Tap(QStringLiteral("replayNext")));  // at the end: nothing
         QCOMPARE(replay->CurrentTurn(), moves);

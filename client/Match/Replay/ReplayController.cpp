@@ -1,5 +1,8 @@
 #include "Match/Replay/ReplayController.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "Common/Scenes/SceneManager.h"
 #include "Common/SoundManager.h"
 #include "Match/Board/BoardObject.h"
@@ -69,6 +72,100 @@ void ReplayController::FillBoard() {
                            QString::fromStdString(second.playerId));
     _ready = true;
     Q_EMIT Stepped();
+    StartAnalysis();
+}
+
+void ReplayController::StartAnalysis() {
+    connect(&_analysis, &ReplayAnalysisManager::Judged, this, &ReplayController::OnJudged);
+    connect(&_analysis, &ReplayAnalysisManager::Finished, this, [this](bool failed) {
+        _analysisFailed = failed;
+        Q_EMIT analysisChanged();
+    });
+    _tokenIds.clear();
+    for (const auto& [id, token] : _match.tokens) {
+        _tokenIds.push_back(id);
+    }
+    try {
+        // Read on this thread before any step moves a token of the shared match.
+        auto positions = Solo::AIs::ReplayAnalyzer::Positions(_match);
+        _analysis.Start(std::move(positions), Solo::AIs::ReplayAnalyzer::SideOf(_match, _myId));
+    } catch (const std::exception& error) {
+        qCritical("The replay cannot be analysed: %s", error.what());
+        _analysisFailed = true;
+    }
+    Q_EMIT analysisChanged();
+}
+
+void ReplayController::OnJudged(int step, const ReplayAnalysisManager::Judgement& judgement) {
+    if (step != static_cast<int>(_values.size())) {
+        return;
+    }
+    _values.push_back(judgement.Value);
+    _judgements.push_back(judgement);
+    Q_EMIT analysisValueArrived(step, judgement.Value);
+    Q_EMIT analysisChanged();
+    if (step == _currentTurn) {
+        ShowPreferredMove();
+    }
+}
+
+QVariantList ReplayController::AnalysisValues() const {
+    QVariantList values;
+    values.reserve(static_cast<qsizetype>(_values.size()));
+    for (const double value : _values) {
+        values.append(value);
+    }
+    return values;
+}
+
+QVariantList ReplayController::SwingSteps() const {
+    QVariantList steps;
+    for (const int step : LargestSwings(_values)) {
+        steps.append(step);
+    }
+    return steps;
+}
+
+std::vector<int> ReplayController::LargestSwings(const std::vector<double>& values) {
+    std::vector<int> steps;
+    for (std::size_t step = 1; step < values.size(); ++step) {
+        if (std::abs(values[step] - values[step - 1]) >= MinSwing) {
+            steps.push_back(static_cast<int>(step));
+        }
+    }
+    const auto swing = [&](int step) {
+        const auto at = static_cast<std::size_t>(step);
+        return std::abs(values[at] - values[at - 1]);
+    };
+    std::stable_sort(steps.begin(), steps.end(), [&](int a, int b) { return swing(a) > swing(b); });
+    steps.resize(std::min<std::size_t>(steps.size(), MaxSwings));
+    std::sort(steps.begin(), steps.end());
+    return steps;
+}
+
+void ReplayController::ShowPreferredMove() {
+    if (_boardObject == nullptr || !_ready) {
+        return;
+    }
+    _boardObject->DeselectAll();
+    const auto at = static_cast<std::size_t>(_currentTurn);
+    if (at >= _judgements.size() || !_judgements[at].Preferred) {
+        return;
+    }
+    const auto& move = *_judgements[at].Preferred;
+    const auto& tokenId = _tokenIds.at(static_cast<std::size_t>(move.Token));
+    auto* token = _boardObject->FindTokenObject(tokenId);
+    if (token == nullptr) {
+        return;
+    }
+    token->Highlight();
+    if (move.IsGoal) {
+        if (auto* goal = _boardObject->FindGoalObject(token->Entity()->playerId)) {
+            goal->Highlight();
+        }
+    } else if (auto* square = _boardObject->FindSquareObject(move.Column, move.Row)) {
+        square->Highlight();
+    }
 }
 
 void ReplayController::Next() {
@@ -92,6 +189,7 @@ void ReplayController::Next() {
     ++_currentTurn;
     ShowClock(record);
     SetReason();
+    ShowPreferredMove();
     Q_EMIT Stepped();
 }
 
@@ -112,6 +210,7 @@ void ReplayController::Back() {
     --_currentTurn;
     ShowClock(record);
     SetReason();
+    ShowPreferredMove();
     Q_EMIT Stepped();
 }
 

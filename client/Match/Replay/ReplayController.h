@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QVariantList>
+#include <vector>
 
 #include "Match/MatchBaseController.h"
 #include "Match/MatchView.h"
+#include "Match/Replay/ReplayAnalysisManager.h"
 
 namespace Zelbar::Match::Replay {
 
@@ -18,6 +21,12 @@ class ReplayController : public MatchBaseController {
     Q_PROPERTY(int currentTurn READ CurrentTurn NOTIFY Stepped)
     Q_PROPERTY(int maxTurn READ MaxTurn NOTIFY Stepped)
     Q_PROPERTY(bool ready READ Ready NOTIFY Stepped)
+    // The engine's value of each position judged so far for the player, in [-1, 1], from the
+    // starting position on; the steps after the largest swings; whether it still judges.
+    Q_PROPERTY(QVariantList analysisValues READ AnalysisValues NOTIFY analysisChanged)
+    Q_PROPERTY(QVariantList swingSteps READ SwingSteps NOTIFY analysisChanged)
+    Q_PROPERTY(bool analysisRunning READ AnalysisRunning NOTIFY analysisChanged)
+    Q_PROPERTY(bool analysisFailed READ AnalysisFailed NOTIFY analysisChanged)
 
 public:
     using MatchBaseController::MatchBaseController;
@@ -42,8 +51,22 @@ public:
     QString TurnText() const { return QStringLiteral("%1/%2").arg(_currentTurn).arg(_maxTurn); }
     QString ReasonText() const { return _reasonText; }
 
+    QVariantList AnalysisValues() const;
+    QVariantList SwingSteps() const;
+    bool AnalysisRunning() const { return _analysis.IsRunning(); }
+    bool AnalysisFailed() const { return _analysisFailed; }
+    // The most swings marked, and the least change of value that counts as one.
+    static constexpr int MaxSwings = 3;
+    static constexpr double MinSwing = 0.25;
+    // The steps after the largest changes of value, in step order.
+    static std::vector<int> LargestSwings(const std::vector<double>& values);
+
 Q_SIGNALS:
     void Stepped();
+    // Lower case for the handlers of the graph (onAnalysisChanged).
+    void analysisChanged();
+    // One more position judged: the one after `step` moves.
+    void analysisValueArrived(int step, double value);
 
 private:
     void FillBoard();
@@ -53,6 +76,10 @@ private:
     void ShowClock(const MatchRecordEntity& record);
     void SetReason();
     QString GetReasonSubject() const;
+    void StartAnalysis();
+    void OnJudged(int step, const ReplayAnalysisManager::Judgement& judgement);
+    // The engine's move at the current step on the board: its token and destination lit.
+    void ShowPreferredMove();
 
     QPointer<MatchView> _matchView;
     MatchEntity _match;
@@ -61,6 +88,11 @@ private:
     int _maxTurn = 0;
     bool _ready = false;
     QString _reasonText;
+    ReplayAnalysisManager _analysis;
+    std::vector<double> _values;
+    std::vector<ReplayAnalysisManager::Judgement> _judgements;
+    std::vector<std::string> _tokenIds;
+    bool _analysisFailed = false;
 };
 
 }  // namespace Zelbar::Match::Replay

@@ -19,12 +19,12 @@ Item {
         id: stage
         objectName: "matchStage"
         anchors.fill: parent
-        anchors.bottomMargin: replayBar.height
+        anchors.bottomMargin: replayBar.height + analysisPanel.height
     }
 
     MatchHud {
         anchors.fill: parent
-        anchors.bottomMargin: replayBar.height
+        anchors.bottomMargin: replayBar.height + analysisPanel.height
         model: hudModel
     }
 
@@ -36,6 +36,34 @@ Item {
         width: 44
         text: "\u2715"
         onClicked: controller.TapBackToTitle()
+    }
+
+    Rectangle {
+        id: analysisPanel
+        objectName: "analysisPanel"
+        anchors.bottom: replayBar.top
+        width: parent.width
+        height: Math.min(220, scene.height * 0.22)
+        color: "#231815"
+
+        ThemedText {
+            id: analysisTitle
+            x: 14
+            y: 6
+            font.pixelSize: 14
+            color: "#c9c2b4"
+            text: controller.analysisFailed
+                  //% "The engine could not judge this match."
+                  ? qsTrId("Replay/AnalysisUnavailable")
+                  //% "Your chances, as the engine sees them"
+                  : qsTrId("Replay/AnalysisTitle")
+        }
+        ReplayAnalysisChart {
+            objectName: "analysisChart"
+            anchors.fill: parent
+            anchors.topMargin: analysisTitle.height + 6
+            replay: controller
+        }
     }
 
     Rectangle {
