@@ -22,15 +22,24 @@ using Zelbar::Match::Solo::AIs::ReplayAnalyzer;
 class ReplayAnalysisTest : public QObject {
     Q_OBJECT
 
-    // A finished-looking match of some moves, rewound to its start as the screen shows it.
-    static MatchEntity RewoundMatch(int moves) {
+    static MatchEntity NewMatch() {
         Zelbar::Match::NewMatchOptions options;
         options.firstPlayerId = "me";
         options.secondPlayerId = "computer";
-        auto match = MatchFactory::NewMatch(options);
+        return MatchFactory::NewMatch(options);
+    }
+
+    // The move of a scripted line at ply i: every stride-th legal one.
+    static void PlayScripted(MatchEntity& match, int i, int stride) {
+        const auto legal = MatchRules::LegalMoves(match);
+        MatchRules::ApplyMove(match, legal[static_cast<std::size_t>(i * stride) % legal.size()]);
+    }
+
+    // A match of some moves, rewound to its start as the screen shows it.
+    static MatchEntity RewoundMatch(int moves) {
+        auto match = NewMatch();
         for (int i = 0; i < moves && !match.IsOver(); ++i) {
-            const auto legal = MatchRules::LegalMoves(match);
-            MatchRules::ApplyMove(match, legal[static_cast<std::size_t>(i * 5) % legal.size()]);
+            PlayScripted(match, i, 5);
         }
         ReplayController::RewindTokens(match);
         return match;
@@ -39,14 +48,10 @@ class ReplayAnalysisTest : public QObject {
 private Q_SLOTS:
     // One position per move and the start, each the board the moves lead to.
     void thePositionsFollowTheRecords() {
-        Zelbar::Match::NewMatchOptions options;
-        options.firstPlayerId = "me";
-        options.secondPlayerId = "computer";
-        auto match = MatchFactory::NewMatch(options);
+        auto match = NewMatch();
         std::vector<std::uint64_t> hashes{Position::BoardOf(match).Hash()};
         for (int i = 0; i < 12 && !match.IsOver(); ++i) {
-            const auto legal = MatchRules::LegalMoves(match);
-            MatchRules::ApplyMove(match, legal[static_cast<std::size_t>(i * 3) % legal.size()]);
+            PlayScripted(match, i, 3);
             hashes.push_back(Position::BoardOf(match).Hash());
         }
         ReplayController::RewindTokens(match);
@@ -93,13 +98,9 @@ private Q_SLOTS:
 
     // A decided board is worth its result, for either side.
     void aDecidedBoardIsWorthItsResult() {
-        Zelbar::Match::NewMatchOptions options;
-        options.firstPlayerId = "me";
-        options.secondPlayerId = "computer";
-        auto match = MatchFactory::NewMatch(options);
+        auto match = NewMatch();
         for (int i = 0; i < 400 && !match.IsOver(); ++i) {
-            const auto legal = MatchRules::LegalMoves(match);
-            MatchRules::ApplyMove(match, legal[static_cast<std::size_t>(i * 7) % legal.size()]);
+            PlayScripted(match, i, 7);
         }
         const Position end = Position::BoardOf(match);
         if (!end.IsOver() || end.Winner() < 0) {
