@@ -74,6 +74,7 @@ int main(int argc, char* argv[]) {
     const int runs = std::max(1, parser.value(QStringLiteral("runs")).toInt());
     const MatchEntity match = SixtyMoveMatch();
     std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(runs));
     for (int run = 0; run < runs; ++run) {
         times.push_back(AnalyseOnce(match));
     }

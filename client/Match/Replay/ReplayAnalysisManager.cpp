@@ -67,10 +67,8 @@ void ReplayAnalysisManager::Run(std::stop_token stop, const std::vector<Position
         if (stop.stop_requested()) {
             return;
         }
-        auto judgement = analyzer->Judge(positions[step], side);
-        post([this, step = static_cast<int>(step), judgement = std::move(judgement)] {
-            Q_EMIT Judged(step, judgement);
-        });
+        const auto judgement = analyzer->Judge(positions[step], side);
+        post([this, step = static_cast<int>(step), judgement] { Q_EMIT Judged(step, judgement); });
     }
     post([this] {
         _running = false;
