@@ -413,7 +413,7 @@ private Q_SLOTS:
             QTRY_COMPARE(replay->CurrentTurn(), turn);
             QCOMPARE(PositionsOf(replay->Match()), positions[static_cast<std::size_t>(turn)]);
         }
-        QVERIFY(_ui->Tap(QStringLiteral("replayTitleButton")));
+        QVERIFY(_ui->Tap(QStringLiteral("backButton")));  // the HUD's, in the replay view
         QTRY_VERIFY(_ui->FindShown(QStringLiteral("alertRightButton")) != nullptr);
         Settle();
         QVERIFY(_ui->Tap(QStringLiteral("alertRightButton")));

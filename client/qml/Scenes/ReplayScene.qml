@@ -28,16 +28,6 @@ Item {
         model: hudModel
     }
 
-    PanelButton {
-        objectName: "replayTitleButton"
-        anchors.left: parent.left
-        anchors.leftMargin: 12
-        y: 12
-        width: 44
-        text: "\u2715"
-        onClicked: controller.TapBackToTitle()
-    }
-
     Rectangle {
         id: analysisPanel
         objectName: "analysisPanel"
