@@ -132,7 +132,9 @@ private Q_SLOTS:
     void leavingStopsTheWork() {
         const auto match = RewoundMatch(10);
         std::vector<Position> positions;
-        for (int i = 0; i < 400; ++i) {
+        // Seconds of work at full speed, so that it is still running when the first value is
+        // seen however slowly this thread is scheduled.
+        for (int i = 0; i < 4000; ++i) {
             for (const auto& position : ReplayAnalyzer::Positions(match)) {
                 positions.push_back(position);
             }
