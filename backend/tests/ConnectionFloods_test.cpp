@@ -1,5 +1,4 @@
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 #include <atomic>
 #include <functional>
@@ -9,6 +8,7 @@
 
 #include "BackendTest.h"
 #include "FloodPeer.h"
+#include "ProcessStatus.h"
 
 namespace Zelbar::Backend::Tests {
 namespace {
@@ -22,16 +22,7 @@ constexpr qint64 HonestReadBoundMs = 2000;
 constexpr int AttackMs = 1500;
 
 double ResidentMb(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const auto& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-        }
-    }
-    return -1;
+    return StatusMegabytes(pid, "VmRSS");
 }
 
 // What the attacker's side saw.

@@ -1,26 +1,17 @@
 #include <QElapsedTimer>
-#include <QFile>
 #include <cstdio>
 #include <set>
 #include <vector>
 
 #include "BackendTest.h"
+#include "ProcessStatus.h"
 
 namespace Zelbar::Backend::Tests {
 namespace {
 
 // The most resident memory the server has had so far, in MB (VmHWM of /proc/PID/status).
 double PeakMegabytes(const BackendProcess& process) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(process.Pid()));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const auto& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
-        }
-    }
-    return -1;
+    return StatusMegabytes(process.Pid(), "VmHWM");
 }
 
 // A player's own devices are the one collection a client both writes and lists, so they stand
